@@ -1,0 +1,41 @@
+# The two commands every new developer needs: `make play` and `make test`.
+JOBS ?= $(shell nproc)
+CMAKE_FLAGS ?=
+
+.PHONY: play test bench asan-test deps build debug clean format
+
+deps:
+	@bash scripts/install-deps.sh
+
+build: deps
+	@cmake -S . -B build -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS) > /dev/null
+	@cmake --build build -j $(JOBS)
+
+play: build
+	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
+		./build/zintara $(ARGS); \
+	else \
+		echo "No display found: running the headless autoplay instead."; \
+		./build/zintara --headless --autoplay --overs 20 $(ARGS); \
+	fi
+
+test: build
+	@cd build && ctest --output-on-failure -j $(JOBS)
+
+bench: build
+	@./build/zintara_bench
+
+debug: deps
+	@cmake -S . -B build-debug -DCMAKE_BUILD_TYPE=Debug $(CMAKE_FLAGS) > /dev/null
+	@cmake --build build-debug -j $(JOBS)
+
+asan-test: deps
+	@cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DZINTARA_SANITIZE=ON $(CMAKE_FLAGS) > /dev/null
+	@cmake --build build-asan -j $(JOBS)
+	@cd build-asan && ctest --output-on-failure -j $(JOBS)
+
+format:
+	@find src tests bench -name '*.h' -o -name '*.cpp' | xargs clang-format -i
+
+clean:
+	@rm -rf build build-debug build-asan

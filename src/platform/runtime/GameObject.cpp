@@ -1,0 +1,60 @@
+#include "platform/runtime/GameObject.h"
+
+#include "platform/runtime/Scene.h"
+
+GameObject::GameObject(Scene& scene, std::string name_, std::string tag_, uint64_t id)
+    : name(std::move(name_)), tag(std::move(tag_)), scene_(scene), id_(id) {}
+
+GameObject::~GameObject() = default;
+
+bool GameObject::activeInHierarchy() const {
+    for (const Transform* t = &transform; t != nullptr; t = t->parent()) {
+        const GameObject& o = t->gameObject();
+        if (!o.active_ || o.destroyed_) return false;
+    }
+    return true;
+}
+
+void GameObject::SetActive(bool on) {
+    if (active_ == on) return;
+    const bool wasLive = activeInHierarchy();
+    active_ = on;
+    const bool isLive = activeInHierarchy();
+    if (wasLive == isLive || !scene_.begun()) return;
+    // Tell every enabled component below, as their hierarchy state changed with this object's.
+    std::vector<GameObject*> stack{this};
+    while (!stack.empty()) {
+        GameObject* o = stack.back();
+        stack.pop_back();
+        if (o != this && !o->active_) continue;
+        for (auto& c : o->components_) {
+            if (c->destroyed_ || !c->enabled_) continue;
+            if (isLive) {
+                if (!c->awoken_) scene_.AwakeComponent(*c);
+                c->OnEnable();
+            } else {
+                c->OnDisable();
+            }
+        }
+        for (Transform* child : o->transform.children()) stack.push_back(&child->gameObject());
+    }
+}
+
+GameObject* GameObject::FindDescendant(std::string_view childName) const {
+    for (Transform* child : transform.children()) {
+        if (child->gameObject().name == childName) return &child->gameObject();
+        if (GameObject* found = child->gameObject().FindDescendant(childName)) return found;
+    }
+    return nullptr;
+}
+
+void GameObject::Attach(std::unique_ptr<Component> c) {
+    Component& ref = *c;
+    ref.owner_ = this;
+    components_.push_back(std::move(c));
+    scene_.components_.push_back(&ref);
+    if (scene_.begun() && activeInHierarchy()) {
+        scene_.AwakeComponent(ref);
+        if (ref.enabled_) ref.OnEnable();
+    }
+}

@@ -1,0 +1,12 @@
+#include "platform/runtime/Input.h"
+
+void Input::AddTouch(TouchEvent e) {
+    touches_.push_back(e);
+    touching_ = e.phase == TouchEvent::Phase::Down;
+    touchPosition_ = e.position;
+}
+
+void Input::EndFrame() {
+    touches_.clear();
+    backKey_ = false;
+}

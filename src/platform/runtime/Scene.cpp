@@ -1,0 +1,173 @@
+#include "platform/runtime/Scene.h"
+
+#include <algorithm>
+
+#include "platform/physics/Collider.h"
+
+Scene::Scene(uint64_t seed) : random_(seed) {}
+
+Scene::~Scene() {
+    // Routines and tweens may hold pointers into objects: stop them before the objects go.
+    tweens_.KillAll(false);
+    for (Component* c : components_) routines_.StopAll(c);
+    objects_.clear();
+}
+
+GameObject& Scene::CreateObject(std::string name, Transform* parent, std::string tag) {
+    objects_.push_back(std::make_unique<GameObject>(*this, std::move(name), std::move(tag), nextId_++));
+    GameObject& o = *objects_.back();
+    if (parent != nullptr) o.transform.SetParent(parent);
+    return o;
+}
+
+void Scene::Destroy(GameObject& object) {
+    if (object.destroyed_) return;
+    if (!begun_) {
+        DestroyNow(object);
+        FlushDestroyed();
+        return;
+    }
+    DestroyNow(object);
+}
+
+void Scene::DestroyNow(GameObject& object) {
+    // Children first, so that each sees its parent still in place.
+    std::vector<Transform*> children = object.transform.children();
+    for (Transform* child : children) DestroyNow(child->gameObject());
+    const bool wasLive = object.activeInHierarchy();
+    object.destroyed_ = true;
+    for (auto& c : object.components_) {
+        if (c->destroyed_) continue;
+        if (wasLive && c->enabled_ && begun_) c->OnDisable();
+        if (begun_ && c->awoken_) c->OnDestroy();
+        c->destroyed_ = true;
+        timedCalls_.Cancel(c.get());
+        routines_.StopAll(c.get());
+        if (auto* col = dynamic_cast<Collider*>(c.get())) physics_.Forget(col);
+    }
+    tweens_.KillTarget(&object, false);
+    pendingDestroy_ = true;
+}
+
+void Scene::FlushDestroyed() {
+    if (!pendingDestroy_) return;
+    pendingDestroy_ = false;
+    std::erase_if(components_, [](Component* c) { return c->destroyed_; });
+    for (auto& o : objects_) {
+        if (o->destroyed_) o->transform.SetParent(nullptr);
+    }
+    std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->destroyed_; });
+}
+
+GameObject* Scene::Find(std::string_view name) const {
+    for (const auto& o : objects_) {
+        if (!o->destroyed_ && o->activeInHierarchy() && o->name == name) return o.get();
+    }
+    return nullptr;
+}
+
+GameObject* Scene::FindWithTag(std::string_view tag) const {
+    for (const auto& o : objects_) {
+        if (!o->destroyed_ && o->activeInHierarchy() && o->tag == tag) return o.get();
+    }
+    return nullptr;
+}
+
+std::vector<GameObject*> Scene::FindGameObjectsWithTag(std::string_view tag) const {
+    std::vector<GameObject*> found;
+    for (const auto& o : objects_) {
+        if (!o->destroyed_ && o->activeInHierarchy() && o->tag == tag) found.push_back(o.get());
+    }
+    return found;
+}
+
+void Scene::RegisterTemplate(std::string name, Template build) { templates_[std::move(name)] = std::move(build); }
+
+GameObject* Scene::Instantiate(std::string_view templateName, Vector3 position, Transform* parent) {
+    auto it = templates_.find(templateName);
+    if (it == templates_.end()) return nullptr;
+    GameObject& o = it->second(*this, parent);
+    o.transform.SetPosition(position);
+    return &o;
+}
+
+void Scene::AwakeComponent(Component& c) {
+    if (c.awoken_ || c.destroyed_) return;
+    c.awoken_ = true;
+    c.Awake();
+}
+
+void Scene::Begin() {
+    if (begun_) return;
+    begun_ = true;
+    // Awake may create objects; those awake as they are added.
+    const size_t count = components_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = components_[i];
+        if (c->owner_->activeInHierarchy()) AwakeComponent(*c);
+    }
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = components_[i];
+        if (c->awoken_ && c->isActiveAndEnabled()) c->OnEnable();
+    }
+}
+
+template <class F>
+void Scene::ForEachLive(F&& f) {
+    // Components added during the pass wait for the next frame.
+    const size_t count = components_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = components_[i];
+        if (c->isActiveAndEnabled()) f(*c);
+    }
+}
+
+void Scene::Step(float realDelta) {
+    if (!begun_) Begin();
+    const float real = std::clamp(realDelta, 0.0f, MAX_FRAME_DELTA);
+    time_.unscaledDeltaTime = real;
+    time_.deltaTime = real * time_.timeScale;
+    time_.unscaledTime += real;
+    time_.time += time_.deltaTime;
+    time_.frameCount += 1;
+
+    ForEachLive([](Component& c) {
+        if (!c.awoken_) c.scene().AwakeComponent(c);
+        if (!c.started_) {
+            c.started_ = true;
+            c.Start();
+        }
+    });
+
+    if (input_.backKey()) ForEachLive([](Component& c) { c.OnBackKey(); });
+
+    // Fixed steps catch up with game time; none run while the time scale is 0.
+    fixedAccumulator_ += time_.deltaTime;
+    const double step = time_.fixedDeltaTime;
+    while (fixedAccumulator_ >= step - 1e-9) {
+        fixedAccumulator_ -= step;
+        time_.fixedTime += step;
+        ForEachLive([](Component& c) {
+            if (c.started_) c.FixedUpdate();
+        });
+        physics_.Step(*this, static_cast<float>(step));
+        routines_.ResumeFixed();
+    }
+
+    ForEachLive([](Component& c) {
+        if (c.started_) c.Update();
+    });
+    timedCalls_.FireDue(time_.time);
+    routines_.ResumeFrame();
+    tweens_.Update(time_.deltaTime, time_.unscaledDeltaTime);
+    ForEachLive([](Component& c) {
+        if (c.started_) c.LateUpdate();
+    });
+
+    FlushDestroyed();
+    input_.EndFrame();
+}
+
+void Scene::SendApplicationPause(bool paused) {
+    ForEachLive([paused](Component& c) { c.OnApplicationPause(paused); });
+}

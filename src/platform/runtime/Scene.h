@@ -1,0 +1,107 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/physics/Physics.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/runtime/Input.h"
+#include "platform/runtime/Random.h"
+#include "platform/runtime/RoutineRunner.h"
+#include "platform/runtime/Services.h"
+#include "platform/runtime/TimedCalls.h"
+#include "platform/runtime/Time.h"
+#include "platform/runtime/Vector2.h"
+#include "platform/tween/Tweens.h"
+
+// The one scene: owns every object and runs the frame.
+//
+// A frame: touches and the back key are dispatched, components not yet started are started, fixed
+// steps run as game time requires (FixedUpdate, physics contacts, routines waiting for a fixed step),
+// then Update, timed calls, routines, tweens, LateUpdate, and last the objects destroyed this frame.
+class Scene {
+public:
+    explicit Scene(uint64_t seed = 1);
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+    ~Scene();
+
+    GameObject& CreateObject(std::string name, Transform* parent = nullptr, std::string tag = "Untagged");
+    // Removed at the end of the frame (at once before the scene begins). Children go with it.
+    void Destroy(GameObject& object);
+
+    GameObject* Find(std::string_view name) const;
+    GameObject* FindWithTag(std::string_view tag) const;
+    std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
+    // The first live component of type T in the scene, in creation order.
+    template <class T>
+    T* FindComponent() const {
+        for (const auto& o : objects_) {
+            if (o->destroyed()) continue;
+            if (T* t = o->GetComponent<T>()) return t;
+        }
+        return nullptr;
+    }
+
+    // Resources loaded by name: a template builds an object (a fielder, a coin...).
+    using Template = std::function<GameObject&(Scene&, Transform* parent)>;
+    void RegisterTemplate(std::string name, Template build);
+    // Builds a registered template at a world position; nullptr for an unknown name.
+    GameObject* Instantiate(std::string_view templateName, Vector3 position, Transform* parent = nullptr);
+
+    // Awakes and enables everything built so far. Objects added later awake when added.
+    void Begin();
+    bool begun() const { return begun_; }
+    // Runs one frame of realDelta seconds of real time.
+    void Step(float realDelta);
+    // The application went to the background (true) or came back (false).
+    void SendApplicationPause(bool paused);
+
+    Time& time() { return time_; }
+    const Time& time() const { return time_; }
+    Random& random() { return random_; }
+    Input& input() { return input_; }
+    Tweens& tweens() { return tweens_; }
+    Physics& physics() { return physics_; }
+    TimedCalls& timedCalls() { return timedCalls_; }
+    RoutineRunner& routines() { return routines_; }
+    Services& services() { return services_; }
+    const Services& services() const { return services_; }
+
+    // Screen size in pixels; the window sets it, headless runs keep the portrait default.
+    Vector2 screenSize() const { return screenSize_; }
+    void SetScreenSize(Vector2 size) { screenSize_ = size; }
+
+    const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+
+private:
+    friend class GameObject;
+    friend class Component;
+    void AwakeComponent(Component& c);
+    void DestroyNow(GameObject& object);
+    void FlushDestroyed();
+    template <class F>
+    void ForEachLive(F&& f);
+
+    Time time_;
+    Random random_;
+    Input input_;
+    RoutineRunner routines_{time_};
+    TimedCalls timedCalls_;
+    Tweens tweens_{time_};
+    Physics physics_;
+    Services services_;
+    Vector2 screenSize_{540, 960};
+
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<Component*> components_;  // every live component, in creation order
+    std::map<std::string, Template, std::less<>> templates_;
+    uint64_t nextId_ = 1;
+    double fixedAccumulator_ = 0;
+    bool begun_ = false;
+    bool pendingDestroy_ = false;
+};

@@ -1,0 +1,27 @@
+#pragma once
+
+class KeyValueStore;
+class EconomyStore;
+class AnalyticsService;
+class LocalClock;
+class Notifier;
+class AudioDevice;
+class AdvertService;
+class GamesService;
+class ShareSheet;
+class HttpClient;
+
+// The outside services a scene reaches. Pointers are not owned; a missing service is nullptr and
+// its callers skip the action.
+struct Services {
+    KeyValueStore* prefs = nullptr;
+    EconomyStore* economy = nullptr;
+    AnalyticsService* analytics = nullptr;
+    LocalClock* clock = nullptr;
+    Notifier* notifier = nullptr;
+    AudioDevice* audio = nullptr;
+    AdvertService* adverts = nullptr;
+    GamesService* games = nullptr;
+    ShareSheet* share = nullptr;
+    HttpClient* http = nullptr;
+};

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// The persistent key-value store: 32-bit integers and texts by key, with an explicit save.
+// Reads see unsaved writes; a value of the other type reads as the reader's default.
+class KeyValueStore {
+public:
+    struct Entry {
+        std::string key;
+        bool isInt;
+        int intValue;
+        std::string textValue;
+    };
+
+    virtual ~KeyValueStore() = default;
+
+    virtual int GetInt(const std::string& key, int defaultValue = 0) const = 0;
+    virtual void SetInt(const std::string& key, int value) = 0;
+    virtual std::string GetString(const std::string& key, const std::string& defaultValue = "") const = 0;
+    virtual void SetString(const std::string& key, const std::string& value) = 0;
+    virtual bool HasKey(const std::string& key) const = 0;
+    virtual void DeleteKey(const std::string& key) = 0;
+    // Makes every write so far durable, all at once.
+    virtual void Save() = 0;
+    // Every key with its value, sorted by key.
+    virtual std::vector<Entry> All() const = 0;
+};

@@ -1,0 +1,35 @@
+#include "platform/store/MemoryKeyValueStore.h"
+
+int MemoryKeyValueStore::GetInt(const std::string& key, int defaultValue) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return defaultValue;
+    const int* v = std::get_if<int>(&it->second);
+    return v != nullptr ? *v : defaultValue;
+}
+
+void MemoryKeyValueStore::SetInt(const std::string& key, int value) { values_[key] = value; }
+
+std::string MemoryKeyValueStore::GetString(const std::string& key, const std::string& defaultValue) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return defaultValue;
+    const std::string* v = std::get_if<std::string>(&it->second);
+    return v != nullptr ? *v : defaultValue;
+}
+
+void MemoryKeyValueStore::SetString(const std::string& key, const std::string& value) { values_[key] = value; }
+
+bool MemoryKeyValueStore::HasKey(const std::string& key) const { return values_.contains(key); }
+
+void MemoryKeyValueStore::DeleteKey(const std::string& key) { values_.erase(key); }
+
+std::vector<KeyValueStore::Entry> MemoryKeyValueStore::All() const {
+    std::vector<Entry> all;
+    for (const auto& [key, value] : values_) {
+        if (const int* i = std::get_if<int>(&value)) {
+            all.push_back({key, true, *i, {}});
+        } else {
+            all.push_back({key, false, 0, std::get<std::string>(value)});
+        }
+    }
+    return all;
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <map>
+#include <variant>
+
+#include "platform/store/KeyValueStore.h"
+
+// A store that lives only as long as the object: for tests and for runs without a save.
+class MemoryKeyValueStore : public KeyValueStore {
+public:
+    int GetInt(const std::string& key, int defaultValue = 0) const override;
+    void SetInt(const std::string& key, int value) override;
+    std::string GetString(const std::string& key, const std::string& defaultValue = "") const override;
+    void SetString(const std::string& key, const std::string& value) override;
+    bool HasKey(const std::string& key) const override;
+    void DeleteKey(const std::string& key) override;
+    void Save() override { ++saves_; }
+    std::vector<Entry> All() const override;
+
+    int saveCount() const { return saves_; }
+
+private:
+    std::map<std::string, std::variant<int, std::string>> values_;
+    int saves_ = 0;
+};
