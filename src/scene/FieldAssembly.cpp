@@ -1,0 +1,5 @@
+#include "scene/FieldAssembly.h"
+
+#include "platform/runtime/Scene.h"
+
+void AssembleField(Scene&, const SceneOptions&) {}
