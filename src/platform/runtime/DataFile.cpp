@@ -1,4 +1,4 @@
-#include "platform/store/DataFile.h"
+#include "platform/runtime/DataFile.h"
 
 #include <cstdio>
 #include <cstdlib>
