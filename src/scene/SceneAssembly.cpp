@@ -4,8 +4,10 @@
 #include "scene/FieldAssembly.h"
 #include "scene/MatchFlowAssembly.h"
 #include "scene/ScreensAssembly.h"
+#include "scene/SceneryAssembly.h"
 
 void AssembleScene(Scene& scene, const SceneOptions& options) {
+    AssembleScenery(scene, options);
     AssembleField(scene, options);
     AssembleMatchFlow(scene, options);
     AssembleScreens(scene, options);

@@ -1,0 +1,7 @@
+#pragma once
+
+#include "scene/SceneAssembly.h"
+
+class Scene;
+
+void AssembleScenery(Scene& scene, const SceneOptions& options);
