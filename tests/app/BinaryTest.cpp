@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include <nlohmann/json.hpp>
+#include <sys/wait.h>
+
+namespace {
+
+struct Run {
+    int exitCode;
+    std::string out;
+};
+
+// Runs the game binary with arguments; stderr goes to /dev/null unless asked for.
+Run RunGame(const std::string& args, bool withStderr = false) {
+    const std::string cmd = std::string(ZINTARA_BINARY) + " " + args + (withStderr ? " 2>&1" : " 2>/dev/null");
+    FILE* pipe = popen(cmd.c_str(), "r");
+    Run run{-1, ""};
+    if (pipe == nullptr) return run;
+    std::array<char, 4096> buf{};
+    while (fgets(buf.data(), buf.size(), pipe) != nullptr) run.out += buf.data();
+    const int status = pclose(pipe);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+nlohmann::json LastJsonLine(const std::string& out) {
+    const size_t end = out.find_last_not_of('\n');
+    const size_t start = out.rfind('\n', end);
+    return nlohmann::json::parse(out.substr(start == std::string::npos ? 0 : start + 1, end + 1));
+}
+
+class BinaryTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = std::filesystem::temp_directory_path() /
+              ("zintara-bin-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(dir);
+    }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+    std::filesystem::path dir;
+};
+
+}  // namespace
+
+TEST_F(BinaryTest, HeadlessTenSecondsIsSixHundredFrames) {
+    const Run run = RunGame("--headless --seconds 10 --seed 1 --data-dir " + dir.string());
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    const nlohmann::json summary = LastJsonLine(run.out);
+    EXPECT_EQ(summary["frames"], 600);
+    EXPECT_NEAR(summary["game_seconds"].get<double>(), 10.0, 1e-3);
+    EXPECT_TRUE(summary.contains("wall_seconds"));
+}
+
+TEST_F(BinaryTest, BadFlagsExitTwoWithAReasonAndTheUsage) {
+    for (const char* args : {"--no-such-flag", "--seed banana", "--seconds"}) {
+        const Run run = RunGame(args, true);
+        EXPECT_EQ(run.exitCode, 2) << args;
+        EXPECT_NE(run.out.find("zintara: "), std::string::npos) << run.out;
+        EXPECT_NE(run.out.find("usage: zintara"), std::string::npos) << run.out;
+    }
+}
