@@ -10,16 +10,16 @@
 
 namespace {
 
-struct Run {
+struct GameRun {
     int exitCode;
     std::string out;
 };
 
 // Runs the game binary with arguments; stderr goes to /dev/null unless asked for.
-Run RunGame(const std::string& args, bool withStderr = false) {
+GameRun RunGame(const std::string& args, bool withStderr = false) {
     const std::string cmd = std::string(ZINTARA_BINARY) + " " + args + (withStderr ? " 2>&1" : " 2>/dev/null");
     FILE* pipe = popen(cmd.c_str(), "r");
-    Run run{-1, ""};
+    GameRun run{-1, ""};
     if (pipe == nullptr) return run;
     std::array<char, 4096> buf{};
     while (fgets(buf.data(), buf.size(), pipe) != nullptr) run.out += buf.data();
@@ -49,7 +49,7 @@ protected:
 }  // namespace
 
 TEST_F(BinaryTest, HeadlessTenSecondsIsSixHundredFrames) {
-    const Run run = RunGame("--headless --seconds 10 --seed 1 --data-dir " + dir.string());
+    const GameRun run = RunGame("--headless --seconds 10 --seed 1 --data-dir " + dir.string());
     ASSERT_EQ(run.exitCode, 0) << run.out;
     const nlohmann::json summary = LastJsonLine(run.out);
     EXPECT_EQ(summary["frames"], 600);
@@ -59,7 +59,7 @@ TEST_F(BinaryTest, HeadlessTenSecondsIsSixHundredFrames) {
 
 TEST_F(BinaryTest, BadFlagsExitTwoWithAReasonAndTheUsage) {
     for (const char* args : {"--no-such-flag", "--seed banana", "--seconds"}) {
-        const Run run = RunGame(args, true);
+        const GameRun run = RunGame(args, true);
         EXPECT_EQ(run.exitCode, 2) << args;
         EXPECT_NE(run.out.find("zintara: "), std::string::npos) << run.out;
         EXPECT_NE(run.out.find("usage: zintara"), std::string::npos) << run.out;
