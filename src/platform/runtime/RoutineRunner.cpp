@@ -119,7 +119,9 @@ void RoutineRunner::Sweep() {
     if (depth_ > 0) return;
     auto dead = [](const Entry& e) { return e.stopped || e.handle.done(); };
     for (Entry& e : entries_) {
-        if (dead(e)) e.handle.destroy();
+        if (!dead(e)) continue;
+        e.handle.destroy();
+        e.stopped = true;  // a destroyed handle must not be asked done() again below
     }
     entries_.erase(std::remove_if(entries_.begin(), entries_.end(), dead), entries_.end());
 }
