@@ -13,11 +13,13 @@ struct Time;
 class Transform;
 class GameObject;
 class Tweens;
+struct TweenNode;
 
 enum class LoopType { Restart, Yoyo };
 
 // A weak handle to a tween or a sequence: safe to keep and call after the tween has ended
 // (calls on an ended tween do nothing). Setters return the handle so calls can be chained.
+// Set delay and loops before adding a tween to a sequence: its place on the timeline is counted then.
 class Tween {
 public:
     Tween() = default;
@@ -47,19 +49,23 @@ public:
 
 protected:
     friend class Tweens;
+    friend class Sequence;
     Tween(Tweens* owner, uint64_t id) : owner_(owner), id_(id) {}
+    TweenNode* Node() const;
     Tweens* owner_ = nullptr;
     uint64_t id_ = 0;
 };
 
-// A timeline of tweens, intervals and callbacks. Tweens added to a sequence are played by it.
+// A timeline of tweens, intervals and callbacks. Tweens added to a sequence are played by it (an
+// endless nested tween plays once). A sequence is fixed once it starts playing or is nested itself:
+// later additions are ignored. Callbacks fire again on every loop.
 class Sequence : public Tween {
 public:
     Sequence() = default;
 
     // At the end of the timeline.
     Sequence& Append(Tween t);
-    // At the start time of the last appended or inserted item.
+    // At the start time of the last appended or inserted item (an appended interval counts, at its start).
     Sequence& Join(Tween t);
     Sequence& Insert(float atSeconds, Tween t);
     Sequence& AppendInterval(float seconds);
@@ -73,7 +79,9 @@ private:
 };
 
 // The tween library: builds tweens and advances them each frame (game or real time per tween).
-// A tween reads its start value when it first plays (after its delay), not when it is made.
+// A tween reads its start value when it first plays (after its delay), not when it is made. Tweens
+// use DEFAULT_EASE unless told otherwise. Zero-length tweens and empty sequences complete on the next
+// Update; a tween made during an Update first advances in the next one.
 class Tweens {
 public:
     explicit Tweens(Time& time);
@@ -90,7 +98,8 @@ public:
     Tween Float(std::function<float()> get, std::function<void(float)> set, float to, float duration);
     Tween Vector(std::function<Vector3()> get, std::function<void(Vector3)> set, Vector3 to, float duration);
     Tween Colour(std::function<Color()> get, std::function<void(Color)> set, Color to, float duration);
-    // Tweens the scene's global time scale.
+    // Tweens the scene's global time scale; on real time unless told otherwise (it must finish at 0),
+    // and never below 0.
     Tween TimeScale(float to, float duration);
     Sequence NewSequence();
 
