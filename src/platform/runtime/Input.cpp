@@ -9,4 +9,8 @@ void Input::AddTouch(TouchEvent e) {
 void Input::EndFrame() {
     touches_.clear();
     backKey_ = false;
+    for (const TouchEvent& e : queuedTouches_) AddTouch(e);
+    queuedTouches_.clear();
+    if (hasQueuedAcceleration_) acceleration_ = queuedAcceleration_;
+    hasQueuedAcceleration_ = false;
 }

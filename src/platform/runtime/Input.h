@@ -25,8 +25,20 @@ public:
 
     void AddTouch(TouchEvent e);
     void PressBack() { backKey_ = true; }
+    // The held touch moved (a drag): the window reports it between a touch's down and up.
+    void MoveTouch(Vector2 position) {
+        if (touching_) touchPosition_ = position;
+    }
     void SetAcceleration(Vector3 a) { acceleration_ = a; }
-    // Forgets this frame's events; the accelerometer and the held touch stay.
+    // Arrives with the next frame, as if it came from the device before it: for a player inside the
+    // game (the built-in player) that decides after this frame's input has been read.
+    void QueueTouch(TouchEvent e) { queuedTouches_.push_back(e); }
+    void QueueAcceleration(Vector3 a) {
+        queuedAcceleration_ = a;
+        hasQueuedAcceleration_ = true;
+    }
+    // Forgets this frame's events and brings in the queued ones; the accelerometer and the held
+    // touch stay.
     void EndFrame();
 
 private:
@@ -35,4 +47,7 @@ private:
     bool touching_ = false;
     Vector2 touchPosition_{};
     Vector3 acceleration_{0, -1, 0};
+    std::vector<TouchEvent> queuedTouches_;
+    Vector3 queuedAcceleration_{};
+    bool hasQueuedAcceleration_ = false;
 };

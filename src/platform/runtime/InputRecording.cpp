@@ -1,0 +1,186 @@
+#include "platform/runtime/InputRecording.h"
+
+#include <cstdio>
+#include <fstream>
+#include <iomanip>
+#include <sstream>
+
+namespace {
+
+constexpr const char* MAGIC = "zintara-input";
+
+const char* KindName(InputRecording::Event::Kind k) {
+    switch (k) {
+        case InputRecording::Event::Kind::TouchDown:
+            return "down";
+        case InputRecording::Event::Kind::TouchUp:
+            return "up";
+        case InputRecording::Event::Kind::Acceleration:
+            return "accel";
+        case InputRecording::Event::Kind::Back:
+            return "back";
+    }
+    return "?";
+}
+
+bool KindFrom(const std::string& s, InputRecording::Event::Kind& k) {
+    using K = InputRecording::Event::Kind;
+    if (s == "down")
+        k = K::TouchDown;
+    else if (s == "up")
+        k = K::TouchUp;
+    else if (s == "accel")
+        k = K::Acceleration;
+    else if (s == "back")
+        k = K::Back;
+    else
+        return false;
+    return true;
+}
+
+}  // namespace
+
+void InputRecording::Capture(const Input& input, int64_t frame) {
+    for (const TouchEvent& t : input.touches()) {
+        Event e;
+        e.frame = frame;
+        e.kind = t.phase == TouchEvent::Phase::Down ? Event::Kind::TouchDown : Event::Kind::TouchUp;
+        e.value = Vector3{t.position.x, t.position.y, 0};
+        e.finger = t.finger;
+        events.push_back(e);
+    }
+    if (input.backKey()) events.push_back(Event{frame, Event::Kind::Back, {}, 0});
+    if (!(input.acceleration() == lastAcceleration_)) {
+        lastAcceleration_ = input.acceleration();
+        events.push_back(Event{frame, Event::Kind::Acceleration, lastAcceleration_, 0});
+    }
+    frames = frame;
+}
+
+void InputRecording::Feed(Input& input, int64_t frame, size_t& cursor) const {
+    while (cursor < events.size() && events[cursor].frame < frame) ++cursor;
+    for (; cursor < events.size() && events[cursor].frame == frame; ++cursor) {
+        const Event& e = events[cursor];
+        switch (e.kind) {
+            case Event::Kind::TouchDown:
+            case Event::Kind::TouchUp:
+                input.AddTouch(TouchEvent{
+                    e.kind == Event::Kind::TouchDown ? TouchEvent::Phase::Down : TouchEvent::Phase::Up,
+                    Vector2{e.value.x, e.value.y}, e.finger});
+                break;
+            case Event::Kind::Acceleration:
+                input.SetAcceleration(e.value);
+                break;
+            case Event::Kind::Back:
+                input.PressBack();
+                break;
+        }
+    }
+}
+
+std::string InputRecording::Save(const std::string& path) const {
+    std::ofstream out(path, std::ios::trunc);
+    if (!out) return "cannot write " + path;
+    // Nine significant digits bring every float back exactly.
+    out << std::setprecision(9);
+    out << MAGIC << ' ' << VERSION << '\n';
+    out << "seed " << seed << '\n';
+    out << "stop " << (stopKind.empty() ? "none" : stopKind) << ' ' << std::setprecision(17) << stopValue
+        << std::setprecision(9) << '\n';
+    out << "events " << events.size() << '\n';
+    for (const Event& e : events) {
+        out << e.frame << ' ' << KindName(e.kind);
+        switch (e.kind) {
+            case Event::Kind::TouchDown:
+            case Event::Kind::TouchUp:
+                out << ' ' << e.value.x << ' ' << e.value.y << ' ' << e.finger;
+                break;
+            case Event::Kind::Acceleration:
+                out << ' ' << e.value.x << ' ' << e.value.y << ' ' << e.value.z;
+                break;
+            case Event::Kind::Back:
+                break;
+        }
+        out << '\n';
+    }
+    out << "end " << frames << '\n';
+    out.flush();
+    if (!out) return "cannot write " + path;
+    return "";
+}
+
+InputRecording::Loaded InputRecording::Load(const std::string& path) {
+    Loaded result;
+    std::ifstream in(path);
+    if (!in) {
+        result.error = "cannot read the record file " + path;
+        return result;
+    }
+    const auto refuse = [&](const std::string& why) {
+        result.error = "the record file " + path + " " + why;
+        return result;
+    };
+    std::string line, word;
+    if (!std::getline(in, line)) return refuse("is empty");
+    {
+        std::istringstream head(line);
+        int version = 0;
+        if (!(head >> word) || word != MAGIC || !(head >> version))
+            return refuse("is not a Zintara record file");
+        if (version != VERSION)
+            return refuse("is of version " + std::to_string(version) + "; this build reads version " +
+                          std::to_string(VERSION));
+    }
+    InputRecording& r = result.recording;
+    size_t count = 0;
+    {
+        if (!std::getline(in, line)) return refuse("is truncated (no seed)");
+        std::istringstream s(line);
+        if (!(s >> word) || word != "seed" || !(s >> r.seed)) return refuse("has an unreadable seed line");
+    }
+    {
+        if (!std::getline(in, line)) return refuse("is truncated (no stop condition)");
+        std::istringstream s(line);
+        std::string kind;
+        if (!(s >> word) || word != "stop" || !(s >> kind >> r.stopValue))
+            return refuse("has an unreadable stop line");
+        if (kind != "none" && kind != "overs" && kind != "seconds")
+            return refuse("has an unknown stop condition \"" + kind + "\"");
+        r.stopKind = kind == "none" ? "" : kind;
+    }
+    {
+        if (!std::getline(in, line)) return refuse("is truncated (no event count)");
+        std::istringstream s(line);
+        if (!(s >> word) || word != "events" || !(s >> count)) return refuse("has an unreadable event count");
+    }
+    r.events.reserve(count);
+    int64_t lastFrame = 0;
+    for (size_t i = 0; i < count; ++i) {
+        if (!std::getline(in, line)) return refuse("is truncated after " + std::to_string(i) + " events");
+        std::istringstream s(line);
+        Event e;
+        std::string kind;
+        if (!(s >> e.frame >> kind) || !KindFrom(kind, e.kind) || e.frame < lastFrame)
+            return refuse("has an unreadable event on line " + std::to_string(i + 5));
+        bool fields = true;
+        switch (e.kind) {
+            case Event::Kind::TouchDown:
+            case Event::Kind::TouchUp:
+                fields = static_cast<bool>(s >> e.value.x >> e.value.y >> e.finger);
+                break;
+            case Event::Kind::Acceleration:
+                fields = static_cast<bool>(s >> e.value.x >> e.value.y >> e.value.z);
+                break;
+            case Event::Kind::Back:
+                break;
+        }
+        if (!fields) return refuse("has an unreadable event on line " + std::to_string(i + 5));
+        lastFrame = e.frame;
+        r.events.push_back(e);
+    }
+    if (!std::getline(in, line)) return refuse("is truncated (no end line)");
+    std::istringstream s(line);
+    if (!(s >> word) || word != "end" || !(s >> r.frames) || r.frames < lastFrame)
+        return refuse("has an unreadable end line");
+    return result;
+}

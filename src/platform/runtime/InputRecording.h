@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/runtime/Input.h"
+
+// A run's input, frame by frame, with what is needed to play it again: the seed and the stop
+// condition. Saved as a versioned text file whose last line marks it complete.
+class InputRecording {
+public:
+    static constexpr int VERSION = 1;
+
+    struct Event {
+        enum class Kind { TouchDown, TouchUp, Acceleration, Back };
+        int64_t frame = 0;  // the scene's frame count of the frame that saw it
+        Kind kind = Kind::TouchDown;
+        Vector3 value{};  // touch position (x, y) or the acceleration
+        int finger = 0;
+    };
+
+    uint64_t seed = 0;
+    // "overs", "seconds" or empty (the run's own default), with its value.
+    std::string stopKind;
+    double stopValue = 0;
+    std::vector<Event> events;
+    // Frames the recorded run lasted.
+    int64_t frames = 0;
+
+    // Appends what the input holds for this frame (touches, the back key, an accelerometer change).
+    void Capture(const Input& input, int64_t frame);
+    // Adds to the input every event of this frame, moving cursor past them; events are in frame order.
+    void Feed(Input& input, int64_t frame, size_t& cursor) const;
+
+    // "" when written, else the reason.
+    std::string Save(const std::string& path) const;
+    struct Loaded;
+    // Refuses an unreadable, truncated or other-version file with a reason.
+    static Loaded Load(const std::string& path);
+
+private:
+    Vector3 lastAcceleration_{0, -1, 0};
+};
+
+struct InputRecording::Loaded {
+    InputRecording recording;
+    std::string error;
+    bool ok() const { return error.empty(); }
+};

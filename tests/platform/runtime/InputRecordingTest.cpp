@@ -1,0 +1,118 @@
+#include "platform/runtime/InputRecording.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+class InputRecordingFile : public ::testing::Test {
+protected:
+    std::string path = ::testing::TempDir() + "zintara_recording_test.txt";
+    void TearDown() override { std::remove(path.c_str()); }
+
+    InputRecording Sample() const {
+        InputRecording r;
+        r.seed = 18446744073709551557ull;
+        r.stopKind = "overs";
+        r.stopValue = 50;
+        Input input;
+        input.AddTouch({TouchEvent::Phase::Down, {270.25f, 480.5f}, 0});
+        r.Capture(input, 12);
+        input.EndFrame();
+        input.AddTouch({TouchEvent::Phase::Up, {270.25f, 481.0f}, 0});
+        input.SetAcceleration({0.1f, -3.3f, 0.7f});
+        input.PressBack();
+        r.Capture(input, 15);
+        r.frames = 900;
+        return r;
+    }
+
+    void Write(const std::string& text) const { std::ofstream(path) << text; }
+    std::string Read() const {
+        std::ifstream in(path);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+};
+
+TEST_F(InputRecordingFile, SavedRunComesBackExactly) {
+    const InputRecording r = Sample();
+    ASSERT_EQ(r.Save(path), "");
+    const InputRecording::Loaded loaded = InputRecording::Load(path);
+    ASSERT_TRUE(loaded.ok()) << loaded.error;
+    const InputRecording& back = loaded.recording;
+    EXPECT_EQ(back.seed, r.seed);
+    EXPECT_EQ(back.stopKind, "overs");
+    EXPECT_EQ(back.stopValue, 50);
+    EXPECT_EQ(back.frames, 900);
+    ASSERT_EQ(back.events.size(), r.events.size());
+    for (size_t i = 0; i < r.events.size(); ++i) {
+        EXPECT_EQ(back.events[i].frame, r.events[i].frame);
+        EXPECT_EQ(back.events[i].kind, r.events[i].kind);
+        EXPECT_EQ(back.events[i].value, r.events[i].value) << i;
+    }
+}
+
+TEST_F(InputRecordingFile, FeedGivesEachFrameItsOwnEvents) {
+    const InputRecording r = Sample();
+    Input input;
+    size_t cursor = 0;
+    r.Feed(input, 11, cursor);
+    EXPECT_TRUE(input.touches().empty());
+    r.Feed(input, 12, cursor);
+    ASSERT_EQ(input.touches().size(), 1u);
+    EXPECT_EQ(input.touches()[0].phase, TouchEvent::Phase::Down);
+    input.EndFrame();
+    r.Feed(input, 15, cursor);
+    ASSERT_EQ(input.touches().size(), 1u);
+    EXPECT_EQ(input.touches()[0].phase, TouchEvent::Phase::Up);
+    EXPECT_TRUE(input.backKey());
+    EXPECT_EQ(input.acceleration(), (Vector3{0.1f, -3.3f, 0.7f}));
+}
+
+TEST_F(InputRecordingFile, DamagedFilesAreRefusedWithAReason) {
+    ASSERT_EQ(Sample().Save(path), "");
+    const std::string good = Read();
+    struct Case {
+        const char* what;
+        std::string text;
+        const char* reason;
+    } cases[] = {
+        {"empty", "", "empty"},
+        {"another program's file", "hello world\n", "not a Zintara record file"},
+        {"another version", "zintara-input 2\n" + good.substr(good.find('\n') + 1), "version 2"},
+        {"cut in the events", good.substr(0, good.find("15 up")), "truncated"},
+        {"cut before the end line", good.substr(0, good.find("end ")), "truncated"},
+        {"a bad event", "zintara-input 1\nseed 1\nstop none 0\nevents 1\n3 wiggle\nend 4\n",
+         "unreadable event"},
+        {"a bad stop", "zintara-input 1\nseed 1\nstop laps 3\nevents 0\nend 4\n", "unknown stop"},
+    };
+    for (const Case& c : cases) {
+        Write(c.text);
+        const InputRecording::Loaded loaded = InputRecording::Load(path);
+        EXPECT_FALSE(loaded.ok()) << c.what;
+        EXPECT_NE(loaded.error.find(c.reason), std::string::npos) << c.what << ": " << loaded.error;
+    }
+    std::remove(path.c_str());
+    EXPECT_NE(InputRecording::Load(path).error.find("cannot read"), std::string::npos);
+}
+
+TEST(InputQueue, QueuedInputArrivesWithTheNextFrame) {
+    Input input;
+    input.QueueTouch({TouchEvent::Phase::Down, {1, 2}, 0});
+    input.QueueAcceleration({0, -4, 0});
+    EXPECT_TRUE(input.touches().empty());
+    EXPECT_EQ(input.acceleration(), (Vector3{0, -1, 0}));
+    input.EndFrame();
+    ASSERT_EQ(input.touches().size(), 1u);
+    EXPECT_EQ(input.acceleration(), (Vector3{0, -4, 0}));
+    input.EndFrame();
+    EXPECT_TRUE(input.touches().empty());
+}
+
+}  // namespace
