@@ -7,7 +7,9 @@ int MemoryKeyValueStore::GetInt(const std::string& key, int defaultValue) const 
     return v != nullptr ? *v : defaultValue;
 }
 
-void MemoryKeyValueStore::SetInt(const std::string& key, int value) { values_[key] = value; }
+void MemoryKeyValueStore::SetInt(const std::string& key, int value) {
+    values_[key] = value;
+}
 
 std::string MemoryKeyValueStore::GetString(const std::string& key, const std::string& defaultValue) const {
     auto it = values_.find(key);
@@ -16,11 +18,17 @@ std::string MemoryKeyValueStore::GetString(const std::string& key, const std::st
     return v != nullptr ? *v : defaultValue;
 }
 
-void MemoryKeyValueStore::SetString(const std::string& key, const std::string& value) { values_[key] = value; }
+void MemoryKeyValueStore::SetString(const std::string& key, const std::string& value) {
+    values_[key] = value;
+}
 
-bool MemoryKeyValueStore::HasKey(const std::string& key) const { return values_.contains(key); }
+bool MemoryKeyValueStore::HasKey(const std::string& key) const {
+    return values_.contains(key);
+}
 
-void MemoryKeyValueStore::DeleteKey(const std::string& key) { values_.erase(key); }
+void MemoryKeyValueStore::DeleteKey(const std::string& key) {
+    values_.erase(key);
+}
 
 std::vector<KeyValueStore::Entry> MemoryKeyValueStore::All() const {
     std::vector<Entry> all;

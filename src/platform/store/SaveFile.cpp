@@ -1,0 +1,193 @@
+#include "platform/store/SaveFile.h"
+
+#include <sqlite3.h>
+
+#include <array>
+#include <ctime>
+#include <iostream>
+#include <string>
+#include <system_error>
+
+#include "platform/store/SaveDirectory.h"
+
+namespace {
+
+constexpr int SCHEMA_VERSION = 1;
+constexpr int BUSY_TIMEOUT_MS = 2000;
+// The files SQLite may keep beside the database; they belong to it and move with it.
+constexpr std::array<const char*, 3> COMPANION_SUFFIXES = {"-journal", "-wal", "-shm"};
+
+constexpr const char* CREATE_SCHEMA =
+    "BEGIN;"
+    "CREATE TABLE key_values (key TEXT PRIMARY KEY NOT NULL, value NOT NULL);"
+    "CREATE TABLE balances (item_id TEXT PRIMARY KEY NOT NULL, balance INTEGER NOT NULL);"
+    "PRAGMA user_version = 1;"
+    "COMMIT;";
+
+std::string LastError(sqlite3* db) {
+    return db != nullptr ? sqlite3_errmsg(db) : "out of memory";
+}
+
+// Runs a statement returning one value in its first column; false when it cannot be run.
+bool QueryOne(sqlite3* db, const char* sql, std::string& text) {
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) != SQLITE_OK) return false;
+    const int step = sqlite3_step(statement);
+    bool ok = step == SQLITE_ROW || step == SQLITE_DONE;
+    if (step == SQLITE_ROW) {
+        const unsigned char* value = sqlite3_column_text(statement, 0);
+        text = value != nullptr ? reinterpret_cast<const char*>(value) : "";
+    }
+    sqlite3_finalize(statement);
+    return ok;
+}
+
+bool Prepares(sqlite3* db, const char* sql) {
+    sqlite3_stmt* statement = nullptr;
+    const bool ok = sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) == SQLITE_OK;
+    sqlite3_finalize(statement);
+    return ok;
+}
+
+// Checks that db is a whole save of ours, creating the tables in a file that has none when allowed.
+// Returns the reason it is not, or an empty text.
+std::string CheckSave(sqlite3* db, bool mayCreate) {
+    std::string result;
+    // The first read of a file that is not a database fails here.
+    if (!QueryOne(db, "PRAGMA quick_check", result)) return LastError(db);
+    if (result != "ok") return "damaged database (" + result + ")";
+    std::string version;
+    std::string tables;
+    if (!QueryOne(db, "PRAGMA user_version", version) ||
+        !QueryOne(db, "SELECT count(*) FROM sqlite_master", tables)) {
+        return LastError(db);
+    }
+    if (version == "0" && tables == "0") {
+        if (!mayCreate) return {};
+        if (sqlite3_exec(db, CREATE_SCHEMA, nullptr, nullptr, nullptr) != SQLITE_OK) {
+            std::string reason = LastError(db);
+            sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+            return reason;
+        }
+        return {};
+    }
+    if (version != std::to_string(SCHEMA_VERSION)) return "not a save of this game (schema " + version + ")";
+    if (!Prepares(db, "SELECT key, value FROM key_values LIMIT 0") ||
+        !Prepares(db, "SELECT item_id, balance FROM balances LIMIT 0")) {
+        return "not a save of this game (tables missing)";
+    }
+    return {};
+}
+
+// Opens and checks the database at path; null with a reason when it cannot be used.
+sqlite3* OpenChecked(const std::filesystem::path& path, int flags, bool mayCreate, std::string& reason) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(path.c_str(), &db, flags, nullptr) != SQLITE_OK) {
+        reason = LastError(db);
+        sqlite3_close(db);
+        return nullptr;
+    }
+    sqlite3_busy_timeout(db, BUSY_TIMEOUT_MS);
+    if (flags & SQLITE_OPEN_READWRITE) {
+        // A rollback journal synced in full: a crash at any instant leaves the last commit whole.
+        if (sqlite3_exec(db, "PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL;", nullptr, nullptr,
+                         nullptr) != SQLITE_OK) {
+            reason = LastError(db);
+            sqlite3_close(db);
+            return nullptr;
+        }
+    }
+    reason = CheckSave(db, mayCreate);
+    if (!reason.empty()) {
+        sqlite3_close(db);
+        return nullptr;
+    }
+    return db;
+}
+
+std::string Timestamp() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    std::array<char, 32> text{};
+    std::strftime(text.data(), text.size(), "%Y%m%d-%H%M%S", &local);
+    return text.data();
+}
+
+bool Exists(const std::filesystem::path& path) {
+    std::error_code error;
+    return std::filesystem::exists(std::filesystem::symlink_status(path, error));
+}
+
+// Moves the save and its companion files to a name no file has yet; empty when it cannot.
+std::filesystem::path SetAside(const std::filesystem::path& path) {
+    const std::string base = path.string() + ".corrupt-" + Timestamp();
+    std::filesystem::path target = base;
+    for (int n = 2; Exists(target); ++n) target = base + "-" + std::to_string(n);
+    std::error_code error;
+    std::filesystem::rename(path, target, error);
+    if (error) return {};
+    for (const char* suffix : COMPANION_SUFFIXES) {
+        const std::filesystem::path companion = path.string() + suffix;
+        if (Exists(companion)) std::filesystem::rename(companion, target.string() + suffix, error);
+    }
+    return target;
+}
+
+}  // namespace
+
+std::shared_ptr<SaveFile> SaveFile::Open(const std::filesystem::path& dir) {
+    std::shared_ptr<SaveFile> save(new SaveFile());
+    if (!SaveDirectory::Ensure(dir)) return save;
+    save->path_ = dir / FILE_NAME;
+    constexpr int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    std::string reason;
+    save->db_ = OpenChecked(save->path_, flags, true, reason);
+    if (save->db_ != nullptr) return save;
+    if (!Exists(save->path_)) {
+        std::cerr << "zintara: cannot create the save " << save->path_ << " (" << reason
+                  << "); progress will not be kept\n";
+        return save;
+    }
+    save->setAsidePath_ = SetAside(save->path_);
+    if (save->setAsidePath_.empty()) {
+        std::cerr << "zintara: the save " << save->path_ << " cannot be read (" << reason
+                  << ") nor moved aside; it is left as it is and progress will not be kept\n";
+        return save;
+    }
+    std::string retryReason;
+    save->db_ = OpenChecked(save->path_, flags, true, retryReason);
+    std::cerr << "zintara: the save " << save->path_ << " cannot be read (" << reason << "); it was moved to "
+              << save->setAsidePath_
+              << (save->db_ != nullptr ? " and a fresh save started\n"
+                                       : " but a fresh save cannot be made (" + retryReason +
+                                             "); progress will not be kept\n");
+    return save;
+}
+
+std::shared_ptr<SaveFile> SaveFile::OpenForReading(const std::filesystem::path& dir) {
+    const std::filesystem::path path = dir / FILE_NAME;
+    if (dir.empty() || !Exists(path)) return nullptr;
+    std::string reason;
+    // Read-write without create, so that an interrupted commit is rolled back to the last whole save;
+    // nothing else is ever written through this handle.
+    sqlite3* db = OpenChecked(path, SQLITE_OPEN_READWRITE, false, reason);
+    if (db == nullptr) db = OpenChecked(path, SQLITE_OPEN_READONLY, false, reason);
+    if (db == nullptr) {
+        std::cerr << "zintara: the save " << path << " cannot be read (" << reason << ")\n";
+        return nullptr;
+    }
+    std::shared_ptr<SaveFile> save(new SaveFile());
+    save->db_ = db;
+    save->readOnly_ = true;
+    save->path_ = path;
+    return save;
+}
+
+std::shared_ptr<SaveFile> SaveFile::InMemoryOnly() {
+    return std::shared_ptr<SaveFile>(new SaveFile());
+}
+
+SaveFile::~SaveFile() {
+    sqlite3_close(db_);
+}

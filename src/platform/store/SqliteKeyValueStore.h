@@ -1,0 +1,41 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <variant>
+
+#include "platform/store/KeyValueStore.h"
+#include "platform/store/SaveFile.h"
+
+// The key-value store kept in the save file. Every stored value is read once when the store is made;
+// writes wait in memory (and are what reads see) until Save() commits them all in one transaction.
+class SqliteKeyValueStore : public KeyValueStore {
+public:
+    explicit SqliteKeyValueStore(std::shared_ptr<SaveFile> save);
+
+    int GetInt(const std::string& key, int defaultValue = 0) const override;
+    void SetInt(const std::string& key, int value) override;
+    std::string GetString(const std::string& key, const std::string& defaultValue = "") const override;
+    void SetString(const std::string& key, const std::string& value) override;
+    bool HasKey(const std::string& key) const override;
+    void DeleteKey(const std::string& key) override;
+    // Commits the pending writes; when the file refuses them they stay pending for the next Save().
+    void Save() override;
+    std::vector<Entry> All() const override;
+
+    // Writes made since the last successful Save().
+    size_t pendingCount() const { return pending_.size(); }
+
+private:
+    using Value = std::variant<int, std::string>;
+
+    void Load();
+    const Value* Find(const std::string& key) const;
+
+    std::shared_ptr<SaveFile> save_;
+    std::map<std::string, Value> saved_;
+    // A pending write; no value is a pending delete.
+    std::map<std::string, std::optional<Value>> pending_;
+    bool reportedSaveFailure_ = false;
+};
