@@ -1,0 +1,19 @@
+#include "levels/Coin.h"
+
+#include "field/OverCounts.h"
+#include "levels/CoolSpawner.h"
+#include "platform/physics/Collider.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/runtime/Scene.h"
+#include "platform/store/EconomyStore.h"
+
+void Coin::OnTriggerEnter(Collider& other) {
+    const std::string& name = other.gameObject().name;
+    if (collected_ || (name != batsman1Name && name != batsman2Name)) return;
+    // Both runners pass through the same spot: only the first touch counts.
+    collected_ = true;
+    if (auto* pop = gameObject().GetComponent<CoolSpawner>()) pop->KillThis(false);
+    if (auto* box = gameObject().GetComponent<Collider>()) box->SetEnabled(false);
+    if (EconomyStore* economy = scene().services().economy) economy->Give(COIN_ITEM, 1);
+    if (OverCounts::instance != nullptr) ++OverCounts::instance->coins;
+}
