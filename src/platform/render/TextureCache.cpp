@@ -1,0 +1,103 @@
+#include "platform/render/TextureCache.h"
+
+#include <cstdio>
+
+#include <SDL.h>
+
+#include "platform/art/Picture.h"
+
+namespace {
+// "Teams/sheetIN1" holds "Teams/sheetIN1/Batsman_Front" but not "Teams/sheetIN10/...".
+bool InFolder(std::string_view name, std::string_view folder) {
+    if (folder.empty()) return true;
+    if (name.size() < folder.size() || name.compare(0, folder.size(), folder) != 0) return false;
+    return name.size() == folder.size() || folder.back() == '/' || name[folder.size()] == '/';
+}
+}  // namespace
+
+TextureCache::TextureCache(SDL_Renderer* renderer, PictureSource* pictures)
+    : renderer_(renderer), pictures_(pictures) {}
+
+TextureCache::~TextureCache() {
+    Free("");
+}
+
+SDL_Texture* TextureCache::Upload(SDL_Renderer* renderer, const Picture& picture) {
+    if (renderer == nullptr || picture.width <= 0 || picture.height <= 0) return nullptr;
+    if (picture.pixels.size() < static_cast<size_t>(picture.width) * static_cast<size_t>(picture.height)) {
+        std::fprintf(stderr, "zintara: a %dx%d picture has too few pixels; not drawn\n", picture.width,
+                     picture.height);
+        return nullptr;
+    }
+    SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                       picture.width, picture.height);
+    if (t == nullptr) {
+        std::fprintf(stderr, "zintara: cannot make a %dx%d texture: %s\n", picture.width, picture.height,
+                     SDL_GetError());
+        return nullptr;
+    }
+    SDL_UpdateTexture(t, nullptr, picture.pixels.data(), picture.width * 4);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    return t;
+}
+
+SDL_Texture* TextureCache::Texture(std::string_view name) {
+    return Texture(name, nullptr);
+}
+
+SDL_Texture* TextureCache::Texture(std::string_view name, const Picture** picture) {
+    if (picture != nullptr) *picture = nullptr;
+    if (pictures_ == nullptr || name.empty()) return nullptr;
+    const Picture* p = pictures_->Find(name);
+    auto it = entries_.find(name);
+    if (p == nullptr) {
+        if (it != entries_.end()) {
+            if (it->second.texture != nullptr) SDL_DestroyTexture(it->second.texture);
+            entries_.erase(it);
+        }
+        if (reportedMissing_.find(name) == reportedMissing_.end()) {
+            reportedMissing_.emplace(name);
+            std::fprintf(stderr, "zintara: no picture named \"%.*s\"\n", static_cast<int>(name.size()),
+                         name.data());
+        }
+        return nullptr;
+    }
+    if (picture != nullptr) *picture = p;
+    if (it == entries_.end()) it = entries_.emplace(std::string(name), Entry{}).first;
+    Entry& e = it->second;
+    const bool stale = e.texture == nullptr || e.picture != p || e.version != p->version ||
+                       e.width != p->width || e.height != p->height;
+    if (stale) {
+        if (e.texture != nullptr) SDL_DestroyTexture(e.texture);
+        e.texture = Upload(renderer_, *p);
+        e.picture = p;
+        e.version = p->version;
+        e.width = p->width;
+        e.height = p->height;
+    }
+    return e.texture;
+}
+
+void TextureCache::Free(std::string_view folder) {
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        if (InFolder(it->first, folder)) {
+            if (it->second.texture != nullptr) SDL_DestroyTexture(it->second.texture);
+            it = entries_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+const Picture* TextureCache::Find(std::string_view name) {
+    return pictures_ != nullptr ? pictures_->Find(name) : nullptr;
+}
+
+std::vector<std::string> TextureCache::List(std::string_view folder) {
+    return pictures_ != nullptr ? pictures_->List(folder) : std::vector<std::string>{};
+}
+
+void TextureCache::Unload(std::string_view folder) {
+    Free(folder);
+    if (pictures_ != nullptr) pictures_->Unload(folder);
+}
