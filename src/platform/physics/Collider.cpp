@@ -11,4 +11,6 @@ Rigidbody* Collider::attachedRigidbody() const {
     return nullptr;
 }
 
-void Collider::OnDisable() { scene().physics().Forget(this); }
+void Collider::OnDisable() {
+    scene().physics().Forget(this);
+}
