@@ -156,11 +156,11 @@ void EconomyStore::Notify(const EconomyItem& item, int balance, int amountAdded)
     ++notifying_;
     // Indexing, not iterators: listeners may subscribe or unsubscribe while being told.
     for (size_t i = 0; i < subscriptions_.size(); ++i) {
-        if (subscriptions_[i].currency != currency || !subscriptions_[i].listener) continue;
+        if (subscriptions_[i].currency != currency || !subscriptions_[i].active) continue;
         subscriptions_[i].listener(item, balance, amountAdded);
     }
     if (--notifying_ == 0) {
-        std::erase_if(subscriptions_, [](const Subscription& s) { return !s.listener; });
+        std::erase_if(subscriptions_, [](const Subscription& s) { return !s.active; });
         for (Subscription& s : added_) subscriptions_.push_back(std::move(s));
         added_.clear();
     }
@@ -170,7 +170,7 @@ EconomyStore::Token EconomyStore::Subscribe(bool currency, Listener listener) {
     if (!listener) return 0;
     const Token token = nextToken_++;
     // While listeners are being told, a new one waits so the one running is never moved.
-    (notifying_ > 0 ? added_ : subscriptions_).push_back({token, currency, std::move(listener)});
+    (notifying_ > 0 ? added_ : subscriptions_).push_back({token, currency, std::move(listener), true});
     return token;
 }
 
@@ -187,8 +187,8 @@ void EconomyStore::Unsubscribe(Token token) {
     for (auto it = subscriptions_.begin(); it != subscriptions_.end(); ++it) {
         if (it->token != token) continue;
         if (notifying_ > 0) {
-            // Cleared, not erased: the entry may be the one running now.
-            it->listener = nullptr;
+            // Only marked: the entry may be the one running now, and its listener must outlive the call.
+            it->active = false;
         } else {
             subscriptions_.erase(it);
         }

@@ -59,6 +59,8 @@ private:
         Token token;
         bool currency;
         Listener listener;
+        // Cleared when ended while listeners are being told; the entry is removed afterwards.
+        bool active = true;
     };
 
     Token Subscribe(bool currency, Listener listener);

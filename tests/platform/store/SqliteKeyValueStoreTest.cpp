@@ -136,7 +136,9 @@ TEST_F(SqliteKeyValueStoreTest, UnusableStoredValuesReadAsDefaults) {
     // Writing over a bad value repairs it.
     store->SetInt("huge", 9);
     store->Save();
+    testing::internal::CaptureStderr();
     EXPECT_EQ(Open()->GetInt("huge"), 9);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("2 stored setting(s)"), std::string::npos);
 }
 
 TEST_F(SqliteKeyValueStoreTest, FailedSaveKeepsWritesPendingAndRetries) {
