@@ -1,0 +1,52 @@
+#pragma once
+
+class GST;
+class LevelGenerator;
+class Scene;
+
+// The field's view of the match flow and the HUD: the state controller, the over planning and the
+// in-match display, found once and checked at every call (a missing one skips the action).
+class MatchLink {
+public:
+    // Finds the collaborators in the scene; call when the owning object starts.
+    void Find(Scene& scene);
+
+    int State() const;
+    bool InPlay() const;
+    bool ShouldSpawnPowerUp() const;
+    void SetPowerShot(bool em) const;
+    void IncrementPerfectRuns() const;
+    void ResetPerfectRuns() const;
+    // Overthrows are allowed (false while the tutorial runs).
+    bool CheckForDive() const;
+    int Streak() const;
+
+    void ThrowBall() const;
+    void WideBall() const;
+    void IncrementScore(int n) const;
+    void RedrawOver(bool& showThird) const;
+    // True while at least one ball of the over is still to be bowled.
+    bool IsLastBall() const;
+    void LastBallEnd() const;
+    void ThirdUmpireOut() const;
+    void ThirdUmpireNotOut() const;
+    void LostGame(int outHoGaya) const;
+    void TookNormalRun() const;
+    int CurrentBall() const;
+    int TotalBalls() const;
+    bool GameWon() const;
+
+    // Dive tokens the player holds; one is taken per dive.
+    int DiveBalance() const;
+    void TakeDive() const;
+
+    void ShowUPText() const;
+    void TogglePanel(bool em) const;
+    float ExtraTime() const;
+    void ToggleSixButton(bool em) const;
+    void ToggleDiveButton(bool em) const;
+
+private:
+    GST* gst_ = nullptr;
+    LevelGenerator* levels_ = nullptr;
+};

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+#include "platform/runtime/Component.h"
+
+// The umpire at the bowler's end: raises his finger for a plain run-out.
+class UmpireAnim : public Component {
+public:
+    // How long the out signal stays up.
+    static constexpr float OUT_SIGNAL_TIME = 2.0f;
+
+    std::string NotOutSprite = "Umpire_NotOut";
+    std::string OutSprite = "Umpire_Out";
+
+    void Start() override;
+    // 1 shows the out signal, back to not out after 2 s; any other value shows not out.
+    void SetState(int em);
+    // The sprite name the body shows now.
+    const std::string& currentSprite() const { return currentSprite_; }
+
+private:
+    void Show(const std::string& sprite);
+    std::string currentSprite_;
+};
