@@ -24,8 +24,20 @@ constexpr const char* CREATE_SCHEMA =
     "PRAGMA user_version = 1;"
     "COMMIT;";
 
-std::string LastError(sqlite3* db) {
-    return db != nullptr ? sqlite3_errmsg(db) : "out of memory";
+// Why a save cannot be used, and whether the file itself is at fault. A save that is only busy (another
+// copy of the game holds it) or on a full disk is sound and must stay where it is.
+struct Problem {
+    std::string reason;
+    bool damaged = true;
+    bool none() const { return reason.empty(); }
+};
+
+Problem LastError(sqlite3* db) {
+    if (db == nullptr) return {"out of memory", false};
+    const int code = sqlite3_errcode(db) & 0xff;
+    const bool damaged = code == SQLITE_NOTADB || code == SQLITE_CORRUPT || code == SQLITE_CANTOPEN ||
+                         code == SQLITE_PERM || code == SQLITE_FORMAT;
+    return {sqlite3_errmsg(db), damaged};
 }
 
 // Runs a statement returning one value in its first column; false when it cannot be run.
@@ -50,12 +62,11 @@ bool Prepares(sqlite3* db, const char* sql) {
 }
 
 // Checks that db is a whole save of ours, creating the tables in a file that has none when allowed.
-// Returns the reason it is not, or an empty text.
-std::string CheckSave(sqlite3* db, bool mayCreate) {
+Problem CheckSave(sqlite3* db, bool mayCreate) {
     std::string result;
     // The first read of a file that is not a database fails here.
     if (!QueryOne(db, "PRAGMA quick_check", result)) return LastError(db);
-    if (result != "ok") return "damaged database (" + result + ")";
+    if (result != "ok") return {"damaged database (" + result + ")"};
     std::string version;
     std::string tables;
     if (!QueryOne(db, "PRAGMA user_version", version) ||
@@ -65,25 +76,26 @@ std::string CheckSave(sqlite3* db, bool mayCreate) {
     if (version == "0" && tables == "0") {
         if (!mayCreate) return {};
         if (sqlite3_exec(db, CREATE_SCHEMA, nullptr, nullptr, nullptr) != SQLITE_OK) {
-            std::string reason = LastError(db);
+            Problem problem = LastError(db);
             sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
-            return reason;
+            return problem;
         }
         return {};
     }
-    if (version != std::to_string(SCHEMA_VERSION)) return "not a save of this game (schema " + version + ")";
+    if (version != std::to_string(SCHEMA_VERSION))
+        return {"not a save of this game (schema " + version + ")"};
     if (!Prepares(db, "SELECT key, value FROM key_values LIMIT 0") ||
         !Prepares(db, "SELECT item_id, balance FROM balances LIMIT 0")) {
-        return "not a save of this game (tables missing)";
+        return {"not a save of this game (tables missing)"};
     }
     return {};
 }
 
-// Opens and checks the database at path; null with a reason when it cannot be used.
-sqlite3* OpenChecked(const std::filesystem::path& path, int flags, bool mayCreate, std::string& reason) {
+// Opens and checks the database at path; null with the problem when it cannot be used.
+sqlite3* OpenChecked(const std::filesystem::path& path, int flags, bool mayCreate, Problem& problem) {
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(path.c_str(), &db, flags, nullptr) != SQLITE_OK) {
-        reason = LastError(db);
+        problem = LastError(db);
         sqlite3_close(db);
         return nullptr;
     }
@@ -92,13 +104,13 @@ sqlite3* OpenChecked(const std::filesystem::path& path, int flags, bool mayCreat
         // A rollback journal synced in full: a crash at any instant leaves the last commit whole.
         if (sqlite3_exec(db, "PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL;", nullptr, nullptr,
                          nullptr) != SQLITE_OK) {
-            reason = LastError(db);
+            problem = LastError(db);
             sqlite3_close(db);
             return nullptr;
         }
     }
-    reason = CheckSave(db, mayCreate);
-    if (!reason.empty()) {
+    problem = CheckSave(db, mayCreate);
+    if (!problem.none()) {
         sqlite3_close(db);
         return nullptr;
     }
@@ -141,26 +153,26 @@ std::shared_ptr<SaveFile> SaveFile::Open(const std::filesystem::path& dir) {
     if (!SaveDirectory::Ensure(dir)) return save;
     save->path_ = dir / FILE_NAME;
     constexpr int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
-    std::string reason;
-    save->db_ = OpenChecked(save->path_, flags, true, reason);
+    Problem problem;
+    save->db_ = OpenChecked(save->path_, flags, true, problem);
     if (save->db_ != nullptr) return save;
-    if (!Exists(save->path_)) {
-        std::cerr << "zintara: cannot create the save " << save->path_ << " (" << reason
-                  << "); progress will not be kept\n";
+    if (!Exists(save->path_) || !problem.damaged) {
+        std::cerr << "zintara: cannot use the save " << save->path_ << " (" << problem.reason
+                  << "); it is left as it is and progress will not be kept\n";
         return save;
     }
     save->setAsidePath_ = SetAside(save->path_);
     if (save->setAsidePath_.empty()) {
-        std::cerr << "zintara: the save " << save->path_ << " cannot be read (" << reason
+        std::cerr << "zintara: the save " << save->path_ << " cannot be read (" << problem.reason
                   << ") nor moved aside; it is left as it is and progress will not be kept\n";
         return save;
     }
-    std::string retryReason;
-    save->db_ = OpenChecked(save->path_, flags, true, retryReason);
-    std::cerr << "zintara: the save " << save->path_ << " cannot be read (" << reason << "); it was moved to "
-              << save->setAsidePath_
+    Problem retry;
+    save->db_ = OpenChecked(save->path_, flags, true, retry);
+    std::cerr << "zintara: the save " << save->path_ << " cannot be read (" << problem.reason
+              << "); it was moved to " << save->setAsidePath_
               << (save->db_ != nullptr ? " and a fresh save started\n"
-                                       : " but a fresh save cannot be made (" + retryReason +
+                                       : " but a fresh save cannot be made (" + retry.reason +
                                              "); progress will not be kept\n");
     return save;
 }
@@ -168,13 +180,13 @@ std::shared_ptr<SaveFile> SaveFile::Open(const std::filesystem::path& dir) {
 std::shared_ptr<SaveFile> SaveFile::OpenForReading(const std::filesystem::path& dir) {
     const std::filesystem::path path = dir / FILE_NAME;
     if (dir.empty() || !Exists(path)) return nullptr;
-    std::string reason;
+    Problem problem;
     // Read-write without create, so that an interrupted commit is rolled back to the last whole save;
     // nothing else is ever written through this handle.
-    sqlite3* db = OpenChecked(path, SQLITE_OPEN_READWRITE, false, reason);
-    if (db == nullptr) db = OpenChecked(path, SQLITE_OPEN_READONLY, false, reason);
+    sqlite3* db = OpenChecked(path, SQLITE_OPEN_READWRITE, false, problem);
+    if (db == nullptr) db = OpenChecked(path, SQLITE_OPEN_READONLY, false, problem);
     if (db == nullptr) {
-        std::cerr << "zintara: the save " << path << " cannot be read (" << reason << ")\n";
+        std::cerr << "zintara: the save " << path << " cannot be read (" << problem.reason << ")\n";
         return nullptr;
     }
     std::shared_ptr<SaveFile> save(new SaveFile());

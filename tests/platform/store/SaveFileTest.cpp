@@ -204,3 +204,30 @@ TEST(SaveFileCrash, AKillAtAnyInstantLeavesTheLastSaveWhole) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SaveFile, ASaveHeldByAnotherCopyOfTheGameIsNotSetAside) {
+    TempDir temp;
+    {
+        SqliteKeyValueStore store(SaveFile::Open(temp.path()));
+        store.SetInt("highscore", 12);
+        store.Save();
+    }
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open((temp.path() / SaveFile::FILE_NAME).c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(
+        sqlite3_exec(other, "BEGIN EXCLUSIVE; UPDATE key_values SET value = 13", nullptr, nullptr, nullptr),
+        SQLITE_OK);
+    testing::internal::CaptureStderr();
+    auto save = SaveFile::Open(temp.path());
+    const std::string errors = testing::internal::GetCapturedStderr();
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_FALSE(save->persistent());
+    EXPECT_NE(errors.find("left as it is"), std::string::npos) << errors;
+    EXPECT_TRUE(SetAsideFiles(temp.path()).empty());
+    EXPECT_EQ(SqliteKeyValueStore(SaveFile::Open(temp.path())).GetInt("highscore"), 12);
+}
+
+}  // namespace
