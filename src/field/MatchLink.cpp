@@ -1,8 +1,20 @@
 #include "field/MatchLink.h"
 
+#include "field/Tagged.h"
+#include "levels/LevelGenerator.h"
 #include "platform/runtime/Scene.h"
+#include "platform/store/EconomyStore.h"
+#include "ui/IHUDControl.h"
 
-void MatchLink::Find(Scene&) {}
+namespace {
+constexpr const char* DIVE_ID = "dive_id";
+}  // namespace
+
+void MatchLink::Find(Scene& scene) {
+    levels_ = LevelGenerator::instance;
+    hud_ = FindTagged<IHUDControl>(scene, "HudObject");
+    economy_ = scene.services().economy;
+}
 
 int MatchLink::State() const {
     return 3;
@@ -23,37 +35,65 @@ int MatchLink::Streak() const {
     return 0;
 }
 
-void MatchLink::ThrowBall() const {}
-void MatchLink::WideBall() const {}
-void MatchLink::IncrementScore(int) const {}
-void MatchLink::RedrawOver(bool&) const {}
-bool MatchLink::IsLastBall() const {
-    return true;
+void MatchLink::ThrowBall() const {
+    if (levels_ != nullptr) levels_->ThrowBall();
 }
-void MatchLink::LastBallEnd() const {}
-void MatchLink::ThirdUmpireOut() const {}
-void MatchLink::ThirdUmpireNotOut() const {}
-void MatchLink::LostGame(int) const {}
-void MatchLink::TookNormalRun() const {}
+void MatchLink::WideBall() const {
+    if (levels_ != nullptr) levels_->WideBall();
+}
+void MatchLink::IncrementScore(int n) const {
+    if (levels_ != nullptr) levels_->incrementScore(n);
+}
+void MatchLink::RedrawOver(bool& showThird) const {
+    if (levels_ != nullptr) levels_->redrawOver(showThird);
+}
+bool MatchLink::IsLastBall() const {
+    return levels_ != nullptr && levels_->isLastBall();
+}
+void MatchLink::LastBallEnd() const {
+    if (levels_ != nullptr) levels_->LastBallEnd();
+}
+void MatchLink::ThirdUmpireOut() const {
+    if (levels_ != nullptr) levels_->ThirdUmpireOut();
+}
+void MatchLink::ThirdUmpireNotOut() const {
+    if (levels_ != nullptr) levels_->ThirdUmpireNotOut();
+}
+void MatchLink::LostGame(int outHoGaya) const {
+    if (levels_ != nullptr) levels_->lostGame(outHoGaya);
+}
+void MatchLink::TookNormalRun() const {
+    if (levels_ != nullptr) levels_->TookNormalRun();
+}
 int MatchLink::CurrentBall() const {
-    return 0;
+    return levels_ != nullptr ? levels_->currentBall : 0;
 }
 int MatchLink::TotalBalls() const {
-    return 0;
+    return levels_ != nullptr ? levels_->totalBalls : 0;
 }
 bool MatchLink::GameWon() const {
-    return false;
+    return levels_ != nullptr && levels_->gameWon;
 }
 
 int MatchLink::DiveBalance() const {
-    return 0;
+    return economy_ != nullptr ? economy_->GetBalance(DIVE_ID) : 0;
 }
-void MatchLink::TakeDive() const {}
+void MatchLink::TakeDive() const {
+    if (economy_ != nullptr) economy_->Take(DIVE_ID, 1);
+}
 
-void MatchLink::ShowUPText() const {}
-void MatchLink::TogglePanel(bool) const {}
-float MatchLink::ExtraTime() const {
-    return 1.0f;
+void MatchLink::ShowUPText() const {
+    if (hud_ != nullptr) hud_->ShowUPText();
 }
-void MatchLink::ToggleSixButton(bool) const {}
-void MatchLink::ToggleDiveButton(bool) const {}
+void MatchLink::TogglePanel(bool em) const {
+    if (hud_ != nullptr) hud_->TogglePanel(em);
+}
+float MatchLink::ExtraTime() const {
+    return hud_ != nullptr ? hud_->ExtraTime() : 1.0f;
+}
+void MatchLink::ToggleSixButton(bool em) const {
+    if (hud_ != nullptr) hud_->ToggleSixButton(em);
+}
+void MatchLink::ToggleDiveButton(bool em) const {
+    if (hud_ != nullptr) hud_->ToggleDiveButton(em);
+}

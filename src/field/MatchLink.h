@@ -1,6 +1,8 @@
 #pragma once
 
+class EconomyStore;
 class GST;
+class IHUDControl;
 class LevelGenerator;
 class Scene;
 
@@ -49,4 +51,6 @@ public:
 private:
     GST* gst_ = nullptr;
     LevelGenerator* levels_ = nullptr;
+    IHUDControl* hud_ = nullptr;
+    EconomyStore* economy_ = nullptr;
 };

@@ -1,5 +1,266 @@
 #include "scene/FieldAssembly.h"
 
-#include "platform/runtime/Scene.h"
+#include <string>
 
-void AssembleField(Scene&, const SceneOptions&) {}
+#include "field/BallControl.h"
+#include "field/Batsman.h"
+#include "field/BatsmanInput.h"
+#include "field/Bowl.h"
+#include "field/BowlerControl.h"
+#include "field/CameraMovement.h"
+#include "field/CameraScript.h"
+#include "field/CreaseScript.h"
+#include "field/OverCounts.h"
+#include "field/UmpireAnim.h"
+#include "field/Wicket.h"
+#include "field/WicketKeeperControl.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/runtime/DataFile.h"
+#include "platform/runtime/Scene.h"
+#include "scene/FigureAssembly.h"
+
+namespace {
+
+using nlohmann::json;
+
+Vector3 Vec(const DataFile& f, const json& obj, const char* key, Vector3 fallback) {
+    const std::vector<float> v = f.Get<std::vector<float>>(obj, key, {fallback.x, fallback.y, fallback.z});
+    if (v.size() != 3) {
+        f.Report(key, "needs three numbers");
+        return fallback;
+    }
+    return Vector3{v[0], v[1], v[2]};
+}
+
+Vector2 Range(const DataFile& f, const json& obj, const char* key, Vector2 fallback) {
+    const std::vector<float> v = f.Get<std::vector<float>>(obj, key, {fallback.x, fallback.y});
+    if (v.size() != 2) {
+        f.Report(key, "needs two numbers (low, high)");
+        return fallback;
+    }
+    return Vector2{v[0], v[1]};
+}
+
+const json& Section(const DataFile& f, const char* key) {
+    static const json empty = json::object();
+    if (!f.root().contains(key) || !f.root()[key].is_object()) {
+        f.Report(key, "is missing");
+        return empty;
+    }
+    return f.root()[key];
+}
+
+BoxCollider& Box(GameObject& o, Vector3 size, bool trigger) {
+    auto* box = o.AddComponent<BoxCollider>();
+    box->size = size;
+    box->isTrigger = trigger;
+    return *box;
+}
+
+void Volume(const DataFile& f, const json& pitch, const char* key, GameObject& o, Vector3 centre,
+            Vector3 size) {
+    const json& v = pitch.contains(key) ? pitch[key] : json::object();
+    o.transform.SetPosition(Vec(f, v, "center", centre));
+    Box(o, Vec(f, v, "size", size), true);
+}
+
+void Kinematic(GameObject& o) {
+    auto* body = o.AddComponent<Rigidbody>();
+    body->isKinematic = true;
+    body->useGravity = false;
+}
+
+void BuildBowling(Scene& scene, const DataFile& f) {
+    const json& b = Section(f, "bowl");
+    f.CheckKeys(b,
+                {"batsmanPos", "bowlerPos", "fielderReaction", "maxTime", "minTime", "minGoToFielderTime",
+                 "minThrowBackTime", "overThrowPercentage", "oneRunBall", "twoRunBall", "threeRunBall",
+                 "fourRunBall", "overThrowBall"},
+                "bowl");
+    GameObject& o = scene.CreateObject("Bowler", nullptr, "Bowler");
+    o.AddComponent<OverCounts>();
+    auto* bowl = o.AddComponent<Bowl>();
+    bowl->batsmanPos = Vec(f, b, "batsmanPos", bowl->batsmanPos);
+    bowl->bowlerPos = Vec(f, b, "bowlerPos", bowl->bowlerPos);
+    bowl->fielderReaction = f.Get(b, "fielderReaction", bowl->fielderReaction);
+    bowl->maxTime = f.Get(b, "maxTime", bowl->maxTime);
+    bowl->minTime = f.Get(b, "minTime", bowl->minTime);
+    bowl->minGoToFielderTime = f.Get(b, "minGoToFielderTime", bowl->minGoToFielderTime);
+    bowl->minThrowBackTime = f.Get(b, "minThrowBackTime", bowl->minThrowBackTime);
+    bowl->overThrowPercentage = f.Get(b, "overThrowPercentage", bowl->overThrowPercentage);
+    bowl->oneRunBall = Range(f, b, "oneRunBall", bowl->oneRunBall);
+    bowl->twoRunBall = Range(f, b, "twoRunBall", bowl->twoRunBall);
+    bowl->threeRunBall = Range(f, b, "threeRunBall", bowl->threeRunBall);
+    bowl->fourRunBall = Range(f, b, "fourRunBall", bowl->fourRunBall);
+    bowl->overThrowBall = Range(f, b, "overThrowBall", bowl->overThrowBall);
+
+    const json& bd = Section(f, "ball");
+    f.CheckKeys(bd, {"radius", "minVelThreshold"}, "ball");
+    GameObject& ball = scene.CreateObject("Ball", nullptr, "Ball");
+    ball.transform.SetPosition(bowl->bowlerPos);
+    auto* body = ball.AddComponent<Rigidbody>();
+    body->useGravity = true;
+    auto* sphere = ball.AddComponent<SphereCollider>();
+    sphere->isTrigger = false;
+    sphere->radius = f.Get(bd, "radius", 0.06f);
+    auto* control = ball.AddComponent<BallControl>();
+    control->minVelThreshold = f.Get(bd, "minVelThreshold", control->minVelThreshold);
+    for (const char* part : {"Ball Mesh", "Ball Shadow", "Ball Trail"})
+        scene.CreateObject(part, &ball.transform);
+
+    // The ball bounces on the ground; the scenery draws it, the field gives it its surface.
+    GameObject* ground = scene.Find(BallControl::GROUND_NAME);
+    if (ground == nullptr) ground = &scene.CreateObject(BallControl::GROUND_NAME);
+    if (ground->GetComponent<Collider>() == nullptr) {
+        BoxCollider& box = Box(*ground, Vector3{60, 1, 60}, false);
+        box.center = Vector3{0, -0.5f, 0};
+    }
+}
+
+void BuildPitch(Scene& scene, const DataFile& f) {
+    const json& p = Section(f, "pitch");
+    f.CheckKeys(p, {"crease1", "crease2", "countingCrease", "wicket1", "wicket2", "umpire"}, "pitch");
+    const int counting = f.Get(p, "countingCrease", 2);
+    for (int i = 1; i <= 2; ++i) {
+        const std::string name = "Crease" + std::to_string(i);
+        GameObject& c = scene.CreateObject(name, nullptr, name);
+        const float z = i == 1 ? 2.1f : -2.1f;
+        Volume(f, p, i == 1 ? "crease1" : "crease2", c, Vector3{0, 0.25f, z}, Vector3{2.4f, 0.5f, 1.0f});
+        auto* crease = c.AddComponent<CreaseScript>();
+        crease->isKeepingCount = counting == i;
+    }
+    for (int i = 1; i <= 2; ++i) {
+        const std::string name = "Wicket" + std::to_string(i);
+        GameObject& w = scene.CreateObject(name, nullptr, name);
+        const float z = i == 1 ? 2.35f : -2.35f;
+        Volume(f, p, i == 1 ? "wicket1" : "wicket2", w, Vector3{0, 0.35f, z}, Vector3{0.5f, 0.7f, 0.3f});
+        auto* wicket = w.AddComponent<Wicket>();
+        wicket->strikerEnd = i == 1;
+        w.GetComponent<BoxCollider>()->SetEnabled(false);
+    }
+    GameObject& umpire = scene.CreateObject("Umpire", nullptr, "Umpire");
+    umpire.transform.SetPosition(Vec(f, p, "umpire", Vector3{0.9f, 0, -3.0f}));
+    scene.CreateObject("UmpireBody", &umpire.transform);
+    umpire.AddComponent<UmpireAnim>();
+}
+
+void BuildBatsmen(Scene& scene, const DataFile& f) {
+    const json& b = Section(f, "batsmen");
+    f.CheckKeys(b,
+                {"strikerPos", "runnerPos", "initStrikerPos", "initRunnerPos", "speed", "diveBy", "diveSpeed",
+                 "boostInc", "boosterMaxZ", "inputDelay", "DiveTime", "bodySize"},
+                "batsmen");
+    for (int i = 1; i <= 2; ++i) {
+        const std::string name = "Batsman" + std::to_string(i);
+        GameObject& o = scene.CreateObject(name, nullptr, name);
+        auto* bat = o.AddComponent<Batsman>();
+        bat->strikerPos = Vec(f, b, "strikerPos", bat->strikerPos);
+        bat->runnerPos = Vec(f, b, "runnerPos", bat->runnerPos);
+        bat->initStrikerPos = Vec(f, b, "initStrikerPos", bat->initStrikerPos);
+        bat->initRunnerPos = Vec(f, b, "initRunnerPos", bat->initRunnerPos);
+        bat->speed = f.Get(b, "speed", bat->speed);
+        bat->diveBy = f.Get(b, "diveBy", bat->diveBy);
+        bat->diveSpeed = f.Get(b, "diveSpeed", bat->diveSpeed);
+        bat->boostInc = f.Get(b, "boostInc", bat->boostInc);
+        bat->boosterMaxZ = f.Get(b, "boosterMaxZ", bat->boosterMaxZ);
+        bat->inputDelay = f.Get(b, "inputDelay", bat->inputDelay);
+        bat->DiveTime = f.Get(b, "DiveTime", bat->DiveTime);
+        // Batsman 1 takes strike first.
+        bat->strikerEnd = i == 1;
+        Vector3 start = i == 1 ? bat->initStrikerPos : bat->initRunnerPos;
+        start.y = 0.12f;
+        o.transform.SetPosition(start);
+        o.AddComponent<BatsmanInput>();
+        Kinematic(o);
+        Box(o, Vec(f, b, "bodySize", Vector3{0.3f, 1.0f, 0.3f}), true);
+        DressBatsman(o, i);
+    }
+}
+
+void BuildFigures(Scene& scene, const DataFile& f) {
+    const json& b = Section(f, "bowler");
+    f.CheckKeys(b,
+                {"throwPosition", "finalPosition", "initialPosition", "stumpPos", "actualStumpPos",
+                 "runUpPos", "animationTime"},
+                "bowler");
+    GameObject& bowler = scene.CreateObject("Bowlerr", nullptr, "Bowlerr");
+    auto* control = bowler.AddComponent<BowlerControl>();
+    control->throwPosition = Vec(f, b, "throwPosition", control->throwPosition);
+    control->finalPosition = Vec(f, b, "finalPosition", control->finalPosition);
+    control->initialPosition = Vec(f, b, "initialPosition", control->initialPosition);
+    control->stumpPos = Vec(f, b, "stumpPos", control->stumpPos);
+    control->actualStumpPos = Vec(f, b, "actualStumpPos", control->actualStumpPos);
+    control->runUpPos = Vec(f, b, "runUpPos", control->runUpPos);
+    control->animationTime = f.Get(b, "animationTime", control->animationTime);
+    bowler.transform.SetPosition(control->runUpPos + Vector3{0, 0.5f, 0});
+    GameObject& wide = scene.CreateObject("WideSign", &bowler.transform);
+    control->WideMeshText = &wide;
+    DressBowler(bowler);
+
+    const json& k = Section(f, "keeper");
+    f.CheckKeys(k, {"initialPosition", "stumpPos", "actualStumpPos", "animationTime"}, "keeper");
+    GameObject& keeper = scene.CreateObject("Keeper", nullptr, "Keeper");
+    const Vector3 keeperPlace = Vec(f, k, "initialPosition", Vector3{0, 0, 2.9f});
+    keeper.transform.SetPosition(keeperPlace + Vector3{0, 0.5f, 0});
+    DressKeeper(keeper);
+    if (auto* wk = keeper.GetComponent<WicketKeeperControl>()) {
+        wk->initialPosition = keeperPlace;
+        wk->stumpPos = Vec(f, k, "stumpPos", wk->stumpPos);
+        wk->actualStumpPos = Vec(f, k, "actualStumpPos", wk->actualStumpPos);
+        wk->animationTime = f.Get(k, "animationTime", wk->animationTime);
+    }
+    if (auto* w1 = scene.FindWithTag("Wicket1")) {
+        GameObject& sign = scene.CreateObject("Keeper_sign", &w1->transform);
+        sign.SetActive(false);
+        w1->GetComponent<Wicket>()->Keeper_sign = &sign;
+    }
+    if (auto* w2 = scene.FindWithTag("Wicket2")) {
+        GameObject& sign = scene.CreateObject("Bowler_sign", &w2->transform);
+        sign.SetActive(false);
+        w2->GetComponent<Wicket>()->Bowler_sign = &sign;
+    }
+}
+
+void BuildCamera(Scene& scene, const DataFile& f) {
+    const json& c = Section(f, "camera");
+    f.CheckKeys(c,
+                {"initialPosition", "sp", "sp2", "moveSpeed", "ease", "fieldHalfWidth", "fieldHalfHeight",
+                 "sixTrigger"},
+                "camera");
+    GameObject* cam = scene.FindWithTag("MainCamera");
+    if (cam == nullptr) cam = &scene.CreateObject("Main Camera", nullptr, "MainCamera");
+    auto* mover = cam->AddComponent<CameraMovement>();
+    const std::string ease = f.Get<std::string>(c, "ease", "inOutQuad");
+    if (!ParseEase(ease.c_str(), mover->easingFunc)) f.Report("camera.ease", "is not a known easing curve");
+    auto* script = cam->AddComponent<CameraScript>();
+    script->initialPosition = Vec(f, c, "initialPosition", script->initialPosition);
+    script->sp = f.Get(c, "sp", script->sp);
+    script->sp2 = f.Get(c, "sp2", script->sp2);
+    script->moveSpeed = f.Get(c, "moveSpeed", script->moveSpeed);
+    script->fieldHalfWidth = f.Get(c, "fieldHalfWidth", script->fieldHalfWidth);
+    script->fieldHalfHeight = f.Get(c, "fieldHalfHeight", script->fieldHalfHeight);
+    cam->transform.SetPosition(CameraScript::SCORE_POSITION);
+    cam->transform.localEulerAngles = CameraScript::SCORE_ROTATION;
+    // The six detector: a power shot is aimed through it.
+    Box(*cam, Vec(f, c, "sixTrigger", Vector3{5, 5, 8}), true);
+}
+
+}  // namespace
+
+void AssembleField(Scene& scene, const SceneOptions& /*options*/) {
+    const DataFile f = DataFile::Load("field.json");
+    f.CheckKeys(f.root(), {"pitch", "bowl", "ball", "batsmen", "bowler", "keeper", "camera"});
+    BuildCamera(scene, f);
+    BuildBowling(scene, f);
+    BuildPitch(scene, f);
+    BuildBatsmen(scene, f);
+    BuildFigures(scene, f);
+    GameObject& fieldList = scene.CreateObject("FieldList", nullptr, "FieldList");
+    DressFieldList(fieldList);
+    GameObject& coins = scene.CreateObject("CoinSpawner", nullptr, "CoinSpawner");
+    DressCoinSpawner(coins);
+    GameObject& teams = scene.CreateObject("TeamHandler", nullptr, "TeamHandler");
+    DressTeamHandler(teams);
+    RegisterFigureTemplates(scene);
+}
