@@ -1,0 +1,71 @@
+#include "platform/ui/BoxTextures.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+// Largest corner or blur the textures are made for; bigger boxes stretch these.
+constexpr int MAX_RADIUS = 128;
+constexpr int MAX_BLUR = 64;
+
+// Signed distance from a point to a rounded box (negative inside).
+float RoundedBoxDistance(float px, float py, float cx, float cy, float halfW, float halfH, float radius) {
+    const float qx = std::fabs(px - cx) - (halfW - radius);
+    const float qy = std::fabs(py - cy) - (halfH - radius);
+    const float outside = std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f));
+    const float inside = std::min(std::max(qx, qy), 0.0f);
+    return outside + inside - radius;
+}
+
+}  // namespace
+
+BoxTextures::~BoxTextures() {
+    for (auto& [key, texture] : made_) {
+        if (texture != nullptr) SDL_DestroyTexture(texture);
+    }
+}
+
+SDL_Texture* BoxTextures::Box(int radius) {
+    return Make(std::clamp(radius, 0, MAX_RADIUS), 0);
+}
+
+SDL_Texture* BoxTextures::Shadow(int radius, int blur) {
+    return Make(std::clamp(radius, 0, MAX_RADIUS), std::clamp(blur, 0, MAX_BLUR));
+}
+
+SDL_Texture* BoxTextures::Make(int radius, int blur) {
+    const auto key = std::make_pair(radius, blur);
+    if (auto it = made_.find(key); it != made_.end()) return it->second;
+    const int size = 2 * (radius + blur) + 2;
+    std::vector<uint32_t> pixels(static_cast<size_t>(size) * size);
+    const float half = size * 0.5f;
+    const float boxHalf = half - blur;
+    // A Gaussian edge: the shadow of a box lit from straight above, blurred by the given radius.
+    const float sigma = std::max(blur * 0.5f, 1e-3f);
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            const float d = RoundedBoxDistance(x + 0.5f, y + 0.5f, half, half, boxHalf, boxHalf,
+                                               static_cast<float>(radius));
+            const float coverage =
+                blur > 0 ? 0.5f * std::erfc(d / (sigma * std::sqrt(2.0f))) : std::clamp(0.5f - d, 0.0f, 1.0f);
+            const auto a = static_cast<uint32_t>(std::lround(std::clamp(coverage, 0.0f, 1.0f) * 255));
+            pixels[static_cast<size_t>(y) * size + x] = (a << 24) | 0x00FFFFFFu;
+        }
+    }
+    SDL_Texture* t =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, size, size);
+    if (t == nullptr) {
+        std::fprintf(stderr, "ui: cannot make a %dx%d box texture: %s\n", size, size, SDL_GetError());
+    } else {
+        SDL_UpdateTexture(t, nullptr, pixels.data(), size * 4);
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    }
+    made_.emplace(key, t);
+    return t;
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <map>
+#include <utility>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+// White boxes with smooth rounded corners, and their blurred shadows, drawn by our own code as
+// nine-slice textures: one per corner radius (and blur), shared by every box of that shape.
+class BoxTextures {
+public:
+    explicit BoxTextures(SDL_Renderer* renderer) : renderer_(renderer) {}
+    BoxTextures(const BoxTextures&) = delete;
+    BoxTextures& operator=(const BoxTextures&) = delete;
+    ~BoxTextures();
+
+    // A (2 radius + 2) pixel square whose corners are quarter circles of the radius; its nine-slice
+    // border is the radius. nullptr if the texture cannot be made.
+    SDL_Texture* Box(int radius);
+    // The box's soft shadow: a (2 (radius + blur) + 2) pixel square, border radius + blur.
+    SDL_Texture* Shadow(int radius, int blur);
+
+private:
+    SDL_Texture* Make(int radius, int blur);
+
+    SDL_Renderer* renderer_;
+    std::map<std::pair<int, int>, SDL_Texture*> made_;
+};

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/runtime/Color.h"
+
+enum class TextAlign { Left, Center, Right };
+enum class TextVAlign { Top, Middle, Bottom };
+
+// How a text looks: shared by the retained texts and the per-frame labels.
+struct TextStyle {
+    float fontSize = 28;  // pixels
+    bool bold = false;
+    TextAlign align = TextAlign::Center;
+    TextVAlign vAlign = TextVAlign::Middle;
+    Color color = Color::White();
+    // Lines break at this width in pixels; 0 keeps only the text's own line breaks.
+    float maxWidth = 0;
+    float lineSpacing = 1;
+    // A soft dark copy under the text, to keep it readable over the field.
+    bool shadow = false;
+};

@@ -1,0 +1,242 @@
+#include "platform/ui/UIPainter.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/ui/Fonts.h"
+#include "platform/ui/UIRect.h"
+
+namespace {
+
+Uint8 ToByte(float v) {
+    return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
+}
+
+float FitBorder(float a, float b, float length) {
+    // Borders wider than the box shrink together, keeping their proportion.
+    const float sum = a + b;
+    return sum > length && sum > 0 ? a * length / sum : a;
+}
+
+}  // namespace
+
+UIPainter::UIPainter(SDL_Renderer* renderer) : renderer_(renderer), boxes_(renderer) {}
+
+void UIPainter::BeginFrame(Vector2 screenSize) {
+    screenSize_ = {std::max(screenSize.x, 1.0f), std::max(screenSize.y, 1.0f)};
+    int w = 0, h = 0;
+    if (renderer_ == nullptr || SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) {
+        outputScale_ = {1, 1};
+        return;
+    }
+    outputScale_ = {w / screenSize_.x, h / screenSize_.y};
+}
+
+Placement UIPainter::Place(const UIRect& rect) const {
+    const Vector2 p = rect.ScreenPosition();
+    const Vector2 s = rect.ScreenScale();
+    return {p.x * outputScale_.x, (screenSize_.y - p.y) * outputScale_.y, s.x * outputScale_.x,
+            s.y * outputScale_.y, -static_cast<double>(rect.ScreenRotation())};
+}
+
+Placement UIPainter::PlaceAt(Vector2 p) const {
+    return {p.x * outputScale_.x, (screenSize_.y - p.y) * outputScale_.y, outputScale_.x, outputScale_.y, 0};
+}
+
+void UIPainter::Quad(SDL_Texture* texture, const SDL_Rect* source, ScreenRect local, const Placement& at,
+                     Color tint) {
+    if (texture == nullptr || renderer_ == nullptr) return;
+    const Uint8 alpha = ToByte(tint.a);
+    if (alpha == 0) return;
+    const float x0 = at.pivotX + local.x * at.scaleX;
+    const float x1 = at.pivotX + local.right() * at.scaleX;
+    // Local y goes up, output y down.
+    const float y0 = at.pivotY - local.top() * at.scaleY;
+    const float y1 = at.pivotY - local.y * at.scaleY;
+    SDL_FRect dst{std::min(x0, x1), std::min(y0, y1), std::fabs(x1 - x0), std::fabs(y1 - y0)};
+    if (dst.w <= 0 || dst.h <= 0) return;
+    if (at.angle == 0) {
+        // Unrotated quads sit on whole pixels, keeping texts and edges sharp.
+        dst.x = std::round(dst.x);
+        dst.y = std::round(dst.y);
+    }
+    const SDL_FPoint center{at.pivotX - dst.x, at.pivotY - dst.y};
+    int flip = SDL_FLIP_NONE;
+    if (at.scaleX < 0) flip |= SDL_FLIP_HORIZONTAL;
+    if (at.scaleY < 0) flip |= SDL_FLIP_VERTICAL;
+    SDL_SetTextureColorMod(texture, ToByte(tint.r), ToByte(tint.g), ToByte(tint.b));
+    SDL_SetTextureAlphaMod(texture, alpha);
+    SDL_RenderCopyExF(renderer_, texture, source, &dst, at.angle, &center,
+                      static_cast<SDL_RendererFlip>(flip));
+    // Picture textures are shared with the world's sprites: leave them as found.
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+}
+
+void UIPainter::NineSlice(SDL_Texture* texture, int tw, int th, SliceBorders src, SliceBorders dst,
+                          ScreenRect local, const Placement& at, Color tint) {
+    if (texture == nullptr) return;
+    if (!src.any()) {
+        Quad(texture, nullptr, local, at, tint);
+        return;
+    }
+    const float l = FitBorder(dst.left, dst.right, local.width);
+    const float r = FitBorder(dst.right, dst.left, local.width);
+    const float b = FitBorder(dst.bottom, dst.top, local.height);
+    const float t = FitBorder(dst.top, dst.bottom, local.height);
+    // Columns and rows: source in texture pixels (y down), destination in local units (y up).
+    const int sx[4] = {0, static_cast<int>(src.left), tw - static_cast<int>(src.right), tw};
+    const int sy[4] = {0, static_cast<int>(src.top), th - static_cast<int>(src.bottom), th};
+    const float dx[4] = {local.x, local.x + l, local.right() - r, local.right()};
+    const float dy[4] = {local.top(), local.top() - t, local.y + b, local.y};
+    for (int row = 0; row < 3; ++row) {
+        for (int col = 0; col < 3; ++col) {
+            const SDL_Rect s{sx[col], sy[row], sx[col + 1] - sx[col], sy[row + 1] - sy[row]};
+            const ScreenRect d{dx[col], dy[row + 1], dx[col + 1] - dx[col], dy[row] - dy[row + 1]};
+            if (s.w <= 0 || s.h <= 0 || d.width <= 0 || d.height <= 0) continue;
+            Quad(texture, &s, d, at, tint);
+        }
+    }
+}
+
+void UIPainter::Box(ScreenRect local, const Placement& at, float cornerRadius, Color color) {
+    const float radius = std::clamp(cornerRadius, 0.0f, std::min(local.width, local.height) * 0.5f);
+    // Made at the output's scale (not the element's animated one, which would make a texture a frame).
+    const int px = static_cast<int>(std::lround(radius * outputScale_.y));
+    SDL_Texture* tex = boxes_.Box(px);
+    const int size = 2 * px + 2;
+    const auto border = static_cast<float>(px);
+    NineSlice(tex, size, size, {border, border, border, border}, {radius, radius, radius, radius}, local, at,
+              color);
+}
+
+void UIPainter::Shadow(ScreenRect local, const Placement& at, float cornerRadius, const SoftShadow& shadow,
+                       float alpha) {
+    if (!shadow.on) return;
+    const float radius = std::clamp(cornerRadius, 0.0f, std::min(local.width, local.height) * 0.5f);
+    const float blur = std::max(shadow.blur, 0.0f);
+    const int rpx = static_cast<int>(std::lround(radius * outputScale_.y));
+    const int bpx = static_cast<int>(std::lround(blur * outputScale_.y));
+    SDL_Texture* tex = boxes_.Shadow(rpx, bpx);
+    const int size = 2 * (rpx + bpx) + 2;
+    const auto srcBorder = static_cast<float>(rpx + bpx);
+    const float dstBorder = radius + blur;
+    const ScreenRect grown{local.x - blur, local.y - blur, local.width + 2 * blur, local.height + 2 * blur};
+    // The offset is on the screen, whatever the element's rotation.
+    Placement moved = at;
+    moved.pivotX += shadow.offset.x * outputScale_.x;
+    moved.pivotY -= shadow.offset.y * outputScale_.y;
+    Color c = shadow.color;
+    c.a *= alpha;
+    NineSlice(tex, size, size, {srcBorder, srcBorder, srcBorder, srcBorder},
+              {dstBorder, dstBorder, dstBorder, dstBorder}, grown, moved, c);
+}
+
+void UIPainter::Free(TextTexture& text) {
+    if (text.texture != nullptr) SDL_DestroyTexture(text.texture);
+    text = TextTexture{};
+}
+
+void UIPainter::MakeText(TextTexture& into, TextLayout& layout, std::string_view text,
+                         const TextStyle& style) {
+    Free(into);
+    if (renderer_ == nullptr || text.empty()) return;
+    const int px = static_cast<int>(std::lround(style.fontSize * outputScale_.y));
+    TTF_Font* font = Fonts::Shared().Get(style.bold, px);
+    if (font == nullptr) return;
+    layout.Lay(font, px, text, static_cast<int>(std::lround(style.maxWidth * outputScale_.x)));
+    const int w = layout.width();
+    const int h = layout.Height(style.lineSpacing);
+    if (w <= 0 || h <= 0) return;
+    SDL_Surface* block = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (block == nullptr) return;
+    SDL_FillRect(block, nullptr, 0x00FFFFFFu);
+    const int skip = layout.LineSkip(style.lineSpacing);
+    int y = 0;
+    for (const TextLine& line : layout.lines()) {
+        if (line.length > 0) {
+            lineScratch_.assign(text.substr(line.start, line.length));
+            SDL_Surface* glyphs =
+                TTF_RenderUTF8_Blended(font, lineScratch_.c_str(), SDL_Color{255, 255, 255, 255});
+            if (glyphs != nullptr) {
+                int x = 0;
+                if (style.align == TextAlign::Center) x = (w - line.width) / 2;
+                if (style.align == TextAlign::Right) x = w - line.width;
+                SDL_SetSurfaceBlendMode(glyphs, SDL_BLENDMODE_NONE);
+                SDL_Rect to{x, y, glyphs->w, glyphs->h};
+                SDL_BlitSurface(glyphs, nullptr, block, &to);
+                SDL_FreeSurface(glyphs);
+            }
+        }
+        y += skip;
+    }
+    into.texture = SDL_CreateTextureFromSurface(renderer_, block);
+    SDL_FreeSurface(block);
+    if (into.texture == nullptr) return;
+    SDL_SetTextureBlendMode(into.texture, SDL_BLENDMODE_BLEND);
+    into.width = w;
+    into.height = h;
+}
+
+void UIPainter::Text(const TextTexture& text, ScreenRect local, const TextStyle& style, const Placement& at,
+                     float alpha) {
+    if (text.texture == nullptr || alpha <= 0) return;
+    const float w = text.width / outputScale_.x;
+    const float h = text.height / outputScale_.y;
+    float x = local.x;
+    if (style.align == TextAlign::Center) x = local.x + (local.width - w) * 0.5f;
+    if (style.align == TextAlign::Right) x = local.right() - w;
+    float y = local.y + (local.height - h) * 0.5f;
+    if (style.vAlign == TextVAlign::Top) y = local.top() - h;
+    if (style.vAlign == TextVAlign::Bottom) y = local.y;
+    const ScreenRect block{x, y, w, h};
+    if (style.shadow) {
+        // About a twentieth of the letter size down and right: readable without looking doubled.
+        const float offset = std::max(1.0f, style.fontSize / 20.0f);
+        Placement under = at;
+        under.pivotX += offset * outputScale_.x;
+        under.pivotY += offset * outputScale_.y;
+        Quad(text.texture, nullptr, block, under, Color{0, 0, 0, 0.55f * alpha});
+    }
+    Color c = style.color;
+    c.a = alpha;
+    Quad(text.texture, nullptr, block, at, c);
+}
+
+UIPainter::Clip UIPainter::PushClip(ScreenRect screen) {
+    Clip previous;
+    if (renderer_ == nullptr) return previous;
+    previous.enabled = SDL_RenderIsClipEnabled(renderer_) == SDL_TRUE;
+    SDL_Rect old{};
+    SDL_RenderGetClipRect(renderer_, &old);
+    previous.x = old.x;
+    previous.y = old.y;
+    previous.w = old.w;
+    previous.h = old.h;
+    SDL_Rect want{static_cast<int>(std::floor(screen.x * outputScale_.x)),
+                  static_cast<int>(std::floor((screenSize_.y - screen.top()) * outputScale_.y)),
+                  static_cast<int>(std::ceil(screen.width * outputScale_.x)),
+                  static_cast<int>(std::ceil(screen.height * outputScale_.y))};
+    if (previous.enabled) {
+        SDL_Rect both{};
+        if (SDL_IntersectRect(&old, &want, &both) == SDL_FALSE) both = SDL_Rect{0, 0, 0, 0};
+        want = both;
+    }
+    // An empty clip rectangle would mean "no clip" to SDL: keep a one-pixel one off to the side instead.
+    if (want.w <= 0 || want.h <= 0) want = SDL_Rect{-10, -10, 1, 1};
+    SDL_RenderSetClipRect(renderer_, &want);
+    return previous;
+}
+
+void UIPainter::PopClip(const Clip& previous) {
+    if (renderer_ == nullptr) return;
+    if (!previous.enabled) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    const SDL_Rect r{previous.x, previous.y, previous.w, previous.h};
+    SDL_RenderSetClipRect(renderer_, &r);
+}

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/runtime/Color.h"
+#include "platform/runtime/Vector2.h"
+#include "platform/ui/BoxTextures.h"
+#include "platform/ui/ScreenRect.h"
+#include "platform/ui/TextLayout.h"
+#include "platform/ui/TextStyle.h"
+#include "platform/ui/UIImage.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Rect;
+class UIRect;
+
+// Where an element lands on the output: its pivot in output pixels (y down), output pixels per local
+// unit on each axis (negative flips), and its clockwise angle in degrees as SDL counts it.
+struct Placement {
+    float pivotX = 0, pivotY = 0;
+    float scaleX = 1, scaleY = 1;
+    double angle = 0;
+};
+
+// A rendered text: white glyphs, tinted when drawn, in output pixels.
+struct TextTexture {
+    SDL_Texture* texture = nullptr;
+    int width = 0;
+    int height = 0;
+};
+
+// The drawing primitives of the UI over one SDL renderer: textured quads, nine-slices, rounded
+// boxes with shadows and texts, all placed by local rectangles around an element's pivot.
+class UIPainter {
+public:
+    explicit UIPainter(SDL_Renderer* renderer);
+
+    SDL_Renderer* renderer() const { return renderer_; }
+    // Output pixels per screen pixel: the window may draw at a different size than the screen it reports.
+    Vector2 outputScale() const { return outputScale_; }
+    // Reads the output size for this frame.
+    void BeginFrame(Vector2 screenSize);
+
+    Placement Place(const UIRect& rect) const;
+    // An unrotated, unscaled place at a screen point (the per-frame labels).
+    Placement PlaceAt(Vector2 screenPoint) const;
+
+    void Quad(SDL_Texture* texture, const SDL_Rect* source, ScreenRect local, const Placement& at,
+              Color tint);
+    // source borders in texture pixels, destination borders in local units.
+    void NineSlice(SDL_Texture* texture, int textureWidth, int textureHeight, SliceBorders source,
+                   SliceBorders destination, ScreenRect local, const Placement& at, Color tint);
+    void Box(ScreenRect local, const Placement& at, float cornerRadius, Color color);
+    void Shadow(ScreenRect local, const Placement& at, float cornerRadius, const SoftShadow& shadow,
+                float alpha);
+
+    // Renders a text at the current output scale; the old texture (if any) is freed.
+    void MakeText(TextTexture& into, TextLayout& layout, std::string_view text, const TextStyle& style);
+    // Draws a rendered text aligned inside a local rectangle.
+    void Text(const TextTexture& text, ScreenRect local, const TextStyle& style, const Placement& at,
+              float alpha);
+    static void Free(TextTexture& text);
+
+    // Limits drawing to a screen rectangle (within any limit already set) until the matching PopClip.
+    struct Clip {
+        bool enabled = false;
+        int x = 0, y = 0, w = 0, h = 0;
+    };
+    Clip PushClip(ScreenRect screen);
+    void PopClip(const Clip& previous);
+
+private:
+    SDL_Renderer* renderer_;
+    BoxTextures boxes_;
+    Vector2 screenSize_{1, 1};
+    Vector2 outputScale_{1, 1};
+    std::string lineScratch_;
+};

@@ -1,0 +1,127 @@
+#include "platform/ui/UIRenderer.h"
+
+#include <algorithm>
+
+#include "platform/art/Picture.h"
+#include "platform/render/TextureCache.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/ui/UIButton.h"
+#include "platform/ui/UICanvas.h"
+#include "platform/ui/UIImage.h"
+#include "platform/ui/UIRect.h"
+#include "platform/ui/UIText.h"
+
+namespace {
+
+// A text not drawn for this many frames (hidden, or gone) gives its texture back.
+constexpr int64_t UNUSED_FRAMES = 120;
+
+bool SameGlyphs(const TextStyle& a, const TextStyle& b) {
+    // Colour and opacity are applied when drawing; these change the rendered glyphs.
+    return a.fontSize == b.fontSize && a.bold == b.bold && a.align == b.align && a.maxWidth == b.maxWidth &&
+           a.lineSpacing == b.lineSpacing;
+}
+
+template <class T>
+const T* Drawn(const GameObject& o) {
+    const T* c = o.GetComponent<T>();
+    return c != nullptr && c->enabled() ? c : nullptr;
+}
+
+}  // namespace
+
+UIRenderer::UIRenderer(SDL_Renderer* renderer, TextureCache* pictures)
+    : painter_(renderer), pictures_(pictures), gui_(&painter_) {}
+
+UIRenderer::~UIRenderer() {
+    for (auto& [id, cached] : texts_) UIPainter::Free(cached.texture);
+}
+
+void UIRenderer::Draw(UICanvas& canvas) {
+    ++frame_;
+    canvas.SyncScreenSize();
+    painter_.BeginFrame(canvas.size());
+    if (canvas.gameObject().activeInHierarchy()) {
+        for (const Transform* child : canvas.transform().children()) DrawTree(*child, 1);
+        gui_.BeginPass(frame_);
+        canvas.RunGuiPass(gui_);
+        gui_.EndPass();
+    }
+    SweepTexts();
+}
+
+void UIRenderer::DrawTree(const Transform& t, float parentOpacity) {
+    const GameObject& o = t.gameObject();
+    if (!o.activeSelf() || o.destroyed()) return;
+    const UIRect* rect = o.GetComponent<UIRect>();
+    const float opacity = parentOpacity * (rect != nullptr ? std::clamp(rect->opacity, 0.0f, 1.0f) : 1.0f);
+    // Nothing under a fully faded element can show.
+    if (opacity <= 0) return;
+    if (rect != nullptr) {
+        if (const UIImage* image = Drawn<UIImage>(o)) DrawImage(*image, *rect, opacity);
+        if (const UIText* text = Drawn<UIText>(o)) DrawText(*text, *rect, opacity);
+    }
+    const bool clip = rect != nullptr && rect->clipChildren;
+    UIPainter::Clip previous;
+    if (clip) previous = painter_.PushClip(rect->ScreenBounds());
+    for (const Transform* child : t.children()) DrawTree(*child, opacity);
+    if (clip) painter_.PopClip(previous);
+}
+
+void UIRenderer::DrawImage(const UIImage& image, const UIRect& rect, float opacity) {
+    const float alpha = opacity * image.VisibleAlpha();
+    if (alpha <= 0) return;
+    Color tint = image.color;
+    if (const UIButton* button = Drawn<UIButton>(image.gameObject())) tint = button->DisplayTint(tint);
+    tint.a = std::clamp(tint.a * opacity * image.opacity, 0.0f, 1.0f);
+    const Placement at = painter_.Place(rect);
+    ScreenRect local = rect.LocalRect();
+
+    painter_.Shadow(local, at, image.cornerRadius, image.shadow, tint.a);
+    if (image.picture.empty()) {
+        painter_.Box(local, at, image.cornerRadius, tint);
+        return;
+    }
+    if (pictures_ == nullptr) return;
+    const Picture* picture = nullptr;
+    SDL_Texture* texture = pictures_->Texture(image.picture, &picture);
+    if (texture == nullptr || picture == nullptr || picture->width <= 0 || picture->height <= 0) return;
+    if (image.slice.any()) {
+        painter_.NineSlice(texture, picture->width, picture->height, image.slice, image.slice, local, at,
+                           tint);
+        return;
+    }
+    if (image.preserveAspect) {
+        const float fit = std::min(local.width / picture->width, local.height / picture->height);
+        const float w = picture->width * fit;
+        const float h = picture->height * fit;
+        local = {local.x + (local.width - w) * 0.5f, local.y + (local.height - h) * 0.5f, w, h};
+    }
+    painter_.Quad(texture, nullptr, local, at, tint);
+}
+
+void UIRenderer::DrawText(const UIText& text, const UIRect& rect, float opacity) {
+    const float alpha = opacity * text.VisibleAlpha();
+    if (alpha <= 0 || text.text.empty()) return;
+    CachedText& cached = texts_[text.gameObject().id()];
+    cached.lastUsed = frame_;
+    const float scale = painter_.outputScale().y;
+    if (cached.outputScale != scale || cached.text != text.text || !SameGlyphs(cached.style, text.style)) {
+        cached.text = text.text;
+        cached.style = text.style;
+        cached.outputScale = scale;
+        painter_.MakeText(cached.texture, layout_, text.text, text.style);
+    }
+    painter_.Text(cached.texture, rect.LocalRect(), text.style, painter_.Place(rect), alpha);
+}
+
+void UIRenderer::SweepTexts() {
+    for (auto it = texts_.begin(); it != texts_.end();) {
+        if (frame_ - it->second.lastUsed > UNUSED_FRAMES) {
+            UIPainter::Free(it->second.texture);
+            it = texts_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}

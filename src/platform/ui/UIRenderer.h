@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+
+#include "platform/ui/Gui.h"
+#include "platform/ui/TextLayout.h"
+#include "platform/ui/TextStyle.h"
+#include "platform/ui/UIPainter.h"
+
+struct SDL_Renderer;
+class TextureCache;
+class Transform;
+class UICanvas;
+class UIImage;
+class UIRect;
+class UIText;
+
+// Draws a canvas's UI tree over the world, in tree order (parents before children, children in
+// order), then runs the GUI pass. Owns every texture it makes (texts, boxes), so it must go before
+// its SDL renderer does; texts are rendered again only when their words or look change.
+class UIRenderer {
+public:
+    // pictures may be nullptr: named pictures are then not drawn.
+    UIRenderer(SDL_Renderer* renderer, TextureCache* pictures);
+    UIRenderer(const UIRenderer&) = delete;
+    UIRenderer& operator=(const UIRenderer&) = delete;
+    ~UIRenderer();
+
+    // The app's frame calls this after drawing the world.
+    void Draw(UICanvas& canvas);
+
+    // How many rendered texts are kept (for tests and benchmarks).
+    int cachedTextCount() const { return static_cast<int>(texts_.size()); }
+
+private:
+    struct CachedText {
+        std::string text;
+        TextStyle style;
+        float outputScale = 0;
+        TextTexture texture;
+        int64_t lastUsed = 0;
+    };
+
+    void DrawTree(const Transform& t, float parentOpacity);
+    void DrawImage(const UIImage& image, const UIRect& rect, float opacity);
+    void DrawText(const UIText& text, const UIRect& rect, float opacity);
+    void SweepTexts();
+
+    UIPainter painter_;
+    TextureCache* pictures_;
+    Gui gui_;
+    TextLayout layout_;
+    // By the text's object id: ids are never reused, so a destroyed text can never be confused with
+    // a new one, and its texture goes in the sweep.
+    std::map<uint64_t, CachedText> texts_;
+    int64_t frame_ = 0;
+};
