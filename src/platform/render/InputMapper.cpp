@@ -1,0 +1,132 @@
+#include "platform/render/InputMapper.h"
+
+#include <SDL.h>
+
+#include "platform/runtime/Scene.h"
+
+namespace {
+
+// Steps down the middle of the screen when the centre lies on a button, as fractions of its height.
+constexpr float TAP_CANDIDATES[] = {0.5f, 0.4f, 0.6f, 0.3f, 0.7f, 0.2f, 0.8f};
+// The accelerometer of a phone lying still.
+constexpr Vector3 AT_REST{0, -1, 0};
+
+void Touch(Scene& scene, TouchEvent::Phase phase, Vector2 at, int finger) {
+    TouchEvent e;
+    e.phase = phase;
+    e.position = at;
+    e.finger = finger;
+    scene.input().AddTouch(e);
+}
+
+}  // namespace
+
+Vector2 InputMapper::TapPoint(Vector2 screen) const {
+    for (float fy : TAP_CANDIDATES) {
+        const Vector2 p{screen.x * 0.5f, screen.y * fy};
+        if (!isBlocked || !isBlocked(p)) return p;
+    }
+    return {screen.x * 0.5f, screen.y * 0.5f};
+}
+
+void InputMapper::BeginFrame(Scene& scene) {
+    if (pendingSwipeUp_) {
+        pendingSwipeUp_ = false;
+        Touch(scene, TouchEvent::Phase::Up, swipeUpAt_, 0);
+    }
+    if (pendingShakeEnd_) {
+        pendingShakeEnd_ = false;
+        scene.input().SetAcceleration(AT_REST);
+    }
+}
+
+void InputMapper::SetPauseState(Scene& scene, bool minimised, bool focused) {
+    const bool was = paused();
+    minimised_ = minimised;
+    focused_ = focused;
+    if (paused() != was) scene.SendApplicationPause(paused());
+}
+
+bool InputMapper::Handle(const SDL_Event& event, Scene& scene) {
+    const Vector2 screen = scene.screenSize();
+    switch (event.type) {
+        case SDL_QUIT:
+            return false;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+            // Touch screens also send mouse events; the finger events already carried them.
+            if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
+            const Vector2 at{static_cast<float>(event.button.x) * pixelScale_.x,
+                             screen.y - static_cast<float>(event.button.y) * pixelScale_.y};
+            Touch(scene, event.type == SDL_MOUSEBUTTONDOWN ? TouchEvent::Phase::Down : TouchEvent::Phase::Up,
+                  at, 0);
+            break;
+        }
+        case SDL_FINGERDOWN:
+        case SDL_FINGERUP: {
+            const Vector2 at{event.tfinger.x * screen.x, (1.0f - event.tfinger.y) * screen.y};
+            Touch(scene, event.type == SDL_FINGERDOWN ? TouchEvent::Phase::Down : TouchEvent::Phase::Up, at,
+                  static_cast<int>(event.tfinger.fingerId & 0xff));
+            break;
+        }
+        case SDL_KEYDOWN: {
+            if (event.key.repeat != 0) break;
+            switch (event.key.keysym.sym) {
+                case SDLK_SPACE: {
+                    const Vector2 p = TapPoint(screen);
+                    Touch(scene, TouchEvent::Phase::Down, p, 0);
+                    Touch(scene, TouchEvent::Phase::Up, p, 0);
+                    break;
+                }
+                case SDLK_UP: {
+                    const Vector2 p = TapPoint(screen);
+                    Touch(scene, TouchEvent::Phase::Down, p, 0);
+                    pendingSwipeUp_ = true;
+                    swipeUpAt_ = {p.x, p.y + screen.y * swipeRise};
+                    break;
+                }
+                case SDLK_s:
+                    scene.input().SetAcceleration(shake);
+                    pendingShakeEnd_ = true;
+                    break;
+                case SDLK_ESCAPE:
+                case SDLK_BACKSPACE:
+                case SDLK_AC_BACK:
+                    scene.input().PressBack();
+                    break;
+                default:
+                    break;
+            }
+            break;
+        }
+        case SDL_WINDOWEVENT:
+            switch (event.window.event) {
+                case SDL_WINDOWEVENT_MINIMIZED:
+                    SetPauseState(scene, true, focused_);
+                    break;
+                case SDL_WINDOWEVENT_RESTORED:
+                    SetPauseState(scene, false, focused_);
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    SetPauseState(scene, minimised_, false);
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    SetPauseState(scene, minimised_, true);
+                    break;
+                case SDL_WINDOWEVENT_CLOSE:
+                    return false;
+                default:
+                    break;
+            }
+            break;
+        case SDL_APP_WILLENTERBACKGROUND:
+            SetPauseState(scene, true, focused_);
+            break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            SetPauseState(scene, false, focused_);
+            break;
+        default:
+            break;
+    }
+    return true;
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <functional>
+
+#include "platform/runtime/Vector2.h"
+#include "platform/runtime/Vector3.h"
+
+union SDL_Event;
+class Scene;
+
+// Turns window events into the scene's input: mouse and touch presses become touches (pixels from
+// the bottom-left, y up), and the keyboard stands in for a phone: Space taps, Up swipes, S shakes,
+// Escape or Backspace is the back key. Minimising or losing focus pauses the application.
+class InputMapper {
+public:
+    // The keyboard's tap lands on the first point down the middle of the screen this does not refuse
+    // (the UI can refuse its buttons); with no query, the centre.
+    std::function<bool(Vector2)> isBlocked;
+    // The accelerometer for the one frame of a keyboard shake, in g.
+    Vector3 shake{2.5f, 2.5f, 0};
+    // A keyboard swipe rises by this fraction of the screen height.
+    float swipeRise = 0.25f;
+
+    // Applies one event; false when the player asked to quit.
+    bool Handle(const SDL_Event& event, Scene& scene);
+    // Call before the events of each frame: finishes what the keyboard started on the frame before
+    // (the release of a swipe, the end of a shake).
+    void BeginFrame(Scene& scene);
+    // The output is drawn at a different size from the window (high-DPI): pointer positions are scaled.
+    void SetPixelScale(Vector2 scale) { pixelScale_ = scale; }
+    bool paused() const { return minimised_ || !focused_; }
+
+    // Where the keyboard's tap lands on a screen of this size.
+    Vector2 TapPoint(Vector2 screen) const;
+
+private:
+    void SetPauseState(Scene& scene, bool minimised, bool focused);
+
+    Vector2 pixelScale_{1, 1};
+    bool pendingSwipeUp_ = false;
+    Vector2 swipeUpAt_{};
+    bool pendingShakeEnd_ = false;
+    bool minimised_ = false;
+    bool focused_ = true;
+};

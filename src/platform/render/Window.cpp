@@ -1,0 +1,183 @@
+#include "platform/render/Window.h"
+
+#include <cstdio>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "platform/art/Picture.h"
+#include "platform/render/ScreenPainter.h"
+#include "platform/render/TextureCache.h"
+#include "platform/render/WorldRenderer.h"
+#include "platform/runtime/Scene.h"
+
+Window::Window() = default;
+
+Window::~Window() {
+    Close();
+}
+
+bool Window::Open(const Options& options, PictureSource* pictures) {
+    Close();
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        std::fprintf(stderr, "zintara: no display: %s\n", SDL_GetError());
+        return false;
+    }
+    videoStarted_ = true;
+    Uint32 flags = SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
+    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               options.width, options.height, flags);
+    if (window_ == nullptr) {
+        std::fprintf(stderr, "zintara: cannot open a window: %s\n", SDL_GetError());
+        Close();
+        return false;
+    }
+    const Uint32 vsync = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | vsync);
+    if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (renderer_ == nullptr) {
+        std::fprintf(stderr, "zintara: cannot draw in the window: %s\n", SDL_GetError());
+        Close();
+        return false;
+    }
+    return Finish(pictures);
+}
+
+bool Window::OpenOffscreen(int width, int height, PictureSource* pictures) {
+    Close();
+    if (width <= 0 || height <= 0) {
+        std::fprintf(stderr, "zintara: an offscreen picture of %dx%d pixels cannot be drawn\n", width,
+                     height);
+        return false;
+    }
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (surface_ != nullptr) renderer_ = SDL_CreateSoftwareRenderer(surface_);
+    if (renderer_ == nullptr) {
+        std::fprintf(stderr, "zintara: cannot draw offscreen: %s\n", SDL_GetError());
+        Close();
+        return false;
+    }
+    return Finish(pictures);
+}
+
+bool Window::Finish(PictureSource* pictures) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    textures_ = std::make_unique<TextureCache>(renderer_, pictures);
+    world_ = std::make_unique<WorldRenderer>(renderer_, textures_.get());
+    painter_ = std::make_unique<ScreenPainter>(renderer_, textures_.get());
+    UpdatePixelScale();
+    return true;
+}
+
+void Window::Close() {
+    // Textures belong to the renderer: they go before it.
+    painter_.reset();
+    world_.reset();
+    textures_.reset();
+    if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
+    renderer_ = nullptr;
+    if (surface_ != nullptr) SDL_FreeSurface(surface_);
+    surface_ = nullptr;
+    if (window_ != nullptr) SDL_DestroyWindow(window_);
+    window_ = nullptr;
+    if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    videoStarted_ = false;
+}
+
+Vector2 Window::size() const {
+    int w = 0;
+    int h = 0;
+    if (renderer_ != nullptr) SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+void Window::UpdatePixelScale() {
+    if (window_ == nullptr) return;
+    int ww = 0;
+    int wh = 0;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    const Vector2 out = size();
+    if (ww > 0 && wh > 0)
+        input_.SetPixelScale({out.x / static_cast<float>(ww), out.y / static_cast<float>(wh)});
+}
+
+void Window::Attach(Scene& scene) const {
+    if (isOpen()) scene.SetScreenSize(size());
+}
+
+bool Window::PumpEvents(Scene& scene) {
+    input_.BeginFrame(scene);
+    if (window_ == nullptr) return isOpen();
+    bool keepGoing = true;
+    SDL_Event e;
+    while (SDL_PollEvent(&e) != 0) {
+        if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+            UpdatePixelScale();
+            Attach(scene);
+        }
+        if (!input_.Handle(e, scene)) keepGoing = false;
+    }
+    return keepGoing;
+}
+
+void Window::Render(const Scene& scene) {
+    if (!isOpen()) return;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    world_->Draw(scene);
+    if (overlay_) overlay_(*painter_);
+}
+
+void Window::Present() {
+    if (window_ != nullptr && renderer_ != nullptr) SDL_RenderPresent(renderer_);
+}
+
+void Window::DrawFrame(const Scene& scene) {
+    Render(scene);
+    Present();
+}
+
+bool Window::Capture(Picture& out) const {
+    if (!isOpen()) return false;
+    const Vector2 s = size();
+    const int w = static_cast<int>(s.x);
+    const int h = static_cast<int>(s.y);
+    if (w <= 0 || h <= 0) return false;
+    out.width = w;
+    out.height = h;
+    out.pixels.assign(static_cast<size_t>(w) * static_cast<size_t>(h), 0);
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, out.pixels.data(), w * 4) != 0) {
+        std::fprintf(stderr, "zintara: cannot read the frame back: %s\n", SDL_GetError());
+        return false;
+    }
+    // The frame is opaque, whatever blending left in its alpha.
+    for (uint32_t& p : out.pixels) p |= 0xff000000u;
+    out.pivotX = 0.5f;
+    out.pivotY = 0.5f;
+    ++out.version;
+    return true;
+}
+
+bool Window::SavePng(const std::string& path) const {
+    Picture frame;
+    return Capture(frame) && SavePng(frame, path);
+}
+
+bool Window::SavePng(const Picture& picture, const std::string& path) {
+    if (picture.width <= 0 || picture.height <= 0 ||
+        picture.pixels.size() < static_cast<size_t>(picture.width) * static_cast<size_t>(picture.height)) {
+        std::fprintf(stderr, "zintara: no picture to save as %s\n", path.c_str());
+        return false;
+    }
+    SDL_Surface* s =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(picture.pixels.data()), picture.width,
+                                           picture.height, 32, picture.width * 4, SDL_PIXELFORMAT_ARGB8888);
+    if (s == nullptr) {
+        std::fprintf(stderr, "zintara: cannot save %s: %s\n", path.c_str(), SDL_GetError());
+        return false;
+    }
+    const bool ok = IMG_SavePNG(s, path.c_str()) == 0;
+    if (!ok) std::fprintf(stderr, "zintara: cannot save %s: %s\n", path.c_str(), IMG_GetError());
+    SDL_FreeSurface(s);
+    return ok;
+}

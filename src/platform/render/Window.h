@@ -1,0 +1,93 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/render/InputMapper.h"
+#include "platform/runtime/Vector2.h"
+
+struct Picture;
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Window;
+class PictureSource;
+class Scene;
+class ScreenPainter;
+class TextureCache;
+class WorldRenderer;
+
+// Where the game is drawn: a desktop window, or an offscreen picture with the same drawing code
+// (tests, screenshots, machines without a display).
+//
+// A frame of the main loop:
+//     if (!window.PumpEvents(scene)) quit;     // input, pause, resize into the scene
+//     scene.Step(delta);
+//     window.DrawFrame(scene);                 // world, then the overlay (the UI), then present
+// A screenshot: window.Render(scene); window.Capture(picture) or window.SavePng(path); window.Present().
+class Window {
+public:
+    struct Options {
+        std::string title = "Zintara";
+        // Portrait, as on a phone.
+        int width = 540;
+        int height = 960;
+        bool resizable = true;
+        bool vsync = true;
+    };
+
+    Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+    ~Window();
+
+    // Opens a desktop window; false (reported) when there is no display. The accelerated renderer is
+    // used where there is one, else the software one. Pictures come from the art through a texture
+    // cache standing in front of it (textures()).
+    bool Open(const Options& options, PictureSource* pictures);
+    // Draws into memory instead, width x height pixels; needs no display.
+    bool OpenOffscreen(int width, int height, PictureSource* pictures);
+    void Close();
+    bool isOpen() const { return renderer_ != nullptr; }
+    bool offscreen() const { return window_ == nullptr && renderer_ != nullptr; }
+    // The output in pixels.
+    Vector2 size() const;
+
+    // Makes the scene's screen size the output's; PumpEvents keeps it so on resize.
+    void Attach(Scene& scene) const;
+    // Feeds the pending window events to the scene; false when the player closed the window.
+    bool PumpEvents(Scene& scene);
+    // Drawn over the world every frame (the UI).
+    void SetOverlay(std::function<void(ScreenPainter&)> overlay) { overlay_ = std::move(overlay); }
+
+    // Render, then Present.
+    void DrawFrame(const Scene& scene);
+    // The world through the main camera, then the overlay, into the back buffer.
+    void Render(const Scene& scene);
+    void Present();
+    // The frame drawn last (read before Present for a desktop window); false when nothing is open.
+    bool Capture(Picture& out) const;
+    bool SavePng(const std::string& path) const;
+    // Writes any picture as a PNG; false (reported) on failure.
+    static bool SavePng(const Picture& picture, const std::string& path);
+
+    SDL_Renderer* sdl() const { return renderer_; }
+    TextureCache* textures() const { return textures_.get(); }
+    WorldRenderer* world() const { return world_.get(); }
+    ScreenPainter* painter() const { return painter_.get(); }
+    InputMapper& input() { return input_; }
+
+private:
+    bool Finish(PictureSource* pictures);
+    void UpdatePixelScale();
+
+    SDL_Window* window_ = nullptr;
+    SDL_Surface* surface_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    bool videoStarted_ = false;
+    std::unique_ptr<TextureCache> textures_;
+    std::unique_ptr<WorldRenderer> world_;
+    std::unique_ptr<ScreenPainter> painter_;
+    std::function<void(ScreenPainter&)> overlay_;
+    InputMapper input_;
+};

@@ -1,0 +1,493 @@
+#include "platform/render/WorldRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "platform/art/Picture.h"
+#include "platform/render/Camera.h"
+#include "platform/render/GroundRenderer.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/TextMesh.h"
+#include "platform/render/TextureCache.h"
+#include "platform/render/TrailRenderer.h"
+#include "platform/render/ViewClipper.h"
+#include "platform/runtime/Scene.h"
+
+namespace {
+
+constexpr float TWO_PI = 2.0f * std::numbers::pi_v<float>;
+// Cells per side of a textured quad that does not face the screen, so the texture does not swim.
+constexpr int TILTED_CELLS = 4;
+// Pieces of a shadow's rim.
+constexpr int SHADOW_SEGMENTS = 20;
+// Shadows sit a hair above the ground so that they are never hidden by a ground shape.
+constexpr float SHADOW_LIFT = 0.002f;
+// A 3D text not drawn for this many frames gives its texture back.
+constexpr int64_t TEXT_KEEP_FRAMES = 120;
+// Slices of each mowing band along z, so the band's round ends follow the circle.
+constexpr int BAND_SLICES = 6;
+
+Uint8 Channel(float v) {
+    return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
+
+ClipVertex Corner(Vector3 p, float u, float v, Color c) {
+    return {p, u, v, c.r, c.g, c.b, c.a};
+}
+
+float AbsOr(float v, float fallback) {
+    return std::fabs(v) > 1e-6f ? std::fabs(v) : fallback;
+}
+
+}  // namespace
+
+WorldRenderer::WorldRenderer(SDL_Renderer* renderer, TextureCache* textures)
+    : renderer_(renderer), textures_(textures) {
+    items_.reserve(256);
+    vertices_.reserve(4096);
+    indices_.reserve(8192);
+}
+
+WorldRenderer::~WorldRenderer() {
+    for (auto& [mesh, entry] : texts_) {
+        if (entry.texture != nullptr) SDL_DestroyTexture(entry.texture);
+    }
+}
+
+void WorldRenderer::Draw(const Scene& scene) {
+    Camera* cam = Camera::Main(scene);
+    if (cam == nullptr) {
+        if (renderer_ == nullptr) return;
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+        return;
+    }
+    Draw(scene, cam->Projection(), cam->backgroundColor);
+}
+
+void WorldRenderer::Draw(const Scene& scene, CameraProjection view, Color background) {
+    if (renderer_ == nullptr) return;
+    ++frame_;
+    stats_ = {};
+    int w = 0;
+    int h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    view.screen = {static_cast<float>(w), static_cast<float>(h)};
+    view_ = view;
+    now_ = scene.time().time;
+
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, Channel(background.r), Channel(background.g), Channel(background.b),
+                           255);
+    SDL_RenderClear(renderer_);
+
+    Collect(scene);
+    for (const GroundRenderer* g : grounds_) DrawGround(*g);
+    for (const SpriteRenderer* s : flats_) DrawFlat(*s);
+    for (const SpriteRenderer* s : shadows_) DrawShadow(*s);
+    Flush(nullptr);
+    for (const Item& item : items_) {
+        switch (item.kind) {
+            case Kind::Sprite:
+                DrawSprite(*static_cast<const SpriteRenderer*>(item.what));
+                break;
+            case Kind::Text:
+                DrawText(*static_cast<const TextMesh*>(item.what));
+                break;
+            case Kind::Trail:
+                DrawTrail(*static_cast<const TrailRenderer*>(item.what));
+                break;
+        }
+    }
+    if (frame_ % TEXT_KEEP_FRAMES == 0) SweepTexts();
+}
+
+void WorldRenderer::Collect(const Scene& scene) {
+    items_.clear();
+    grounds_.clear();
+    flats_.clear();
+    shadows_.clear();
+    for (const auto& object : scene.objects()) {
+        if (object->destroyed() || !object->activeInHierarchy()) continue;
+        for (const auto& c : object->components()) {
+            if (!c->isActiveAndEnabled()) continue;
+            const Component* comp = c.get();
+            if (const auto* s = dynamic_cast<const SpriteRenderer*>(comp)) {
+                if (!s->ShouldDraw()) continue;
+                if (s->shadow) shadows_.push_back(s);
+                if (s->facing == SpriteRenderer::Facing::Flat) {
+                    flats_.push_back(s);
+                    continue;
+                }
+                const float depth = view_.ToCameraSpace(object->transform.position()).z;
+                items_.push_back({depth - s->sortBias, object->id(), Kind::Sprite, s});
+            } else if (const auto* t = dynamic_cast<const TextMesh*>(comp)) {
+                if (!t->ShouldDraw()) continue;
+                const float depth = view_.ToCameraSpace(object->transform.position()).z;
+                items_.push_back({depth - t->sortBias, object->id(), Kind::Text, t});
+            } else if (const auto* tr = dynamic_cast<const TrailRenderer*>(comp)) {
+                if (tr->pointCount() == 0) continue;
+                const float depth = view_.ToCameraSpace(object->transform.position()).z;
+                // Just behind its own object, so the ball is drawn over its trail.
+                items_.push_back({depth + 0.001f, object->id(), Kind::Trail, tr});
+            } else if (const auto* g = dynamic_cast<const GroundRenderer*>(comp)) {
+                if (g->visible) grounds_.push_back(g);
+            }
+        }
+    }
+    std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
+        if (a.depth != b.depth) return a.depth > b.depth;
+        if (a.order != b.order) return a.order < b.order;
+        return a.kind < b.kind;
+    });
+    std::stable_sort(flats_.begin(), flats_.end(), [](const SpriteRenderer* a, const SpriteRenderer* b) {
+        return a->sortBias < b->sortBias;
+    });
+}
+
+void WorldRenderer::BuildGround(const GroundRenderer& ground) {
+    groundPoints_.clear();
+    groundColors_.clear();
+    groundTriangles_.clear();
+    const Transform& tf = ground.transform();
+    const int segments = std::max(8, ground.circleSegments);
+    auto point = [&](float x, float z, float y, Color c) {
+        groundPoints_.push_back(tf.TransformPoint({x, y, z}));
+        groundColors_.push_back(c);
+        return static_cast<int>(groundPoints_.size()) - 1;
+    };
+    auto quad = [&](int a, int b, int c, int d) {
+        groundTriangles_.insert(groundTriangles_.end(), {a, b, c, a, c, d});
+    };
+    for (const GroundRenderer::Patch& p : ground.patches()) {
+        const float cx = p.center.x;
+        const float cz = p.center.y;
+        const float y = p.lift;
+        switch (p.shape) {
+            case GroundRenderer::Patch::Shape::Rect: {
+                const float hx = p.size.x;
+                const float hz = p.size.y;
+                quad(point(cx - hx, cz - hz, y, p.color), point(cx + hx, cz - hz, y, p.color),
+                     point(cx + hx, cz + hz, y, p.color), point(cx - hx, cz + hz, y, p.color));
+                break;
+            }
+            case GroundRenderer::Patch::Shape::Disc: {
+                const int centre = point(cx, cz, y, p.color);
+                const int first = static_cast<int>(groundPoints_.size());
+                for (int i = 0; i < segments; ++i) {
+                    const float a = TWO_PI * static_cast<float>(i) / static_cast<float>(segments);
+                    point(cx + p.size.x * std::cos(a), cz + p.size.x * std::sin(a), y, p.color);
+                }
+                for (int i = 0; i < segments; ++i) {
+                    groundTriangles_.insert(groundTriangles_.end(),
+                                            {centre, first + i, first + (i + 1) % segments});
+                }
+                break;
+            }
+            case GroundRenderer::Patch::Shape::Ring: {
+                const int first = static_cast<int>(groundPoints_.size());
+                for (int i = 0; i < segments; ++i) {
+                    const float a = TWO_PI * static_cast<float>(i) / static_cast<float>(segments);
+                    point(cx + p.size.x * std::cos(a), cz + p.size.x * std::sin(a), y, p.color);
+                    point(cx + p.size.y * std::cos(a), cz + p.size.y * std::sin(a), y, p.color);
+                }
+                for (int i = 0; i < segments; ++i) {
+                    const int j = (i + 1) % segments;
+                    quad(first + 2 * i, first + 2 * i + 1, first + 2 * j + 1, first + 2 * j);
+                }
+                break;
+            }
+            case GroundRenderer::Patch::Shape::StripedDisc: {
+                const float r = p.size.x;
+                const float band = std::max(0.05f, p.bandWidth);
+                const int bands = static_cast<int>(std::ceil(2.0f * r / band));
+                for (int b = 0; b < bands; ++b) {
+                    const Color c = b % 2 == 0 ? p.color : p.altColor;
+                    const float z0 = -r + band * static_cast<float>(b);
+                    const float z1 = std::min(r, z0 + band);
+                    for (int s = 0; s < BAND_SLICES; ++s) {
+                        const float za = z0 + (z1 - z0) * static_cast<float>(s) / BAND_SLICES;
+                        const float zb = z0 + (z1 - z0) * static_cast<float>(s + 1) / BAND_SLICES;
+                        const float wa = std::sqrt(std::max(0.0f, r * r - za * za));
+                        const float wb = std::sqrt(std::max(0.0f, r * r - zb * zb));
+                        quad(point(cx - wa, cz + za, y, c), point(cx + wa, cz + za, y, c),
+                             point(cx + wb, cz + zb, y, c), point(cx - wb, cz + zb, y, c));
+                    }
+                }
+                break;
+            }
+        }
+    }
+    builtGround_ = &ground;
+    builtVersion_ = ground.version();
+    builtPosition_ = tf.position();
+}
+
+void WorldRenderer::DrawGround(const GroundRenderer& ground) {
+    if (builtGround_ != &ground || builtVersion_ != ground.version() ||
+        builtPosition_ != ground.transform().position()) {
+        BuildGround(ground);
+    }
+    groundCamera_.resize(groundPoints_.size());
+    for (size_t i = 0; i < groundPoints_.size(); ++i)
+        groundCamera_[i] = view_.ToCameraSpace(groundPoints_[i]);
+    for (size_t i = 0; i + 2 < groundTriangles_.size(); i += 3) {
+        ClipVertex tri[3];
+        for (int k = 0; k < 3; ++k) {
+            const int idx = groundTriangles_[i + k];
+            tri[k] = Corner(groundCamera_[idx], 0, 0, groundColors_[idx]);
+        }
+        QueuePolygon(tri, 3);
+    }
+    Flush(nullptr);
+}
+
+void WorldRenderer::QueuePolygon(const ClipVertex* corners, int n) {
+    static_assert(ViewClipper::MAX_OUT >= 8);
+    ClipVertex clipped[ViewClipper::MAX_OUT];
+    const ViewClipper clipper(view_);
+    const int count = clipper.Clip(corners, n, clipped);
+    if (count < 3) return;
+    const int base = static_cast<int>(vertices_.size());
+    for (int i = 0; i < count; ++i) {
+        const ClipVertex& c = clipped[i];
+        const Vector2 s = view_.CameraToScreen(c.p);
+        SDL_Vertex v;
+        v.position = {s.x, view_.screen.y - s.y};
+        v.color = {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)};
+        v.tex_coord = {c.u, c.v};
+        vertices_.push_back(v);
+    }
+    for (int i = 1; i + 1 < count; ++i) indices_.insert(indices_.end(), {base, base + i, base + i + 1});
+}
+
+void WorldRenderer::Flush(SDL_Texture* texture) {
+    if (!indices_.empty()) {
+        SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()),
+                           indices_.data(), static_cast<int>(indices_.size()));
+        stats_.triangles += static_cast<int>(indices_.size()) / 3;
+    }
+    vertices_.clear();
+    indices_.clear();
+}
+
+void WorldRenderer::QueueGrid(Vector3 origin, Vector3 edgeU, Vector3 edgeV, float u0, float v0, float u1,
+                              float v1, Color c, int cells) {
+    const float step = 1.0f / static_cast<float>(cells);
+    for (int j = 0; j < cells; ++j) {
+        for (int i = 0; i < cells; ++i) {
+            const float a = step * static_cast<float>(i);
+            const float b = step * static_cast<float>(j);
+            const float a2 = a + step;
+            const float b2 = b + step;
+            auto at = [&](float s, float t) {
+                return Corner(view_.ToCameraSpace(origin + edgeU * s + edgeV * t), u0 + (u1 - u0) * s,
+                              v0 + (v1 - v0) * t, c);
+            };
+            const ClipVertex quad[4] = {at(a, b), at(a2, b), at(a2, b2), at(a, b2)};
+            QueuePolygon(quad, 4);
+        }
+    }
+}
+
+void WorldRenderer::QueueBillboard(Vector3 anchor, float left, float bottom, float width, float height,
+                                   bool mirror, Color c) {
+    const float u0 = mirror ? 1.0f : 0.0f;
+    const float u1 = mirror ? 0.0f : 1.0f;
+    const ClipVertex quad[4] = {
+        Corner(anchor + Vector3{left, bottom, 0}, u0, 1, c),
+        Corner(anchor + Vector3{left + width, bottom, 0}, u1, 1, c),
+        Corner(anchor + Vector3{left + width, bottom + height, 0}, u1, 0, c),
+        Corner(anchor + Vector3{left, bottom + height, 0}, u0, 0, c),
+    };
+    QueuePolygon(quad, 4);
+}
+
+void WorldRenderer::DrawSprite(const SpriteRenderer& s) {
+    const Picture* picture = nullptr;
+    SDL_Texture* texture = textures_ != nullptr ? textures_->Texture(s.ShownSprite(), &picture) : nullptr;
+    const Transform& tf = s.transform();
+    const Vector3 scale = tf.lossyScale();
+    const bool mirror = scale.x < 0;
+    float w = 0;
+    float h = 0;
+    float pivotX = 0.5f;
+    float pivotY = 0.0f;
+    if (texture != nullptr && picture != nullptr) {
+        const float ppu = picture->pixelsPerUnit > 0 ? picture->pixelsPerUnit : 100.0f;
+        w = static_cast<float>(picture->width) / ppu * std::fabs(scale.x);
+        h = static_cast<float>(picture->height) / ppu * std::fabs(scale.y);
+        pivotX = picture->pivotX;
+        pivotY = picture->pivotY;
+    } else {
+        texture = nullptr;
+        w = s.fallbackSize.x * std::fabs(scale.x);
+        h = s.fallbackSize.y * std::fabs(scale.y);
+    }
+    if (w <= 0 || h <= 0) return;
+    // A mirrored picture turns about its pivot, so the figure stays on its spot.
+    const float left = -(mirror ? 1.0f - pivotX : pivotX) * w;
+    const float bottom = -pivotY * h;
+    const Vector3 position = tf.position();
+    if (s.facing == SpriteRenderer::Facing::Upright) {
+        Vector3 right = view_.Right();
+        right.y = 0;
+        right = right.SqrMagnitude() > 1e-8f ? right.Normalized() : Vector3{1, 0, 0};
+        const Vector3 up{0, 1, 0};
+        const float u0 = mirror ? 1.0f : 0.0f;
+        QueueGrid(position + right * left + up * bottom, right * w, up * h, u0, 1, 1.0f - u0, 0, s.color,
+                  TILTED_CELLS);
+    } else {
+        const Vector3 anchor = view_.ToCameraSpace(position);
+        if (anchor.z <= view_.nearClip) return;
+        QueueBillboard(anchor, left, bottom, w, h, mirror, s.color);
+    }
+    Flush(texture);
+    ++stats_.drawn;
+}
+
+void WorldRenderer::DrawFlat(const SpriteRenderer& s) {
+    const Picture* picture = nullptr;
+    SDL_Texture* texture = textures_ != nullptr ? textures_->Texture(s.ShownSprite(), &picture) : nullptr;
+    const Transform& tf = s.transform();
+    const Vector3 scale = tf.lossyScale();
+    const bool mirror = scale.x < 0;
+    float w = s.fallbackSize.x * std::fabs(scale.x);
+    float d = s.fallbackSize.y * AbsOr(scale.z, 1.0f);
+    float pivotX = 0.5f;
+    float pivotY = 0.5f;
+    if (texture != nullptr && picture != nullptr) {
+        const float ppu = picture->pixelsPerUnit > 0 ? picture->pixelsPerUnit : 100.0f;
+        w = static_cast<float>(picture->width) / ppu * std::fabs(scale.x);
+        d = static_cast<float>(picture->height) / ppu * std::fabs(scale.y);
+        pivotX = picture->pivotX;
+        pivotY = picture->pivotY;
+    } else {
+        texture = nullptr;
+    }
+    if (w <= 0 || d <= 0) return;
+    const Quaternion rot = tf.rotation();
+    const Vector3 right = rot * Vector3{1, 0, 0};
+    const Vector3 ahead = rot * Vector3{0, 0, 1};
+    const float left = -(mirror ? 1.0f - pivotX : pivotX) * w;
+    const float back = -pivotY * d;
+    const float u0 = mirror ? 1.0f : 0.0f;
+    Flush(nullptr);
+    QueueGrid(tf.position() + right * left + ahead * back, right * w, ahead * d, u0, 1, 1.0f - u0, 0, s.color,
+              TILTED_CELLS);
+    Flush(texture);
+    ++stats_.drawn;
+}
+
+void WorldRenderer::DrawShadow(const SpriteRenderer& s) {
+    const Transform& tf = s.transform();
+    const Vector3 scale = tf.lossyScale();
+    const Vector3 p = tf.position() + s.shadowOffset;
+    const float rx = s.shadowSize.x * 0.5f * std::fabs(scale.x);
+    const float rz = s.shadowSize.y * 0.5f * std::fabs(scale.y);
+    if (rx <= 0 || rz <= 0) return;
+    const Vector3 centre{p.x, SHADOW_LIFT, p.z};
+    const float opacity = s.shadowOpacity * s.color.a;
+    const Color core{0, 0, 0, opacity};
+    const Color rim{0, 0, 0, 0};
+    // A dark core that fades to nothing at the rim: a soft edge from two rings.
+    constexpr float CORE = 0.55f;
+    for (int i = 0; i < SHADOW_SEGMENTS; ++i) {
+        const float a0 = TWO_PI * static_cast<float>(i) / SHADOW_SEGMENTS;
+        const float a1 = TWO_PI * static_cast<float>(i + 1) / SHADOW_SEGMENTS;
+        const Vector3 e0{std::cos(a0) * rx, 0, std::sin(a0) * rz};
+        const Vector3 e1{std::cos(a1) * rx, 0, std::sin(a1) * rz};
+        auto cam = [&](Vector3 offset) { return view_.ToCameraSpace(centre + offset); };
+        const ClipVertex inner[3] = {Corner(cam({}), 0, 0, core), Corner(cam(e0 * CORE), 0, 0, core),
+                                     Corner(cam(e1 * CORE), 0, 0, core)};
+        QueuePolygon(inner, 3);
+        const ClipVertex outer[4] = {Corner(cam(e0 * CORE), 0, 0, core), Corner(cam(e0), 0, 0, rim),
+                                     Corner(cam(e1), 0, 0, rim), Corner(cam(e1 * CORE), 0, 0, core)};
+        QueuePolygon(outer, 4);
+    }
+}
+
+SDL_Texture* WorldRenderer::TextTexture(const TextMesh& t, int* width, int* height) {
+    TextEntry& e = texts_[&t];
+    if (e.texture == nullptr || e.text != t.text || e.bold != t.bold) {
+        if (e.texture != nullptr) SDL_DestroyTexture(e.texture);
+        e.text = t.text;
+        e.bold = t.bold;
+        e.texture = text_.Render(renderer_, t.text, t.bold, &e.width, &e.height);
+    }
+    e.lastFrame = frame_;
+    *width = e.width;
+    *height = e.height;
+    return e.texture;
+}
+
+void WorldRenderer::SweepTexts() {
+    for (auto it = texts_.begin(); it != texts_.end();) {
+        if (frame_ - it->second.lastFrame > TEXT_KEEP_FRAMES) {
+            if (it->second.texture != nullptr) SDL_DestroyTexture(it->second.texture);
+            it = texts_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void WorldRenderer::DrawText(const TextMesh& t) {
+    int tw = 0;
+    int th = 0;
+    SDL_Texture* texture = TextTexture(t, &tw, &th);
+    if (texture == nullptr || tw <= 0 || th <= 0) return;
+    const Transform& tf = t.transform();
+    const Vector3 scale = tf.lossyScale();
+    const float perPixel =
+        t.characterSize * AbsOr(scale.y, 0.0f) / static_cast<float>(TextRasterizer::PIXEL_SIZE);
+    const float w = static_cast<float>(tw) * perPixel * AbsOr(scale.x, 0.0f) / AbsOr(scale.y, 1.0f);
+    const float h = static_cast<float>(th) * perPixel;
+    if (w <= 0 || h <= 0) return;
+    const int a = static_cast<int>(t.anchor);
+    const float fx = static_cast<float>(a % 3) * 0.5f;
+    const float fy = 1.0f - static_cast<float>(a / 3) * 0.5f;
+    const Vector3 anchor = view_.ToCameraSpace(tf.position());
+    if (anchor.z <= view_.nearClip) return;
+    QueueBillboard(anchor, -fx * w, -fy * h, w, h, false, t.color);
+    Flush(texture);
+    ++stats_.drawn;
+}
+
+void WorldRenderer::DrawTrail(const TrailRenderer& t) {
+    const int n = t.pointCount();
+    if (n < 1 || t.time <= 0) return;
+    const Vector3 head = view_.ToCameraSpace(t.transform().position());
+    auto pointAt = [&](int i) { return i < n ? view_.ToCameraSpace(t.point(i).position) : head; };
+    auto ageAt = [&](int i) {
+        const double age = i < n ? now_ - t.point(i).time : 0.0;
+        return std::clamp(static_cast<float>(age / t.time), 0.0f, 1.0f);
+    };
+    auto sideAt = [&](int i) {
+        const Vector3 a = pointAt(std::max(0, i - 1));
+        const Vector3 b = pointAt(std::min(n, i + 1));
+        Vector3 side{-(b.y - a.y), b.x - a.x, 0};
+        return side.SqrMagnitude() > 1e-12f ? side.Normalized() : Vector3{0, 1, 0};
+    };
+    for (int i = 0; i <= n; ++i) {
+        if (pointAt(i).z <= view_.nearClip) return;
+    }
+    for (int i = 0; i < n; ++i) {
+        const float ta = ageAt(i);
+        const float tb = ageAt(i + 1);
+        const float wa = (t.startWidth + (t.endWidth - t.startWidth) * ta) * 0.5f;
+        const float wb = (t.startWidth + (t.endWidth - t.startWidth) * tb) * 0.5f;
+        const Color ca{t.color.r, t.color.g, t.color.b, t.color.a * (1.0f - ta)};
+        const Color cb{t.color.r, t.color.g, t.color.b, t.color.a * (1.0f - tb)};
+        const Vector3 pa = pointAt(i);
+        const Vector3 pb = pointAt(i + 1);
+        const Vector3 sa = sideAt(i) * wa;
+        const Vector3 sb = sideAt(i + 1) * wb;
+        const ClipVertex quad[4] = {Corner(pa - sa, 0, 0, ca), Corner(pb - sb, 0, 0, cb),
+                                    Corner(pb + sb, 0, 0, cb), Corner(pa + sa, 0, 0, ca)};
+        QueuePolygon(quad, 4);
+    }
+    Flush(nullptr);
+    ++stats_.drawn;
+}

@@ -1,0 +1,104 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <SDL.h>
+
+#include "platform/render/CameraProjection.h"
+#include "platform/render/ClipVertex.h"
+#include "platform/render/TextRasterizer.h"
+#include "platform/runtime/Color.h"
+
+class GroundRenderer;
+class Scene;
+class SpriteRenderer;
+class TextMesh;
+class TextureCache;
+class TrailRenderer;
+
+// Draws the scene's world through its main camera: the ground shapes, flat marks and shadows on
+// the ground, then sprites, 3D texts and trails from far to near. Keeps its buffers between frames,
+// so a steady scene allocates nothing.
+class WorldRenderer {
+public:
+    struct Stats {
+        int drawn = 0;  // sprites, texts and trails
+        int triangles = 0;
+    };
+
+    WorldRenderer(SDL_Renderer* renderer, TextureCache* textures);
+    WorldRenderer(const WorldRenderer&) = delete;
+    WorldRenderer& operator=(const WorldRenderer&) = delete;
+    ~WorldRenderer();
+
+    // Clears to the main camera's background and draws the world; with no main camera, only clears.
+    void Draw(const Scene& scene);
+    // Draws the world through any view (its screen size is replaced by the output's).
+    void Draw(const Scene& scene, CameraProjection view, Color background);
+    const Stats& lastStats() const { return stats_; }
+
+    TextRasterizer& text() { return text_; }
+
+private:
+    enum class Kind : uint8_t { Sprite, Text, Trail };
+    struct Item {
+        float depth = 0;
+        uint64_t order = 0;
+        Kind kind = Kind::Sprite;
+        const void* what = nullptr;
+    };
+    struct TextEntry {
+        std::string text;
+        bool bold = false;
+        SDL_Texture* texture = nullptr;
+        int width = 0;
+        int height = 0;
+        int64_t lastFrame = 0;
+    };
+
+    void Collect(const Scene& scene);
+    void DrawGround(const GroundRenderer& ground);
+    void BuildGround(const GroundRenderer& ground);
+    void DrawFlat(const SpriteRenderer& s);
+    void DrawShadow(const SpriteRenderer& s);
+    void DrawSprite(const SpriteRenderer& s);
+    void DrawText(const TextMesh& t);
+    void DrawTrail(const TrailRenderer& t);
+    // A world-space quad grid (corner, two edge vectors) textured with uv ranges, clipped and queued.
+    void QueueGrid(Vector3 origin, Vector3 edgeU, Vector3 edgeV, float u0, float v0, float u1, float v1,
+                   Color c, int cells);
+    // A screen-parallel quad around a camera-space anchor.
+    void QueueBillboard(Vector3 anchor, float left, float bottom, float width, float height, bool mirror,
+                        Color c);
+    // Clips a camera-space polygon and queues its triangles.
+    void QueuePolygon(const ClipVertex* corners, int n);
+    void Flush(SDL_Texture* texture);
+    SDL_Texture* TextTexture(const TextMesh& t, int* width, int* height);
+    void SweepTexts();
+
+    SDL_Renderer* renderer_;
+    TextureCache* textures_;
+    TextRasterizer text_;
+    CameraProjection view_;
+    Stats stats_;
+    int64_t frame_ = 0;
+
+    std::vector<Item> items_;
+    std::vector<const GroundRenderer*> grounds_;
+    std::vector<const SpriteRenderer*> flats_;
+    std::vector<const SpriteRenderer*> shadows_;
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
+    std::vector<Vector3> groundPoints_;  // world space
+    std::vector<Color> groundColors_;
+    std::vector<int> groundTriangles_;
+    std::vector<Vector3> groundCamera_;
+    const GroundRenderer* builtGround_ = nullptr;
+    uint32_t builtVersion_ = 0;
+    Vector3 builtPosition_{};
+    double now_ = 0;
+    std::map<const TextMesh*, TextEntry> texts_;
+};
