@@ -1,5 +1,6 @@
 #pragma once
 
+#include "field/IWicket.h"
 #include "field/MatchLink.h"
 #include "platform/runtime/Component.h"
 #include "platform/runtime/Vector3.h"
@@ -11,7 +12,7 @@ class IStumper;
 class IWicketKeeper;
 
 // A set of stumps. A throw arriving here is an overthrow, or is taken and the bails come off.
-class Wicket : public Component {
+class Wicket : public Component, public IWicket {
 public:
     // The stumps' animation states.
     static constexpr int BAILS_OFF = 1;
@@ -30,10 +31,10 @@ public:
     void OnTriggerEnter(Collider& other) override;
 
     // Switches the trigger that takes the throw.
-    void setEnabled(bool em);
+    void setEnabled(bool em) override;
     bool IsEnabled() const;
     void ResetBails() { stumpsState_ = BAILS_ON; }
-    Vector3 getPos() const;
+    Vector3 getPos() const override;
     int stumpsState() const { return stumpsState_; }
 
 private:
