@@ -22,6 +22,8 @@ void Component::SetEnabled(bool on) {
 bool Component::isActiveAndEnabled() const { return enabled_ && !destroyed_ && owner_->activeInHierarchy(); }
 
 void Component::Invoke(const std::string& name, float delay, std::function<void()> fn) {
+    // A destroyed component is freed at the end of the frame; a call kept for it would outlive it.
+    if (destroyed_) return;
     scene().timedCalls().Add(this, name, scene().time().time + delay, std::move(fn));
 }
 

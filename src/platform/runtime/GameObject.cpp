@@ -27,8 +27,14 @@ void GameObject::SetActive(bool on) {
         GameObject* o = stack.back();
         stack.pop_back();
         if (o != this && !o->active_) continue;
-        for (auto& c : o->components_) {
-            if (c->destroyed_ || !c->enabled_) continue;
+        // By index: OnEnable may add components to this object.
+        for (size_t i = 0; i < o->components_.size(); ++i) {
+            Component* c = o->components_[i].get();
+            if (c->destroyed_) continue;
+            // Routines end with the deactivation itself, so switching back on in the same frame
+            // cannot revive them.
+            if (!isLive) scene_.routines().StopAll(c);
+            if (!c->enabled_) continue;
             if (isLive) {
                 if (!c->awoken_) scene_.AwakeComponent(*c);
                 c->OnEnable();
