@@ -8,6 +8,7 @@
 #include "field/ICamera.h"
 #include "field/IWicket.h"
 #include "platform/physics/Collider.h"
+#include "platform/render/TextMesh.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Scene.h"
 
@@ -174,7 +175,9 @@ Routine FielderControl::Notice() {
 
 void FielderControl::ShowMarker(const std::string& text) {
     textControl = text;
-    if (smilie != nullptr) smilie->SetActive(!text.empty());
+    if (smilie == nullptr) return;
+    smilie->SetActive(!text.empty());
+    if (auto* mesh = smilie->GetComponent<TextMesh>()) mesh->text = text;
 }
 
 void FielderControl::StopRoutine() {

@@ -1,6 +1,7 @@
 #pragma once
 
 class GameObject;
+class PictureSource;
 class Scene;
 
 // Figure dressing: the field assembly creates the figure objects (with their tags, names and places)
@@ -16,7 +17,8 @@ void DressKeeper(GameObject& figure);
 void DressFieldList(GameObject& fieldList);
 // The coin spawner object (tag "CoinSpawner"): CoinSpawner with its chances and wait.
 void DressCoinSpawner(GameObject& spawner);
-// The team handler; call after the four figures exist (it finds them by tag when it awakes).
-void DressTeamHandler(GameObject& holder);
+// The team handler; call after the four figures exist (it finds them by tag when it awakes). Without
+// pictures (headless runs) the frame lists stay empty and nothing is drawn.
+void DressTeamHandler(GameObject& holder, PictureSource* pictures = nullptr);
 // The resources loaded by name: "Fielder", "Coin" and "DiveToken".
 void RegisterFigureTemplates(Scene& scene);
