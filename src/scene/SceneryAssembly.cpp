@@ -1,5 +1,148 @@
 #include "scene/SceneryAssembly.h"
 
+#include <array>
+
+#include "platform/physics/Collider.h"
+#include "platform/render/Camera.h"
+#include "platform/render/GroundRenderer.h"
+#include "platform/runtime/DataFile.h"
 #include "platform/runtime/Scene.h"
 
-void AssembleScenery(Scene&, const SceneOptions&) {}
+namespace {
+
+using Patch = GroundRenderer::Patch;
+
+constexpr const char* FILE_NAME = "scenery.json";
+
+Vector3 ReadVector(const DataFile& data, const nlohmann::json& obj, const char* key, Vector3 fallback) {
+    const auto v = data.Get<std::array<float, 3>>(obj, key, {fallback.x, fallback.y, fallback.z});
+    return {v[0], v[1], v[2]};
+}
+
+Color ReadColour(const DataFile& data, const nlohmann::json& obj, const char* key, Color fallback) {
+    const std::string text = data.Get<std::string>(obj, key, "");
+    if (text.empty()) return fallback;
+    const Color c = Color::FromHex(text.c_str(), Color::Clear());
+    if (c == Color::Clear()) {
+        data.Report(key, "is not a colour (#rrggbb)");
+        return fallback;
+    }
+    return c;
+}
+
+const nlohmann::json& Section(const DataFile& data, const char* name) {
+    static const nlohmann::json empty = nlohmann::json::object();
+    const nlohmann::json& root = data.root();
+    if (!root.is_object() || !root.contains(name) || !root.at(name).is_object()) {
+        data.Report(name, "is missing");
+        return empty;
+    }
+    return root.at(name);
+}
+
+Patch Rect(float cx, float cz, float hx, float hz, Color c) {
+    Patch p;
+    p.shape = Patch::Shape::Rect;
+    p.center = {cx, cz};
+    p.size = {hx, hz};
+    p.color = c;
+    return p;
+}
+
+Patch Round(Patch::Shape shape, float a, float b, Color c) {
+    Patch p;
+    p.shape = shape;
+    p.size = {a, b};
+    p.color = c;
+    return p;
+}
+
+void BuildCamera(Scene& scene, const DataFile& data) {
+    const nlohmann::json& cam = Section(data, "camera");
+    data.CheckKeys(
+        cam,
+        {"position", "rotation", "fieldOfView", "nearClip", "farClip", "sky", "triggerCenter", "triggerSize"},
+        "camera");
+    GameObject& o = scene.CreateObject("Main Camera", nullptr, "MainCamera");
+    o.transform.localPosition = ReadVector(data, cam, "position", {0, 6.3f, -0.38f});
+    o.transform.localEulerAngles = ReadVector(data, cam, "rotation", {85, 0, 0});
+    Camera* c = o.AddComponent<Camera>();
+    c->fieldOfView = data.Get<float>(cam, "fieldOfView", 60.0f);
+    c->nearClipPlane = data.Get<float>(cam, "nearClip", 0.05f);
+    c->farClipPlane = data.Get<float>(cam, "farClip", 400.0f);
+    c->backgroundColor = ReadColour(data, cam, "sky", c->backgroundColor);
+    // The six detector: a power shot climbs through a tall column above the camera.
+    BoxCollider* trigger = o.AddComponent<BoxCollider>();
+    trigger->isTrigger = true;
+    trigger->center = ReadVector(data, cam, "triggerCenter", {0, 0, -60});
+    trigger->size = ReadVector(data, cam, "triggerSize", {4, 12, 120});
+}
+
+void BuildGround(Scene& scene, const DataFile& data) {
+    const nlohmann::json& field = Section(data, "field");
+    const nlohmann::json& pitch = Section(data, "pitch");
+    data.CheckKeys(field,
+                   {"boundaryRadius", "ropeWidth", "ropeColour", "stripeWidth", "stripeColour",
+                    "stripeAltColour", "squareHalfWidth", "squareHalfLength", "squareColour",
+                    "outfieldRadius", "outfieldColour", "standsRadius", "standsColour"},
+                   "field");
+    data.CheckKeys(pitch,
+                   {"halfWidth", "halfLength", "stumpsZ", "poppingCreaseZ", "poppingCreaseHalfLength",
+                    "bowlingCreaseHalfLength", "returnCreaseX", "returnCreaseBackZ", "creaseWidth", "colour",
+                    "wornColour", "wornHalfLength", "creaseColour"},
+                   "pitch");
+
+    GameObject& o = scene.CreateObject("Ground", nullptr, "Ground");
+    GroundRenderer* g = o.AddComponent<GroundRenderer>();
+
+    const float boundary = data.Get<float>(field, "boundaryRadius", 12.0f);
+    const float rope = data.Get<float>(field, "ropeWidth", 0.09f);
+    g->Add(Round(Patch::Shape::Disc, data.Get<float>(field, "standsRadius", 120.0f), 0,
+                 ReadColour(data, field, "standsColour", {0.23f, 0.27f, 0.35f, 1})));
+    g->Add(Round(Patch::Shape::Disc, data.Get<float>(field, "outfieldRadius", 15.5f), 0,
+                 ReadColour(data, field, "outfieldColour", {0.24f, 0.56f, 0.22f, 1})));
+    Patch stripes = Round(Patch::Shape::StripedDisc, boundary, 0,
+                          ReadColour(data, field, "stripeColour", {0.31f, 0.66f, 0.26f, 1}));
+    stripes.altColor = ReadColour(data, field, "stripeAltColour", {0.36f, 0.72f, 0.31f, 1});
+    stripes.bandWidth = data.Get<float>(field, "stripeWidth", 1.1f);
+    g->Add(stripes);
+    g->Add(Round(Patch::Shape::Ring, boundary - rope * 0.5f, boundary + rope * 0.5f,
+                 ReadColour(data, field, "ropeColour", Color::White())));
+    g->Add(Rect(0, 0, data.Get<float>(field, "squareHalfWidth", 1.6f),
+                data.Get<float>(field, "squareHalfLength", 3.0f),
+                ReadColour(data, field, "squareColour", {0.4f, 0.75f, 0.34f, 1})));
+
+    const float halfWidth = data.Get<float>(pitch, "halfWidth", 0.42f);
+    const float halfLength = data.Get<float>(pitch, "halfLength", 2.3f);
+    const float stumps = data.Get<float>(pitch, "stumpsZ", 1.85f);
+    const float popping = data.Get<float>(pitch, "poppingCreaseZ", 1.6f);
+    const float poppingHalf = data.Get<float>(pitch, "poppingCreaseHalfLength", 0.62f);
+    const float bowlingHalf = data.Get<float>(pitch, "bowlingCreaseHalfLength", 0.26f);
+    const float returnX = data.Get<float>(pitch, "returnCreaseX", 0.26f);
+    const float returnBack = data.Get<float>(pitch, "returnCreaseBackZ", 2.2f);
+    const float line = data.Get<float>(pitch, "creaseWidth", 0.025f) * 0.5f;
+    const float worn = data.Get<float>(pitch, "wornHalfLength", 0.45f);
+    const Color white = ReadColour(data, pitch, "creaseColour", Color::White());
+    g->Add(Rect(0, 0, halfWidth, halfLength, ReadColour(data, pitch, "colour", {0.81f, 0.68f, 0.45f, 1})));
+    const Color wornColour = ReadColour(data, pitch, "wornColour", {0.72f, 0.58f, 0.35f, 1});
+    for (const float end : {1.0f, -1.0f}) {
+        // Where the batsmen stand and the bowler lands: the worn patches at both ends.
+        g->Add(Rect(0, end * popping, halfWidth * 0.7f, worn, wornColour));
+        g->Add(Rect(0, end * popping, poppingHalf, line, white));
+        g->Add(Rect(0, end * stumps, bowlingHalf, line, white));
+        const float zFront = end * popping;
+        const float zBack = end * returnBack;
+        for (const float side : {1.0f, -1.0f}) {
+            g->Add(Rect(side * returnX, (zFront + zBack) * 0.5f, line, (returnBack - popping) * 0.5f, white));
+        }
+    }
+}
+
+}  // namespace
+
+void AssembleScenery(Scene& scene, const SceneOptions&) {
+    const DataFile data = DataFile::Load(FILE_NAME);
+    data.CheckKeys(data.root(), {"units", "camera", "pitch", "field"});
+    BuildCamera(scene, data);
+    BuildGround(scene, data);
+}
