@@ -7,6 +7,7 @@
 #include "field/ITeamFrames.h"
 #include "levels/TeamHandler.h"
 #include "platform/art/PictureSource.h"
+#include "platform/runtime/DataFile.h"
 #include "platform/runtime/Scene.h"
 #include "platform/store/MemoryKeyValueStore.h"
 
@@ -150,6 +151,21 @@ TEST_F(TeamHandlerTest, SheetsOffTheFieldAreFreedTwoSecondsLater) {
     EXPECT_TRUE(pictures.unloaded.empty());
     for (int i = 0; i < 20; ++i) scene.Step(1.0f / 60);
     EXPECT_EQ(pictures.unloaded, std::vector<std::string>{"Teams/sheetIN1"});
+}
+
+TEST(TeamTableTest, AgreesWithTheArtTeamFile) {
+    const DataFile f = DataFile::Load("teams.json");
+    ASSERT_TRUE(f.ok());
+    const nlohmann::json& teams = f.root()["teams"];
+    ASSERT_EQ(teams.size(), static_cast<size_t>(TEAM_COUNT));
+    for (const nlohmann::json& row : teams) {
+        const TeamID t = static_cast<TeamID>(row.at("id").get<int>());
+        EXPECT_EQ(TeamHandler::ShortName(t), row.at("shortName").get<std::string>());
+        EXPECT_EQ(TeamHandler::StoreName(t), row.at("storeName").get<std::string>());
+        EXPECT_EQ(TeamHandler::DisplayName(t), row.at("displayName").get<std::string>());
+        EXPECT_EQ(TeamHandler::SpriteSheet(t), row.at("sheet").get<std::string>());
+        EXPECT_EQ(TeamHandler::StoredNumberOf(t), row.at("storedNumber").get<int>());
+    }
 }
 
 }  // namespace
