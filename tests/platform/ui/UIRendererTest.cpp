@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "UITestScene.h"
+#include "platform/ui/UIRenderer.h"
+
+namespace {
+
+struct Hide {
+    std::string what;
+    std::function<void(UIImage&)> apply;
+    // Hides the element with everything under it (else only the image itself, and the case has no child).
+    bool withChildren;
+};
+
+}  // namespace
+
+TEST(UIRenderer, AHiddenOrFadedElementDrawsNothing) {
+    const Hide cases[] = {
+        {"inactive", [](UIImage& i) { i.gameObject().SetActive(false); }, true},
+        {"parent inactive", [](UIImage& i) { i.transform().parent()->gameObject().SetActive(false); }, true},
+        {"element opacity 0", [](UIImage& i) { Part<UIRect>(i)->opacity = 0; }, true},
+        {"parent opacity 0",
+         [](UIImage& i) { i.transform().parent()->gameObject().GetComponent<UIRect>()->opacity = 0; }, true},
+        {"scale 0",
+         [](UIImage& i) {
+             i.transform().localScale = {0, 0, 1};
+         },
+         true},
+        {"image opacity 0", [](UIImage& i) { i.opacity = 0; }, false},
+        {"colour alpha 0", [](UIImage& i) { i.color.a = 0; }, false},
+        {"image switched off", [](UIImage& i) { i.SetEnabled(false); }, false},
+    };
+    for (const Hide& c : cases) {
+        UITestScene s;
+        Offscreen out;
+        UIRenderer renderer(out.renderer, nullptr);
+        GameObject& group = s.ui.Element(s.root(), "Group", {540, 960}, {0, 0});
+        UIImage& box = s.Box(group.transform, "Box", {270, 480}, {200, 100});
+        box.shadow.on = true;
+        if (c.withChildren) s.ui.Title(box.transform(), "Label", "HIDDEN", {200, 100});
+        s.scene.Begin();
+        renderer.Draw(s.canvas);
+        ASSERT_GT(out.LitPixels(), 200 * 100 - 100) << "drawn before it is hidden";
+        c.apply(box);
+        out.Clear();
+        renderer.Draw(s.canvas);
+        EXPECT_EQ(out.LitPixels(), 0) << c.what;
+    }
+}
+
+TEST(UIRenderer, AParentsOpacityMultipliesItsChildren) {
+    UITestScene s;
+    Offscreen out;
+    UIRenderer renderer(out.renderer, nullptr);
+    GameObject& panel = s.ui.Element(s.root(), "Panel", {540, 960}, {0, 0});
+    panel.GetComponent<UIRect>()->opacity = 0.5f;
+    UIImage& box = s.Box(panel.transform, "Box", {270, 480}, {200, 100});
+    box.opacity = 0.5f;
+    s.scene.Begin();
+    renderer.Draw(s.canvas);
+    EXPECT_NEAR(out.Red({270, 480}), 64, 2) << "a quarter of white over black";
+}
+
+TEST(UIRenderer, TreeOrderPutsLaterSiblingsAndChildrenOnTop) {
+    UITestScene s;
+    Offscreen out;
+    UIRenderer renderer(out.renderer, nullptr);
+    UIImage& back = s.Box(s.root(), "Back", {270, 480}, {300, 300}, Color{1, 0, 0, 1});
+    s.Box(back.transform(), "OnBack", {-100, 0}, {50, 50}, Color{0, 1, 0, 1});
+    s.Box(s.root(), "Front", {330, 480}, {100, 100}, Color{0, 1, 0, 1});
+    s.scene.Begin();
+    renderer.Draw(s.canvas);
+    EXPECT_EQ(out.Red({170, 480}), 0) << "a child over its parent";
+    EXPECT_EQ(out.Green({170, 480}), 255);
+    EXPECT_EQ(out.Green({330, 480}), 255) << "a later sibling over an earlier one";
+    EXPECT_EQ(out.Red({240, 480}), 255);
+}
+
+TEST(UIRenderer, ATweenOnAnElementsTransformMovesItOnScreen) {
+    UITestScene s;
+    Offscreen out;
+    UIRenderer renderer(out.renderer, nullptr);
+    UIImage& box = s.Box(s.root(), "Box", {100, 480}, {60, 60});
+    s.scene.Begin();
+    s.scene.tweens().LocalMove(box.transform(), {440, 480, 0}, 0.5f).SetTarget(&box.gameObject());
+    for (int i = 0; i < FRAME_RATE; ++i) s.Frame();
+    renderer.Draw(s.canvas);
+    EXPECT_EQ(out.Red({100, 480}), 0) << "gone from where it was";
+    EXPECT_EQ(out.Red({440, 480}), 255) << "drawn where the tween took it";
+}
+
+TEST(UIRenderer, ARotatedElementIsDrawnTurned) {
+    UITestScene s;
+    Offscreen out;
+    UIRenderer renderer(out.renderer, nullptr);
+    UIImage& bar = s.Box(s.root(), "Bar", {270, 480}, {200, 20});
+    bar.transform().localEulerAngles.z = 90;
+    s.scene.Begin();
+    renderer.Draw(s.canvas);
+    EXPECT_EQ(out.Red({270, 560}), 255);
+    EXPECT_EQ(out.Red({350, 480}), 0);
+}
+
+TEST(UIRenderer, AStripsWindowClipsItsItems) {
+    UITestScene s;
+    Offscreen out;
+    UIRenderer renderer(out.renderer, nullptr);
+    UIScrollStrip& strip = s.ui.Strip(s.root(), "Strip", {200, 100});
+    Part<UIRect>(strip)->SetLocalPosition({270, 480});
+    s.Box(*strip.content, "Wide", {0, 0}, {500, 50});
+    s.scene.Begin();
+    renderer.Draw(s.canvas);
+    EXPECT_EQ(out.Red({270, 480}), 255);
+    EXPECT_EQ(out.Red({400, 480}), 0) << "outside the window";
+}
+
+TEST(UIRenderer, TextsAreRenderedOnceWhileTheyStayTheSame) {
+    UITestScene s;
+    Offscreen out;
+    UIRenderer renderer(out.renderer, nullptr);
+    UIText& score = s.ui.Title(s.root(), "Score", "0", {200, 60});
+    Part<UIRect>(score)->SetLocalPosition({270, 480});
+    s.scene.Begin();
+    renderer.Draw(s.canvas);
+    const int litZero = out.LitPixels();
+    EXPECT_GT(litZero, 20);
+    score.style.color = Color{1, 0, 0, 1};
+    out.Clear();
+    renderer.Draw(s.canvas);
+    EXPECT_EQ(out.LitPixels(), litZero) << "a new colour tints the same glyphs";
+    EXPECT_EQ(renderer.cachedTextCount(), 1);
+    score.SetText("100");
+    out.Clear();
+    renderer.Draw(s.canvas);
+    EXPECT_GT(out.LitPixels(), litZero);
+    // Hidden long enough, its texture goes back.
+    score.gameObject().SetActive(false);
+    for (int i = 0; i < 200; ++i) renderer.Draw(s.canvas);
+    EXPECT_EQ(renderer.cachedTextCount(), 0);
+}
