@@ -161,19 +161,19 @@ Routine Batsman::TapRoutine() {
         if (perfectText != nullptr) perfectText->SetActive(true);
         match_.IncrementPerfectRuns();
         sh.boosterState = false;
-        if (OverCounts::instance != nullptr) ++OverCounts::instance->perfect_runs;
+        OverCounts::Add(&OverCounts::perfect_runs, "perfect_runs");
     } else if (sh.isSlow) {
         if (movement_ != nullptr) movement_->ResetSpeed();
         sh.isSlow = false;
         match_.TookNormalRun();
-        if (OverCounts::instance != nullptr) ++OverCounts::instance->slow_runs;
+        OverCounts::Add(&OverCounts::slow_runs, "slow_runs");
     }
     if (!sh.inCrease && !sh.enteredCrease) {
         if (movement_ != nullptr) movement_->ResetSpeed();
         if (strikerEnd && transform().position().z > 0) {
             if (LateText != nullptr) LateText->SetActive(true);
             sh.boosterState = false;
-            if (OverCounts::instance != nullptr) ++OverCounts::instance->short_runs;
+            OverCounts::Add(&OverCounts::short_runs, "short_runs");
         }
     }
     RunTo(!strikerEnd);
@@ -252,7 +252,7 @@ void Batsman::StartDiving() {
 
 void Batsman::TakeDiveToken() {
     match_.TakeDive();
-    if (OverCounts::instance != nullptr) ++OverCounts::instance->dives;
+    OverCounts::Add(&OverCounts::dives, "dives");
 }
 
 void Batsman::GetUp() {

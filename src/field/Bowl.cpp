@@ -110,6 +110,7 @@ bool Bowl::bowl(float runs, float /*leeway*/) {
                                       : oneRunBall;
     const float shotValue = rnd.Range(range.x, range.y);
     if (!willBowl) return false;
+    if (match_.CurrentBall() == 0 && OverCounts::instance != nullptr) OverCounts::instance->OverStarted();
 
     if (ball != nullptr) {
         ball->setPos(bowlerPos);
@@ -170,7 +171,7 @@ void Bowl::ballHitCamera() {
     // The trigger and the escape guard may both report the same six.
     if (sixCounted_) return;
     sixCounted_ = true;
-    if (OverCounts::instance != nullptr) ++OverCounts::instance->sixes;
+    OverCounts::Add(&OverCounts::sixes, "sixes");
     if (ball != nullptr) {
         ball->ShowBall(false);
         ball->setPos(bowlerPos);
@@ -240,7 +241,7 @@ void Bowl::wicketHit(Vector3 /*pos*/) {
             match_.ThirdUmpireOut();
         }
     }
-    if (goingToThirdUmpire && OverCounts::instance != nullptr) ++OverCounts::instance->reviews;
+    if (goingToThirdUmpire) OverCounts::Add(&OverCounts::reviews, "reviews");
     resetBatsmen(out);
     if (!goingToThirdUmpire && !match_.GameWon()) {
         Invoke("ZoomBack", 0.5f, [this] {
@@ -251,7 +252,7 @@ void Bowl::wicketHit(Vector3 /*pos*/) {
 
 void Bowl::OverThrow() {
     isOverThrow = true;
-    if (OverCounts::instance != nullptr) ++OverCounts::instance->overthrows;
+    OverCounts::Add(&OverCounts::overthrows, "overthrows");
     if (cam != nullptr) cam->TempZooming();
     Random& rnd = scene().random();
     const float shotValue = rnd.Range(overThrowBall.x, overThrowBall.y);

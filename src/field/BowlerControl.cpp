@@ -65,7 +65,7 @@ void BowlerControl::Update() {
     if (!ForceBowl || !match_.InPlay() || scene().time().time <= ForceBowlTime) return;
     ForceBowl = false;
     if (WideMeshText != nullptr) WideMeshText->SetActive(true);
-    if (OverCounts::instance != nullptr) ++OverCounts::instance->wides;
+    OverCounts::Add(&OverCounts::wides, "wides");
     match_.WideBall();
     GoBackToRunUp();
     Invoke("ForceFunction", WIDE_END_DELAY, [this] {

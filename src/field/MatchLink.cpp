@@ -1,5 +1,6 @@
 #include "field/MatchLink.h"
 
+#include "core/GST.h"
 #include "field/Tagged.h"
 #include "levels/LevelGenerator.h"
 #include "platform/runtime/Scene.h"
@@ -12,27 +13,37 @@ constexpr const char* DIVE_ID = "dive_id";
 
 void MatchLink::Find(Scene& scene) {
     levels_ = LevelGenerator::instance;
+    gst_ = GST::instance;
     hud_ = FindTagged<IHUDControl>(scene, "HudObject");
     economy_ = scene.services().economy;
 }
 
 int MatchLink::State() const {
-    return 3;
+    return gst_ != nullptr ? gst_->CurrentState() : 0;
 }
 bool MatchLink::InPlay() const {
-    return State() == 3;
+    return State() == GST::GAME_PLAY;
 }
 bool MatchLink::ShouldSpawnPowerUp() const {
-    return false;
+    return gst_ != nullptr && gst_->ShouldSpawnPowerUp();
 }
-void MatchLink::SetPowerShot(bool) const {}
-void MatchLink::IncrementPerfectRuns() const {}
-void MatchLink::ResetPerfectRuns() const {}
+void MatchLink::SetPowerShot(bool em) const {
+    if (gst_ != nullptr) gst_->SetPowerShot(em);
+}
+void MatchLink::IncrementPerfectRuns() const {
+    if (gst_ != nullptr) gst_->IncrementPerfectRuns();
+}
+void MatchLink::ResetPerfectRuns() const {
+    if (gst_ != nullptr) gst_->ResetPerfectRuns();
+}
 bool MatchLink::CheckForDive() const {
-    return true;
+    return gst_ == nullptr || gst_->checkForDive;
 }
 int MatchLink::Streak() const {
-    return 0;
+    return gst_ != nullptr ? gst_->GetStreak() : 0;
+}
+void MatchLink::StartOver() const {
+    if (gst_ != nullptr) gst_->SetState(GST::GAME_PLAY);
 }
 
 void MatchLink::ThrowBall() const {

@@ -22,6 +22,8 @@ public:
     // Overthrows are allowed (false while the tutorial runs).
     bool CheckForDive() const;
     int Streak() const;
+    // The level screen's tap: the over starts.
+    void StartOver() const;
 
     void ThrowBall() const;
     void WideBall() const;

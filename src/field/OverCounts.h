@@ -4,6 +4,8 @@
 
 #include "platform/runtime/Component.h"
 
+class OverLog;
+
 // What happened on the field in the over being played, for the over's line in the log.
 class OverCounts : public Component {
 public:
@@ -20,6 +22,11 @@ public:
     int coins = 0;
 
     void Awake() override { instance = this; }
+    void Start() override;
+    // Adds one to a count of this over (and to the over's line).
+    static void Add(int OverCounts::*count, const char* name);
+    // Every count shows in the over's line, zeros included.
+    void OverStarted();
     void OnDestroy() override {
         if (instance == this) instance = nullptr;
     }
@@ -28,4 +35,7 @@ public:
     void Reset();
     // Adds the counts, by name, to an over's line.
     void AddTo(nlohmann::ordered_json& line) const;
+
+private:
+    OverLog* log_ = nullptr;
 };

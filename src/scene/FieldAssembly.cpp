@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "field/AutoPlayer.h"
 #include "field/BallControl.h"
 #include "field/Batsman.h"
 #include "field/BatsmanInput.h"
@@ -173,7 +174,7 @@ void BuildBatsmen(Scene& scene, const DataFile& f) {
         o.transform.SetPosition(start);
         o.AddComponent<BatsmanInput>();
         Kinematic(o);
-        Box(o, Vec(f, b, "bodySize", Vector3{0.3f, 1.0f, 0.3f}), true);
+        Box(o, Vec(f, b, "bodySize", Vector3{0.3f, 1.0f, 0.2f}), true);
         DressBatsman(o, i);
     }
 }
@@ -248,7 +249,7 @@ void BuildCamera(Scene& scene, const DataFile& f) {
 
 }  // namespace
 
-void AssembleField(Scene& scene, const SceneOptions& /*options*/) {
+void AssembleField(Scene& scene, const SceneOptions& options) {
     const DataFile f = DataFile::Load("field.json");
     f.CheckKeys(f.root(), {"pitch", "bowl", "ball", "batsmen", "bowler", "keeper", "camera"});
     BuildCamera(scene, f);
@@ -263,4 +264,8 @@ void AssembleField(Scene& scene, const SceneOptions& /*options*/) {
     GameObject& teams = scene.CreateObject("TeamHandler", nullptr, "TeamHandler");
     DressTeamHandler(teams);
     RegisterFigureTemplates(scene);
+    if (options.autoplay) {
+        GameObject& player = scene.CreateObject("AutoPlayer");
+        player.AddComponent<AutoPlayer>()->skill = options.autoplaySkill;
+    }
 }
