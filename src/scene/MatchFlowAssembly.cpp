@@ -1,5 +1,35 @@
 #include "scene/MatchFlowAssembly.h"
 
+#include "core/GST.h"
+#include "core/OverLog.h"
+#include "levels/LevelGenerator.h"
+#include "levels/ReqRuns.h"
+#include "levels/StressData.h"
+#include "levels/TimeControl.h"
+#include "platform/runtime/GameObject.h"
 #include "platform/runtime/Scene.h"
+#include "platform/services/DesktopNotifier.h"
+#include "platform/services/NotifierDriver.h"
+#include "services/Analytics.h"
+#include "store/STI.h"
+#include "tutorial/TutorialControl.h"
 
-void AssembleMatchFlow(Scene&, const SceneOptions&) {}
+void AssembleMatchFlow(Scene& scene, const SceneOptions&) {
+    // The senders and the tutorial first: the controllers below look them up when they awake.
+    scene.CreateObject("Analytics").AddComponent<Analytics>();
+    scene.CreateObject("Tutorial").AddComponent<TutorialControl>();
+
+    GameObject& flow = scene.CreateObject("GameState", nullptr, "GameController");
+    GST* gst = flow.AddComponent<GST>();
+    gst->stressTable = StressData::LoadTable();
+    flow.AddComponent<OverLog>();
+
+    scene.CreateObject("LevelGenerator").AddComponent<LevelGenerator>();
+    scene.CreateObject("TimeControl").AddComponent<TimeControl>();
+    scene.CreateObject("StoreCounters").AddComponent<STI>();
+    scene.CreateObject("ReqRuns").AddComponent<ReqRuns>();
+
+    if (auto* desktop = dynamic_cast<DesktopNotifier*>(scene.services().notifier)) {
+        scene.CreateObject("Notifications").AddComponent<NotifierDriver>(desktop);
+    }
+}

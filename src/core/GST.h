@@ -1,0 +1,161 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "core/Prefs.h"
+#include "levels/StressData.h"
+#include "platform/runtime/Component.h"
+#include "services/AnalKeys.h"
+
+class Analytics;
+class IAndroidBackButton;
+class ICamera;
+class IGUIControl;
+class IMeterUIscript;
+class IObjectiveScript;
+class ISaveObjectiveData;
+class ISocialControl;
+class ISoundControl;
+class ITeamHandler;
+class LevelGenerator;
+class OverLog;
+class TimeControl;
+class TutorialControl;
+
+// The game-state controller: the spine of the match. It runs the work of each state, carries the
+// player's game from over to over (score, win streak, adaptive level, perfect runs) and never moves
+// anything on the field itself.
+class GST : public Component {
+public:
+    static constexpr int GAME_START = 1;
+    static constexpr int GAME_LEVEL = 2;
+    static constexpr int GAME_PLAY = 3;
+    static constexpr int GAME_PAUSE = 4;
+    static constexpr int GAME_OVER = 5;
+    static constexpr int GAME_WON = 6;
+    static constexpr int GAME_THIRD_UMPIRE_NOT_OUT = 7;
+    static constexpr int GAME_THIRD_UMPIRE_OUT = 8;
+
+    static GST* instance;
+
+    IGUIControl* gui = nullptr;
+    ICamera* cam = nullptr;
+    int currentState = GAME_START;
+    float currentLevel = -1;
+    int NumOfWins = 0;
+    std::vector<StressData> stressTable;
+    float redraws = 0;
+    float thresholdBadLevel = 0.4f;
+    float thresholdMediumLevel = 0.2f;
+    float thresholdGoodLevel = 0.1f;
+    int currentSlopeNo = 0;
+    int currentQRNo = 0;
+    int happyness = 0;
+    int qrCount = 0;
+    std::array<int, 3> maxLevelList{2, 5, 7};
+    int currentMaxNo = 0;
+    std::array<float, 3> slopeList{1.0f, 0.5f, 1.5f};
+    std::array<float, 3> qrList{3.0f, 2.0f, 5.0f};
+    std::array<float, 3> dropsTo{0, 0, 0};
+    int currentDropTo = 0;
+    int powerShotThreshold = 1;
+    int currentPerfectRuns = 0;
+    bool firstTime = true;
+    bool inGame = true;
+    bool inMatch = true;
+    int matchNumber = 0;
+    bool wonLastMatch = false;
+    int firstEverPlayed = 0;
+    int firstEverWon = 0;
+    int firstEverLost = 0;
+    bool showSixButton = false;
+    int totalScore = 0;
+    bool gameLost = false;
+    bool checkForDive = true;
+    bool showPanel = true;
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+    int CurrentState() const { return currentState; }
+    // Stores the state and runs its entry work.
+    void SetState(int n);
+    void GoToThirdUmpire(bool isOut);
+    void GoBackToGame();
+    void GoToGameOver();
+    void DRS();
+    void ShowPanel() { ReallyShowPanel(true); }
+    void ReallyShowPanel(bool em);
+    void GameOverScreenDone();
+    void BoolFirstTime() { firstTime = true; }
+
+    void UpdateScore(int n) { totalScore += n; }
+    int GetScore() const { return totalScore; }
+    void UpdateStreak(int n) { NumOfWins += n; }
+    int GetStreak() const { return NumOfWins; }
+    void StreakToZero() { NumOfWins = 0; }
+    void RedrawnOver(float balls);
+    void redrawnOver(float balls) { RedrawnOver(balls); }
+
+    void IncrementPerfectRuns();
+    int GetTotalPerfectRuns() const { return currentPerfectRuns; }
+    void ResetPerfectRuns() { currentPerfectRuns = 0; }
+    bool ShouldSpawnPowerUp();
+    void SetPowerShot(bool em) { showSixButton = em; }
+    bool HasPowerShot() const { return showSixButton; }
+
+    // The number of star fielders for a win streak.
+    static int StarLevel(int wins);
+    // The difficulty row the adaptive level selects (row 0 outside the table).
+    int LevelRow() const;
+    void CalculateLevel();
+    void resetLevels();
+    void ShowLevelData(bool em);
+
+    // Games started since launch (the first is 1).
+    int gamesSinceLaunch() const { return gamesSinceLaunch_; }
+
+private:
+    void SwitchState(int curr);
+    void GameStart();
+    void StartGameLevel();
+    void GameLevel();
+    void GamePlay();
+    void GamePause() {}
+    void GameOver();
+    void GameWon();
+    void GameOverAfterZoomingIn();
+    void StartAfterZoomingToScore();
+    void CameraZoomAfterWinning();
+    void StartNewGame();
+    void StartNewLevel();
+    void ZoomInThirdUmpireNotOut();
+    void ZoomToThirdUmpireOut();
+    void ShowNotOut();
+    void ShowOut();
+    Routine StartAnim(float t, float wt);
+    Routine ThirdUmpireNotOut();
+    Routine ThirdUmpireOut();
+    int PowerShotK();
+    void VolumeDown() const;
+    void SendEvent(AnalKeys key, float n) const;
+    void SetBackState(int state) const;
+    void FindCollaborators();
+
+    LevelGenerator* levels_ = nullptr;
+    ITeamHandler* teams_ = nullptr;
+    TimeControl* timeControl_ = nullptr;
+    IMeterUIscript* meter_ = nullptr;
+    IAndroidBackButton* back_ = nullptr;
+    ISaveObjectiveData* objectiveData_ = nullptr;
+    IObjectiveScript* objectiveScript_ = nullptr;
+    TutorialControl* tutorial_ = nullptr;
+    ISoundControl* sound_ = nullptr;
+    ISocialControl* social_ = nullptr;
+    Analytics* analytics_ = nullptr;
+    OverLog* overLog_ = nullptr;
+    Prefs prefs_;
+    int gamesSinceLaunch_ = 0;
+};

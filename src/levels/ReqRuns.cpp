@@ -1,0 +1,28 @@
+#include "levels/ReqRuns.h"
+
+#include "field/IBowl.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/runtime/Scene.h"
+
+ReqRuns* ReqRuns::instance = nullptr;
+
+void ReqRuns::Awake() {
+    instance = this;
+}
+
+void ReqRuns::Start() {
+    if (GameObject* o = scene().FindWithTag("Bowler")) bowl_ = o->GetComponentInChildren<IBowl>();
+}
+
+void ReqRuns::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void ReqRuns::Update() {
+    if (bowl_ == nullptr) return;
+    const int runs = bowl_->GetCurrentRuns();
+    if (hasShown_ && runs == shown_) return;
+    shown_ = runs;
+    hasShown_ = true;
+    text = std::to_string(runs);
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <string_view>
+
+// The analytics events; the text each stands for is in Analytics.
+enum class AnalKeys : int {
+    TutorialStarted = 0,
+    TutorialEnded = 1,
+    FirstGameStarted = 2,
+    FirstGameWon = 3,
+    FirstGameLost = 4,
+    LostGame = 5,
+    WonMatch = 6,
+    MatchStarted = 7,
+    GameStarted = 8,
+    MatchStartedAfterWinning = 9,
+    VideoAdViewStarted = 10,
+    ManOfTheMatch = 11,
+    CoinTossed = 12,
+    SelectedTeam = 13,
+    TeamsUnlocked = 14,
+    Feedback = 15,
+    RunsGenerated = 16,
+    RunsScored = 17,
+    Difference = 18,
+    DiveCollected = 19,
+    DiveGifted = 20,
+    DiveSpent = 21,
+    HighScore = 22,
+    GotOutOn = 23,
+    PerfectRun = 24,
+    NormalRun = 25,
+    ObjectiveLevel_1 = 26,
+    ObjectiveLevel_2,
+    ObjectiveLevel_3,
+    ObjectiveLevel_4,
+    ObjectiveLevel_5,
+    ObjectiveLevel_6,
+    ObjectiveLevel_7,
+    ObjectiveLevel_8,
+    ObjectiveLevel_9,
+    ObjectiveLevel_10,
+    ObjectiveLevel_11,
+    ObjectiveLevel_12,
+    ObjectiveLevel_13,
+    ObjectiveLevel_14,
+    ObjectiveLevel_15,
+    ObjectiveLevel_16,
+    ObjectiveLevel_17,
+    ObjectiveLevel_18,
+    ObjectiveLevel_19,
+    ObjectiveLevel_20 = 45,
+};
+
+// The value a caller passes when it has no number to send.
+inline constexpr float NO_ANALYTICS_VALUE = -10.0f;
