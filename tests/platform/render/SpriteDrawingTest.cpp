@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+
+#include "RenderHarness.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/TextMesh.h"
+
+namespace {
+
+constexpr uint32_t RED = 0xffff0000u;
+constexpr uint32_t BLUE = 0xff0000ffu;
+constexpr uint32_t GREEN = 0xff00ff00u;
+
+// Looking straight down the z axis at a figure 5 units ahead.
+struct FigureWorld : OffscreenWorld {
+    GameObject& figure;
+    SpriteRenderer* sprite;
+
+    FigureWorld() : OffscreenWorld({0, 0, -5}, {0, 0, 0}), figure(scene.CreateObject("Figure")) {
+        // Left half red, right half blue, standing on its bottom middle.
+        Picture& p = art.Solid("Teams/sheetIN1/Batsman_Front", 40, 80, RED, 100, 0.5f, 0.0f);
+        for (int y = 0; y < 80; ++y) {
+            for (int x = 20; x < 40; ++x) p.pixels[y * 40 + x] = BLUE;
+        }
+        figure.transform.localPosition = {0.3f, -0.4f, 0};
+        sprite = figure.AddComponent<SpriteRenderer>();
+        sprite->sprite = "Teams/sheetIN1/Batsman_Front";
+    }
+};
+
+}  // namespace
+
+TEST(SpriteDrawing, ANegativeXScaleMirrorsTheFigureAboutItsPivot) {
+    FigureWorld w;
+    // The pivot on a pixel boundary (50 px right of the centre), so the mirror image is exact.
+    const CameraProjection view = w.camera->Projection();
+    w.figure.transform.localPosition = {50.0f * 5.0f / view.FocalLength(), -0.4f, 0};
+    w.Draw();
+    const Picture plain = w.frame;
+    w.figure.transform.localScale = {-1, 1, 1};
+    w.Draw();
+    const Picture mirrored = w.frame;
+
+    const int pivotX =
+        static_cast<int>(std::lround(w.camera->WorldToScreen(w.figure.transform.position()).x));
+    ASSERT_EQ(pivotX, OffscreenWorld::W / 2 + 50);
+    // The software rasteriser may round an edge either way: the pixel at each side edge is not compared.
+    const float edge = 0.2f * view.FocalLength() / 5.0f;
+    long compared = 0;
+    for (int y = 0; y < OffscreenWorld::H; ++y) {
+        for (int dx = 1; dx < 60; ++dx) {
+            if (std::fabs(static_cast<float>(dx) - 0.5f - edge) < 1.0f) continue;
+            const size_t row = static_cast<size_t>(y) * OffscreenWorld::W;
+            const uint32_t a = plain.pixels[row + pivotX - dx];
+            const uint32_t b = mirrored.pixels[row + pivotX + dx - 1];
+            EXPECT_EQ(a & 0xffffff, b & 0xffffff) << "row " << y << ", " << dx << " px from the pivot";
+            if ((a & 0xffffff) != (OffscreenWorld::SKY & 0xffffff)) ++compared;
+        }
+    }
+    EXPECT_GT(compared, 1000) << "the figure was drawn";
+    // Plainly: red is left of the pivot before, right of it after.
+    const int y = static_cast<int>(w.camera->WorldToScreen({0, 0, 0}).y);
+    w.frame = plain;
+    EXPECT_EQ(w.At(pivotX - 10, y), RED);
+    w.frame = mirrored;
+    EXPECT_EQ(w.At(pivotX + 10, y), RED);
+    EXPECT_EQ(w.At(pivotX - 10, y), BLUE);
+}
+
+TEST(SpriteDrawing, AHiddenOrInvisibleSpriteDrawsNothing) {
+    const std::pair<const char*, std::function<void(FigureWorld&)>> cases[] = {
+        {"not visible", [](FigureWorld& w) { w.sprite->visible = false; }},
+        {"zero opacity", [](FigureWorld& w) { w.sprite->color.a = 0; }},
+        {"component disabled", [](FigureWorld& w) { w.sprite->SetEnabled(false); }},
+        {"object inactive", [](FigureWorld& w) { w.figure.SetActive(false); }},
+        {"parent inactive",
+         [](FigureWorld& w) {
+             GameObject& parent = w.scene.CreateObject("Team");
+             w.figure.transform.SetParent(&parent.transform);
+             parent.SetActive(false);
+         }},
+        {"behind the camera",
+         [](FigureWorld& w) {
+             w.figure.transform.localPosition = {0, 0, -6};
+         }},
+        {"unknown picture, no placeholder", [](FigureWorld& w) { w.sprite->sprite = "Teams/none"; }},
+        {"zero scale",
+         [](FigureWorld& w) {
+             w.figure.transform.localScale = {0, 1, 1};
+         }},
+    };
+    for (const auto& [name, hide] : cases) {
+        SCOPED_TRACE(name);
+        FigureWorld w;
+        w.sprite->shadow = true;
+        w.Draw();
+        ASSERT_GT(w.DrawnCount(), 0) << "drawn before";
+        hide(w);
+        w.Draw();
+        EXPECT_EQ(w.DrawnCount(), 0);
+    }
+}
+
+TEST(SpriteDrawing, TheOffPictureShowsWhileOff) {
+    FigureWorld w;
+    w.art.Solid("Stumps_Off", 40, 80, GREEN, 100, 0.5f, 0.0f);
+    w.sprite->offSprite = "Stumps_Off";
+    w.sprite->off = true;
+    w.Draw();
+    const Vector3 s = w.camera->WorldToScreen({0.3f, 0, 0});
+    EXPECT_EQ(w.At(static_cast<int>(s.x), static_cast<int>(s.y)), GREEN);
+    w.sprite->off = false;
+    w.Draw();
+    EXPECT_NE(w.At(static_cast<int>(s.x), static_cast<int>(s.y)), GREEN);
+}
+
+TEST(SpriteDrawing, TheNearerSpriteCoversTheFartherAndTheBiasBreaksCloseCalls) {
+    OffscreenWorld w({0, 0, -5}, {0, 0, 0});
+    w.art.Solid("Red", 50, 50, RED);
+    w.art.Solid("Blue", 50, 50, BLUE);
+    GameObject& near = w.scene.CreateObject("Near");
+    near.transform.localPosition = {0, 0, -0.2f};
+    SpriteRenderer* nearSprite = near.AddComponent<SpriteRenderer>();
+    nearSprite->sprite = "Red";
+    // Created after the near one, so only depth can put it behind.
+    GameObject& far = w.scene.CreateObject("Far");
+    far.transform.localPosition = {0, 0, 0};
+    SpriteRenderer* farSprite = far.AddComponent<SpriteRenderer>();
+    farSprite->sprite = "Blue";
+    w.Draw();
+    EXPECT_EQ(w.At(OffscreenWorld::W / 2, OffscreenWorld::H / 2), RED);
+    farSprite->sortBias = 0.5f;
+    w.Draw();
+    EXPECT_EQ(w.At(OffscreenWorld::W / 2, OffscreenWorld::H / 2), BLUE);
+}
+
+TEST(SpriteDrawing, AMissingPictureFallsBackToItsPlaceholderRectangle) {
+    FigureWorld w;
+    w.sprite->sprite = "Teams/none";
+    w.sprite->fallbackSize = {0.2f, 0.5f};
+    w.sprite->color = {0, 1, 0, 1};
+    w.Draw();
+    const Vector3 s = w.camera->WorldToScreen({0.3f, -0.2f, 0});
+    EXPECT_EQ(w.At(static_cast<int>(s.x), static_cast<int>(s.y)), GREEN);
+}
+
+TEST(SpriteDrawing, AShadowDarkensTheGroundUnderTheFigureOnly) {
+    // From above, looking down at a figure standing at the origin.
+    OffscreenWorld w({0, 5, 0}, {90, 0, 0});
+    GameObject& figure = w.scene.CreateObject("Figure");
+    figure.transform.localPosition = {1, 0, 0};
+    SpriteRenderer* s = figure.AddComponent<SpriteRenderer>();
+    s->sprite = "Teams/none";
+    s->shadow = true;
+    s->shadowSize = {0.6f, 0.3f};
+    s->shadowOpacity = 0.5f;
+    w.Draw();
+    const Vector3 under = w.camera->WorldToScreen({1, 0, 0});
+    const uint32_t centre = w.At(static_cast<int>(under.x), static_cast<int>(under.y));
+    EXPECT_LT(Blue(centre), Blue(OffscreenWorld::SKY)) << "darker under the figure";
+    const Vector3 beside = w.camera->WorldToScreen({1.5f, 0, 0});
+    EXPECT_TRUE(w.IsSky(w.At(static_cast<int>(beside.x), static_cast<int>(beside.y))))
+        << "nothing past its rim";
+}
+
+TEST(SpriteDrawing, TextStandsAtItsAnchor) {
+    OffscreenWorld w({0, 0, -5}, {0, 0, 0});
+    GameObject& sign = w.scene.CreateObject("Wide");
+    TextMesh* t = sign.AddComponent<TextMesh>();
+    t->text = "WIDE";
+    t->characterSize = 0.5f;
+    t->anchor = TextMesh::Anchor::LowerLeft;
+    w.Draw();
+    if (w.DrawnCount() == 0) GTEST_SKIP() << "no font on this machine";
+    // Everything drawn lies above and to the right of the anchor, the screen centre.
+    for (int y = 0; y < OffscreenWorld::H; ++y) {
+        for (int x = 0; x < OffscreenWorld::W; ++x) {
+            if (w.IsSky(w.At(x, y))) continue;
+            ASSERT_GE(x, OffscreenWorld::W / 2 - 1);
+            ASSERT_GE(y, OffscreenWorld::H / 2 - 1);
+        }
+    }
+    t->visible = false;
+    w.Draw();
+    EXPECT_EQ(w.DrawnCount(), 0);
+}
