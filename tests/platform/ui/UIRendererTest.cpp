@@ -4,6 +4,7 @@
 #include <string>
 
 #include "UITestScene.h"
+#include "platform/ui/UIFade.h"
 #include "platform/ui/UIRenderer.h"
 
 namespace {
@@ -140,4 +141,31 @@ TEST(UIRenderer, TextsAreRenderedOnceWhileTheyStayTheSame) {
     score.gameObject().SetActive(false);
     for (int i = 0; i < 200; ++i) renderer.Draw(s.canvas);
     EXPECT_EQ(renderer.cachedTextCount(), 0);
+}
+
+TEST(UIRenderer, AFadedOutPanelStopsDrawingAndTakingTouches) {
+    UITestScene s;
+    Offscreen out;
+    UIRenderer renderer(out.renderer, nullptr);
+    GameObject& panel = s.ui.Element(s.root(), "Panel", {540, 960}, {0, 0});
+    int clicks = 0;
+    s.Button(panel.transform, "Play", {270, 480}, {200, 80}, clicks);
+    s.scene.Begin();
+    UIFade::Group(s.scene.tweens(), *panel.GetComponent<UIRect>(), 0, 0.3f);
+    for (int i = 0; i < FRAME_RATE / 2; ++i) s.Frame();
+    renderer.Draw(s.canvas);
+    EXPECT_EQ(out.LitPixels(), 0);
+    s.Tap({270, 480});
+    EXPECT_EQ(clicks, 0);
+}
+
+TEST(UIRenderer, AFadeEndsWithItsElement) {
+    UITestScene s;
+    UIImage& box = s.Box(s.root(), "Box", {270, 480}, {60, 60});
+    s.scene.Begin();
+    UIFade::Image(s.scene.tweens(), box, 0, 1);
+    s.scene.Destroy(box.gameObject());
+    s.Frame();
+    EXPECT_EQ(s.scene.tweens().ActiveCount(), 0);
+    for (int i = 0; i < FRAME_RATE; ++i) s.Frame();  // nothing writes to the destroyed image
 }
