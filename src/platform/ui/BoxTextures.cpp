@@ -10,10 +10,6 @@
 
 namespace {
 
-// Largest corner or blur the textures are made for; bigger boxes stretch these.
-constexpr int MAX_RADIUS = 128;
-constexpr int MAX_BLUR = 64;
-
 // Signed distance from a point to a rounded box (negative inside).
 float RoundedBoxDistance(float px, float py, float cx, float cy, float halfW, float halfH, float radius) {
     const float qx = std::fabs(px - cx) - (halfW - radius);
@@ -32,11 +28,11 @@ BoxTextures::~BoxTextures() {
 }
 
 SDL_Texture* BoxTextures::Box(int radius) {
-    return Make(std::clamp(radius, 0, MAX_RADIUS), 0);
+    return Make(std::clamp(radius, 0, BoxTextures::MAX_RADIUS), 0);
 }
 
 SDL_Texture* BoxTextures::Shadow(int radius, int blur) {
-    return Make(std::clamp(radius, 0, MAX_RADIUS), std::clamp(blur, 0, MAX_BLUR));
+    return Make(std::clamp(radius, 0, BoxTextures::MAX_RADIUS), std::clamp(blur, 0, BoxTextures::MAX_BLUR));
 }
 
 SDL_Texture* BoxTextures::Make(int radius, int blur) {

@@ -15,6 +15,11 @@ public:
     BoxTextures& operator=(const BoxTextures&) = delete;
     ~BoxTextures();
 
+    // The largest corner and blur made, in pixels; callers clamp to these so that their nine-slice
+    // borders match the texture.
+    static constexpr int MAX_RADIUS = 128;
+    static constexpr int MAX_BLUR = 64;
+
     // A (2 radius + 2) pixel square whose corners are quarter circles of the radius; its nine-slice
     // border is the radius. nullptr if the texture cannot be made.
     SDL_Texture* Box(int radius);

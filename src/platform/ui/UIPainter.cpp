@@ -105,7 +105,7 @@ void UIPainter::NineSlice(SDL_Texture* texture, int tw, int th, SliceBorders src
 void UIPainter::Box(ScreenRect local, const Placement& at, float cornerRadius, Color color) {
     const float radius = std::clamp(cornerRadius, 0.0f, std::min(local.width, local.height) * 0.5f);
     // Made at the output's scale (not the element's animated one, which would make a texture a frame).
-    const int px = static_cast<int>(std::lround(radius * outputScale_.y));
+    const int px = std::min(static_cast<int>(std::lround(radius * outputScale_.y)), BoxTextures::MAX_RADIUS);
     SDL_Texture* tex = boxes_.Box(px);
     const int size = 2 * px + 2;
     const auto border = static_cast<float>(px);
@@ -118,8 +118,8 @@ void UIPainter::Shadow(ScreenRect local, const Placement& at, float cornerRadius
     if (!shadow.on) return;
     const float radius = std::clamp(cornerRadius, 0.0f, std::min(local.width, local.height) * 0.5f);
     const float blur = std::max(shadow.blur, 0.0f);
-    const int rpx = static_cast<int>(std::lround(radius * outputScale_.y));
-    const int bpx = static_cast<int>(std::lround(blur * outputScale_.y));
+    const int rpx = std::min(static_cast<int>(std::lround(radius * outputScale_.y)), BoxTextures::MAX_RADIUS);
+    const int bpx = std::min(static_cast<int>(std::lround(blur * outputScale_.y)), BoxTextures::MAX_BLUR);
     SDL_Texture* tex = boxes_.Shadow(rpx, bpx);
     const int size = 2 * (rpx + bpx) + 2;
     const auto srcBorder = static_cast<float>(rpx + bpx);
