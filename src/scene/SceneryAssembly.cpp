@@ -97,8 +97,16 @@ void BuildGround(Scene& scene, const DataFile& data) {
 
     const float boundary = data.Get<float>(field, "boundaryRadius", 12.0f);
     const float rope = data.Get<float>(field, "ropeWidth", 0.09f);
-    g->Add(Round(Patch::Shape::Disc, data.Get<float>(field, "standsRadius", 120.0f), 0,
-                 ReadColour(data, field, "standsColour", {0.23f, 0.27f, 0.35f, 1})));
+    // Outermost first: what lies further out is drawn before what covers it.
+    g->Add(Round(Patch::Shape::Disc, data.Get<float>(field, "surroundsRadius", 150.0f), 0,
+                 ReadColour(data, field, "surroundsColour", {0.2f, 0.24f, 0.29f, 1})));
+    Patch stands = Round(Patch::Shape::Stand, data.Get<float>(field, "standsInnerRadius", 16.5f),
+                         data.Get<float>(field, "standsOuterRadius", 36.0f),
+                         ReadColour(data, field, "standsColour", {0.36f, 0.39f, 0.47f, 1}));
+    stands.altColor = ReadColour(data, field, "standsAltColour", {0.44f, 0.47f, 0.56f, 1});
+    stands.height = data.Get<float>(field, "standsHeight", 10.0f);
+    stands.bandWidth = data.Get<float>(field, "standsTierDepth", 1.3f);
+    g->Add(stands);
     g->Add(Round(Patch::Shape::Disc, data.Get<float>(field, "outfieldRadius", 15.5f), 0,
                  ReadColour(data, field, "outfieldColour", {0.24f, 0.56f, 0.22f, 1})));
     Patch stripes = Round(Patch::Shape::StripedDisc, boundary, 0,
@@ -108,6 +116,12 @@ void BuildGround(Scene& scene, const DataFile& data) {
     g->Add(stripes);
     g->Add(Round(Patch::Shape::Ring, boundary - rope * 0.5f, boundary + rope * 0.5f,
                  ReadColour(data, field, "ropeColour", Color::White())));
+    Patch boards = Round(Patch::Shape::Wall, data.Get<float>(field, "boardsRadius", 12.75f), 0,
+                         ReadColour(data, field, "boardsColour", {0.12f, 0.37f, 0.75f, 1}));
+    boards.altColor = ReadColour(data, field, "boardsAltColour", Color::White());
+    boards.height = data.Get<float>(field, "boardsHeight", 0.28f);
+    boards.bandWidth = data.Get<float>(field, "boardsPieceLength", 1.8f);
+    g->Add(boards);
     g->Add(Rect(0, 0, data.Get<float>(field, "squareHalfWidth", 1.6f),
                 data.Get<float>(field, "squareHalfLength", 3.0f),
                 ReadColour(data, field, "squareColour", {0.4f, 0.75f, 0.34f, 1})));

@@ -7,7 +7,7 @@
 #include "platform/runtime/Component.h"
 #include "platform/runtime/Vector2.h"
 
-// Flat coloured shapes on the ground plane (y = 0 in the object's frame, positions in x and z),
+// Coloured shapes on and around the ground plane (y = 0 in the object's frame, positions in x and z),
 // drawn in order before anything standing on them, as perspective geometry.
 class GroundRenderer : public Component {
 public:
@@ -21,6 +21,12 @@ public:
             Ring,
             // A disc in bands across z of width bandWidth, alternating color and altColor.
             StripedDisc,
+            // A sloped ring rising from radius size.x at the ground to radius size.y at height, in tiers
+            // bandWidth deep alternating color and altColor (terraces round a ground).
+            Stand,
+            // An upright band round the centre at radius size.x, height tall, in pieces bandWidth long
+            // alternating color and altColor (boards along a boundary).
+            Wall,
         };
         Shape shape = Shape::Rect;
         Vector2 center{};
@@ -28,6 +34,7 @@ public:
         Color color = Color::White();
         Color altColor = Color::White();
         float bandWidth = 1.0f;
+        float height = 0.0f;
         // Raised a hair above the patches before it, so coplanar shapes never fight.
         float lift = 0.0f;
     };

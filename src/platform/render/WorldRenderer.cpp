@@ -198,6 +198,43 @@ void WorldRenderer::BuildGround(const GroundRenderer& ground) {
                 }
                 break;
             }
+            case GroundRenderer::Patch::Shape::Stand: {
+                const float depth = std::max(0.05f, p.bandWidth);
+                const int tiers = std::max(1, static_cast<int>(std::ceil((p.size.y - p.size.x) / depth)));
+                for (int t = 0; t < tiers; ++t) {
+                    const Color c = t % 2 == 0 ? p.color : p.altColor;
+                    const float f0 = static_cast<float>(t) / static_cast<float>(tiers);
+                    const float f1 = static_cast<float>(t + 1) / static_cast<float>(tiers);
+                    const float r0 = p.size.x + (p.size.y - p.size.x) * f0;
+                    const float r1 = p.size.x + (p.size.y - p.size.x) * f1;
+                    const float y0 = y + p.height * f0;
+                    const float y1 = y + p.height * f1;
+                    for (int i = 0; i < segments; ++i) {
+                        const float a0 = TWO_PI * static_cast<float>(i) / static_cast<float>(segments);
+                        const float a1 = TWO_PI * static_cast<float>(i + 1) / static_cast<float>(segments);
+                        quad(point(cx + r0 * std::cos(a0), cz + r0 * std::sin(a0), y0, c),
+                             point(cx + r1 * std::cos(a0), cz + r1 * std::sin(a0), y1, c),
+                             point(cx + r1 * std::cos(a1), cz + r1 * std::sin(a1), y1, c),
+                             point(cx + r0 * std::cos(a1), cz + r0 * std::sin(a1), y0, c));
+                    }
+                }
+                break;
+            }
+            case GroundRenderer::Patch::Shape::Wall: {
+                const float r = p.size.x;
+                const int pieces = std::max(
+                    segments, static_cast<int>(std::ceil(TWO_PI * r / std::max(0.05f, p.bandWidth))));
+                for (int i = 0; i < pieces; ++i) {
+                    const Color c = i % 2 == 0 ? p.color : p.altColor;
+                    const float a0 = TWO_PI * static_cast<float>(i) / static_cast<float>(pieces);
+                    const float a1 = TWO_PI * static_cast<float>(i + 1) / static_cast<float>(pieces);
+                    quad(point(cx + r * std::cos(a0), cz + r * std::sin(a0), y, c),
+                         point(cx + r * std::cos(a1), cz + r * std::sin(a1), y, c),
+                         point(cx + r * std::cos(a1), cz + r * std::sin(a1), y + p.height, c),
+                         point(cx + r * std::cos(a0), cz + r * std::sin(a0), y + p.height, c));
+                }
+                break;
+            }
             case GroundRenderer::Patch::Shape::StripedDisc: {
                 const float r = p.size.x;
                 const float band = std::max(0.05f, p.bandWidth);

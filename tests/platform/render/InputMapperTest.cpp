@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <vector>
+
+#include "platform/render/InputMapper.h"
+#include "platform/runtime/Scene.h"
+
+namespace {
+
+// Records what the game would hear.
+class Listener : public Component {
+public:
+    std::vector<bool> pauses;
+    void OnApplicationPause(bool paused) override { pauses.push_back(paused); }
+};
+
+SDL_Event Key(SDL_Keycode key, bool repeat = false) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = key;
+    e.key.repeat = repeat ? 1 : 0;
+    return e;
+}
+
+SDL_Event WindowEvent(Uint8 what) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = what;
+    return e;
+}
+
+struct Mapped {
+    Scene scene;
+    InputMapper mapper;
+    Listener* listener;
+    Mapped() {
+        scene.SetScreenSize({540, 960});
+        listener = scene.CreateObject("Listener").AddComponent<Listener>();
+        scene.Begin();
+    }
+    // One frame: what the keyboard left from the frame before, then the events, as the window does.
+    const std::vector<TouchEvent>& Frame(std::vector<SDL_Event> events = {}) {
+        scene.input().EndFrame();
+        mapper.BeginFrame(scene);
+        for (const SDL_Event& e : events) mapper.Handle(e, scene);
+        return scene.input().touches();
+    }
+};
+
+}  // namespace
+
+TEST(InputMapper, SpaceIsATapAtTheScreenCentre) {
+    Mapped m;
+    const auto& touches = m.Frame({Key(SDLK_SPACE)});
+    ASSERT_EQ(touches.size(), 2u);
+    EXPECT_EQ(touches[0].phase, TouchEvent::Phase::Down);
+    EXPECT_EQ(touches[1].phase, TouchEvent::Phase::Up);
+    EXPECT_EQ(touches[0].position, (Vector2{270, 480}));
+    EXPECT_EQ(touches[1].position, (Vector2{270, 480}));
+    EXPECT_TRUE(m.Frame().empty());
+    EXPECT_TRUE(m.Frame({Key(SDLK_SPACE, true)}).empty()) << "a held key does not tap again";
+}
+
+TEST(InputMapper, TheKeyboardTapAvoidsWhatTheUiRefuses) {
+    Mapped m;
+    m.mapper.isBlocked = [](Vector2 p) { return p.y > 400 && p.y < 600; };
+    const Vector2 p = m.mapper.TapPoint({540, 960});
+    EXPECT_FALSE(p.y > 400 && p.y < 600);
+    EXPECT_EQ(p.x, 270);
+    m.mapper.isBlocked = [](Vector2) { return true; };
+    EXPECT_EQ(m.mapper.TapPoint({540, 960}), (Vector2{270, 480})) << "everything refused: the centre";
+}
+
+TEST(InputMapper, UpIsASwipeAQuarterOfTheScreenUpOverTwoFrames) {
+    Mapped m;
+    const auto& first = m.Frame({Key(SDLK_UP)});
+    ASSERT_EQ(first.size(), 1u);
+    EXPECT_EQ(first[0].phase, TouchEvent::Phase::Down);
+    const Vector2 down = first[0].position;
+    const auto& second = m.Frame();
+    ASSERT_EQ(second.size(), 1u);
+    EXPECT_EQ(second[0].phase, TouchEvent::Phase::Up);
+    EXPECT_FLOAT_EQ(second[0].position.y - down.y, 0.25f * 960);
+    EXPECT_FLOAT_EQ(second[0].position.x, down.x);
+    EXPECT_TRUE(m.Frame().empty());
+}
+
+TEST(InputMapper, SIsAShakeForOneFrame) {
+    Mapped m;
+    m.Frame({Key(SDLK_s)});
+    EXPECT_EQ(m.scene.input().acceleration(), (Vector3{2.5f, 2.5f, 0}));
+    m.Frame();
+    EXPECT_EQ(m.scene.input().acceleration(), (Vector3{0, -1, 0}));
+}
+
+TEST(InputMapper, EscapeAndBackspaceAreTheBackKey) {
+    for (SDL_Keycode key : {SDLK_ESCAPE, SDLK_BACKSPACE, SDLK_AC_BACK}) {
+        Mapped m;
+        m.Frame({Key(key)});
+        EXPECT_TRUE(m.scene.input().backKey()) << SDL_GetKeyName(key);
+        m.Frame();
+        EXPECT_FALSE(m.scene.input().backKey());
+    }
+}
+
+TEST(InputMapper, MouseAndFingersBecomeTouchesFromTheBottomLeft) {
+    Mapped m;
+    SDL_Event down{};
+    down.type = SDL_MOUSEBUTTONDOWN;
+    down.button.button = SDL_BUTTON_LEFT;
+    down.button.x = 100;
+    down.button.y = 60;
+    SDL_Event up = down;
+    up.type = SDL_MOUSEBUTTONUP;
+    SDL_Event fromTouch = down;
+    fromTouch.button.which = SDL_TOUCH_MOUSEID;
+    SDL_Event finger{};
+    finger.type = SDL_FINGERDOWN;
+    finger.tfinger.x = 0.5f;
+    finger.tfinger.y = 0.25f;
+    finger.tfinger.fingerId = 1;
+    const auto& touches = m.Frame({down, up, fromTouch, finger});
+    ASSERT_EQ(touches.size(), 3u) << "the mouse copy of a touch is not counted twice";
+    EXPECT_EQ(touches[0].position, (Vector2{100, 900}));
+    EXPECT_EQ(touches[1].phase, TouchEvent::Phase::Up);
+    EXPECT_EQ(touches[2].position, (Vector2{270, 720}));
+    EXPECT_EQ(touches[2].finger, 1);
+}
+
+TEST(InputMapper, PauseIsSentOncePerChangeWhateverTheOrderOfWindowEvents) {
+    Mapped m;
+    m.Frame({WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST), WindowEvent(SDL_WINDOWEVENT_MINIMIZED)});
+    EXPECT_EQ(m.listener->pauses, (std::vector<bool>{true}));
+    m.Frame({WindowEvent(SDL_WINDOWEVENT_RESTORED)});
+    EXPECT_EQ(m.listener->pauses, (std::vector<bool>{true})) << "still out of focus";
+    m.Frame({WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED), WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED)});
+    EXPECT_EQ(m.listener->pauses, (std::vector<bool>{true, false}));
+}
+
+TEST(InputMapper, ClosingTheWindowQuits) {
+    Mapped m;
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    EXPECT_FALSE(m.mapper.Handle(quit, m.scene));
+    EXPECT_FALSE(m.mapper.Handle(WindowEvent(SDL_WINDOWEVENT_CLOSE), m.scene));
+    EXPECT_TRUE(m.mapper.Handle(Key(SDLK_SPACE), m.scene));
+}
