@@ -65,3 +65,19 @@ TEST_F(BinaryTest, BadFlagsExitTwoWithAReasonAndTheUsage) {
         EXPECT_NE(run.out.find("usage: zintara"), std::string::npos) << run.out;
     }
 }
+
+TEST_F(BinaryTest, DumpOfAnEmptySaveFolderIsEmpty) {
+    const GameRun run = RunGame("--dump-store --data-dir " + dir.string());
+    ASSERT_EQ(run.exitCode, 0);
+    EXPECT_EQ(nlohmann::json::parse(run.out), nlohmann::json::parse(R"({"keys":{},"balances":{}})"));
+}
+
+TEST_F(BinaryTest, AHeadlessRunLeavesItsKeysInTheDump) {
+    ASSERT_EQ(RunGame("--headless --seconds 3 --seed 2 --data-dir " + dir.string()).exitCode, 0);
+    const GameRun dump = RunGame("--dump-store --data-dir " + dir.string());
+    ASSERT_EQ(dump.exitCode, 0);
+    const nlohmann::json store = nlohmann::json::parse(dump.out);
+    // The game writes the power-shot threshold back at start, so that it exists after one launch.
+    ASSERT_TRUE(store["keys"].contains("ObjectiveRewad_Sixes")) << dump.out;
+    EXPECT_EQ(store["keys"]["ObjectiveRewad_Sixes"]["type"], "int");
+}

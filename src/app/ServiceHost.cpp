@@ -1,0 +1,35 @@
+#include "app/ServiceHost.h"
+
+#include "platform/services/DesktopNotifier.h"
+#include "platform/services/JsonlAnalyticsSink.h"
+#include "platform/services/SystemClock.h"
+#include "platform/store/EconomyStore.h"
+#include "platform/store/SaveDirectory.h"
+#include "platform/store/SaveFile.h"
+#include "platform/store/SqliteBalanceStorage.h"
+#include "platform/store/SqliteKeyValueStore.h"
+
+ServiceHost::ServiceHost(const std::string& dataDir) {
+    const std::filesystem::path dir = SaveDirectory::Resolve(dataDir);
+    save_ = SaveDirectory::Ensure(dir) ? SaveFile::Open(dir) : SaveFile::InMemoryOnly();
+    prefs_ = std::make_unique<SqliteKeyValueStore>(save_);
+    economy_ = std::make_unique<EconomyStore>(std::make_unique<SqliteBalanceStorage>(save_));
+    clock_ = std::make_unique<SystemClock>();
+    analytics_ = std::make_unique<JsonlAnalyticsSink>((dir / "analytics.jsonl").string(), clock_.get());
+    notifier_ = std::make_unique<DesktopNotifier>(clock_.get());
+}
+
+ServiceHost::~ServiceHost() {
+    // As on the phone, whatever was written but not yet saved is saved when the game quits cleanly.
+    prefs_->Save();
+}
+
+Services ServiceHost::services() const {
+    Services s;
+    s.prefs = prefs_.get();
+    s.economy = economy_.get();
+    s.analytics = analytics_.get();
+    s.clock = clock_.get();
+    s.notifier = notifier_.get();
+    return s;
+}

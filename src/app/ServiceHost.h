@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/runtime/Services.h"
+
+class SaveFile;
+class SqliteKeyValueStore;
+class EconomyStore;
+class SystemClock;
+class JsonlAnalyticsSink;
+class DesktopNotifier;
+
+// Owns the outside services of one run: the save with its key-value store and balances, the local
+// clock, the analytics file and the desktop notifier, and hands them to the scene.
+class ServiceHost {
+public:
+    explicit ServiceHost(const std::string& dataDir);
+    ServiceHost(const ServiceHost&) = delete;
+    ServiceHost& operator=(const ServiceHost&) = delete;
+    ~ServiceHost();
+
+    // The services for a scene; pointers stay valid while the host lives.
+    Services services() const;
+    DesktopNotifier& notifier() { return *notifier_; }
+
+private:
+    std::shared_ptr<SaveFile> save_;
+    std::unique_ptr<SqliteKeyValueStore> prefs_;
+    std::unique_ptr<EconomyStore> economy_;
+    std::unique_ptr<SystemClock> clock_;
+    std::unique_ptr<JsonlAnalyticsSink> analytics_;
+    std::unique_ptr<DesktopNotifier> notifier_;
+};
