@@ -10,6 +10,7 @@ class AdvertService;
 class GamesService;
 class ShareSheet;
 class HttpClient;
+class PictureSource;
 
 // The outside services a scene reaches. Pointers are not owned; a missing service is nullptr and
 // its callers skip the action.
@@ -24,4 +25,6 @@ struct Services {
     GamesService* games = nullptr;
     ShareSheet* share = nullptr;
     HttpClient* http = nullptr;
+    // Pictures by name (the art); also there in headless runs, where nothing is drawn.
+    PictureSource* pictures = nullptr;
 };
