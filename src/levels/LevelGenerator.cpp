@@ -248,10 +248,8 @@ void LevelGenerator::redrawOver(bool& showThird) {
         }
         return;
     }
-    if (!(planned > static_cast<float>(taken)) ||
-        !(giveUpThreshold > static_cast<float>(needed / ballsLeft))) {
+    if (!(planned > static_cast<float>(taken)) || !WorthReplanning(giveUpThreshold, needed, ballsLeft))
         return;
-    }
     const std::vector<int> plan =
         randomList(ballsLeft, totalRunsRequired + extras - currentRuns, scene().random());
     if (plan.empty() || plan.front() < 0) return;

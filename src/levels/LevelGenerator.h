@@ -71,6 +71,12 @@ public:
     void PlaceFielderStore();
     void checkForFourRun(int em, int ballNum);
 
+    // The rest of the over is worth re-planning while the runs needed per ball left (whole runs)
+    // stay below the give-up threshold.
+    static bool WorthReplanning(float giveUp, int needed, int ballsLeft) {
+        return ballsLeft > 0 && giveUp > static_cast<float>(needed / ballsLeft);
+    }
+
     // Every way of writing each sum up to `runs` as a non-decreasing sum of 1..4, by increasing sum;
     // the result holds the ways of `runs` itself.
     static std::vector<std::vector<int>> GetSumWays(int runs);
