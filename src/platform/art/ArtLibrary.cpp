@@ -1,0 +1,100 @@
+#include "platform/art/ArtLibrary.h"
+
+#include <utility>
+
+namespace {
+
+std::string_view WithoutTrailingSlash(std::string_view folder) {
+    while (!folder.empty() && folder.back() == '/') folder.remove_suffix(1);
+    return folder;
+}
+
+// The part of folder below prefix, or false when the prefix does not cover it.
+bool Covers(std::string_view prefix, std::string_view folder, std::string_view& rest) {
+    if (!prefix.empty() && prefix.back() == '/') {
+        if (folder.size() <= prefix.size() || folder.substr(0, prefix.size()) != prefix) return false;
+        rest = folder.substr(prefix.size());
+        return true;
+    }
+    if (folder != prefix) return false;
+    rest = {};
+    return true;
+}
+
+}  // namespace
+
+void ArtLibrary::Register(std::string prefix, std::shared_ptr<const FolderPainter> painter) {
+    if (painter == nullptr) return;
+    for (auto& [known, existing] : painters_) {
+        if (known == prefix) {
+            existing = std::move(painter);
+            return;
+        }
+    }
+    painters_.emplace_back(std::move(prefix), std::move(painter));
+}
+
+void ArtLibrary::AddSearchFolder(std::string folder) {
+    searchFolders_.emplace_back(WithoutTrailingSlash(folder));
+}
+
+const ArtLibrary::Sheet* ArtLibrary::SheetOf(std::string_view folder) {
+    folder = WithoutTrailingSlash(folder);
+    if (auto it = sheets_.find(folder); it != sheets_.end()) return &it->second;
+    for (const auto& [prefix, painter] : painters_) {
+        std::string_view rest;
+        if (!Covers(prefix, folder, rest)) continue;
+        std::vector<std::string> frames = painter->Frames(rest);
+        if (frames.empty()) continue;
+        Sheet sheet;
+        sheet.names.reserve(frames.size());
+        sheet.pictures.reserve(frames.size());
+        for (const std::string& frame : frames) {
+            if (sheet.byFrame.contains(frame)) continue;
+            Picture picture;
+            if (!painter->Paint(rest, frame, picture) || picture.width <= 0 || picture.height <= 0) continue;
+            sheet.byFrame.emplace(frame, sheet.pictures.size());
+            sheet.names.push_back(std::string(folder) + "/" + frame);
+            sheet.pictures.push_back(std::move(picture));
+        }
+        return &sheets_.emplace(std::string(folder), std::move(sheet)).first->second;
+    }
+    return nullptr;
+}
+
+const Picture* ArtLibrary::FindIn(std::string_view folder, std::string_view frame) {
+    const Sheet* sheet = SheetOf(folder);
+    if (sheet == nullptr) return nullptr;
+    const auto it = sheet->byFrame.find(frame);
+    return it != sheet->byFrame.end() ? &sheet->pictures[it->second] : nullptr;
+}
+
+const Picture* ArtLibrary::Find(std::string_view name) {
+    const size_t slash = name.rfind('/');
+    if (slash != std::string_view::npos) return FindIn(name.substr(0, slash), name.substr(slash + 1));
+    for (const std::string& folder : searchFolders_) {
+        if (const Picture* p = FindIn(folder, name)) return p;
+    }
+    return nullptr;
+}
+
+std::vector<std::string> ArtLibrary::List(std::string_view folder) {
+    const Sheet* sheet = SheetOf(folder);
+    return sheet != nullptr ? sheet->names : std::vector<std::string>{};
+}
+
+void ArtLibrary::Unload(std::string_view folder) {
+    folder = WithoutTrailingSlash(folder);
+    for (auto it = sheets_.lower_bound(folder); it != sheets_.end();) {
+        const std::string& name = it->first;
+        const bool same = name == folder;
+        const bool below = name.size() > folder.size() && name.compare(0, folder.size(), folder) == 0 &&
+                           name[folder.size()] == '/';
+        if (!same && !below) {
+            if (name.compare(0, folder.size(), folder) != 0) break;
+            ++it;
+            continue;
+        }
+        it = sheets_.erase(it);
+    }
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/art/FolderPainter.h"
+#include "platform/art/Picture.h"
+#include "platform/art/PictureSource.h"
+
+// Every picture the art code can make, by name "folder/frame". A folder is painted whole the
+// first time any of its pictures is asked for, then kept until it is unloaded. Pointers from
+// Find stay valid until their folder is unloaded.
+class ArtLibrary : public PictureSource {
+public:
+    // Folders equal to the prefix (without its trailing '/'), or starting with a prefix that ends
+    // in '/', are painted by this painter. A later registration of the same prefix replaces it.
+    void Register(std::string prefix, std::shared_ptr<const FolderPainter> painter);
+    // A name without a folder is looked for in these folders, in order ("Umpire_Out" in "Field").
+    void AddSearchFolder(std::string folder);
+
+    const Picture* Find(std::string_view name) override;
+    std::vector<std::string> List(std::string_view folder) override;
+    // Frees the folder and every folder below it.
+    void Unload(std::string_view folder) override;
+
+    // How many folders are painted and held now.
+    size_t LoadedFolderCount() const { return sheets_.size(); }
+
+private:
+    struct Sheet {
+        std::vector<std::string> names;  // full names, in clip order
+        std::vector<Picture> pictures;
+        std::map<std::string, size_t, std::less<>> byFrame;
+    };
+
+    const Sheet* SheetOf(std::string_view folder);
+    const Picture* FindIn(std::string_view folder, std::string_view frame);
+
+    std::vector<std::pair<std::string, std::shared_ptr<const FolderPainter>>> painters_;
+    std::vector<std::string> searchFolders_;
+    std::map<std::string, Sheet, std::less<>> sheets_;
+};

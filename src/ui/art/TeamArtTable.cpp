@@ -1,0 +1,73 @@
+#include "ui/art/TeamArtTable.h"
+
+#include "platform/runtime/DataFile.h"
+
+namespace {
+
+Color KitColor(const DataFile& file, const nlohmann::json& kit, const char* key, Color fallback) {
+    const std::string hex = file.Get<std::string>(kit, key, "");
+    return hex.empty() ? fallback : Color::FromHex(hex.c_str(), fallback);
+}
+
+}  // namespace
+
+TeamArtTable TeamArtTable::Load() {
+    TeamArtTable table;
+    const DataFile file = DataFile::Load("teams.json");
+    if (!file.ok()) return table;
+    file.CheckKeys(file.root(), {"teams"});
+    const nlohmann::json& rows = file.root().contains("teams") ? file.root()["teams"] : nlohmann::json();
+    if (!rows.is_array()) {
+        file.Report("teams", "is not a list");
+        return table;
+    }
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const nlohmann::json& row = rows[i];
+        const std::string where = "teams[" + std::to_string(i) + "]";
+        if (!row.is_object()) {
+            file.Report(where, "is not an object");
+            continue;
+        }
+        file.CheckKeys(
+            row, {"id", "enum", "shortName", "storeName", "displayName", "sheet", "storedNumber", "kit"},
+            where);
+        TeamArt t;
+        t.id = file.Get<int>(row, "id", static_cast<int>(i));
+        t.shortName = file.Get<std::string>(row, "shortName", "YOU");
+        t.storeName = file.Get<std::string>(row, "storeName", "YOU");
+        t.displayName = file.Get<std::string>(row, "displayName", "YOU");
+        t.sheet = file.Get<std::string>(row, "sheet", "");
+        if (t.sheet.empty()) continue;
+        const nlohmann::json kit = row.contains("kit") ? row["kit"] : nlohmann::json::object();
+        file.CheckKeys(kit, {"shirt", "trim", "headgear"}, where + ".kit");
+        t.shirt = KitColor(file, kit, "shirt", t.shirt);
+        t.trim = KitColor(file, kit, "trim", t.trim);
+        t.headgear = KitColor(file, kit, "headgear", t.headgear);
+        table.teams_.push_back(std::move(t));
+    }
+    return table;
+}
+
+const TeamArt* TeamArtTable::BySheet(std::string_view sheet) const {
+    const TeamArt* found = nullptr;
+    for (const TeamArt& t : teams_) {
+        if (t.sheet != sheet) continue;
+        // The remove-ads item borrows India's sheet; the side itself is the better owner.
+        if (found == nullptr || found->id == 0) found = &t;
+    }
+    return found;
+}
+
+const TeamArt* TeamArtTable::ByStoreName(std::string_view storeName) const {
+    for (const TeamArt& t : teams_) {
+        if (t.storeName == storeName) return &t;
+    }
+    return nullptr;
+}
+
+const TeamArt* TeamArtTable::ByShortName(std::string_view shortName) const {
+    for (const TeamArt& t : teams_) {
+        if (t.shortName == shortName) return &t;
+    }
+    return nullptr;
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ui/art/TeamArt.h"
+
+// The sides of data/teams.json, in TeamID order.
+class TeamArtTable {
+public:
+    // Reads data/teams.json; a bad row is reported and skipped, a missing file leaves the table empty.
+    static TeamArtTable Load();
+
+    const std::vector<TeamArt>& teams() const { return teams_; }
+    // The side wearing that sheet (a real side before the remove-ads item); nullptr when none does.
+    const TeamArt* BySheet(std::string_view sheet) const;
+    const TeamArt* ByStoreName(std::string_view storeName) const;
+    // The first side with that short name ("AUS" is Australia, not the Ashes side).
+    const TeamArt* ByShortName(std::string_view shortName) const;
+
+private:
+    std::vector<TeamArt> teams_;
+};
