@@ -86,6 +86,10 @@ void BallControl::setPos(Vector3 p) {
     if (status != "idle") status = "rolling";
 }
 
+bool BallControl::AimedBeyondField() const {
+    return std::fabs(currentTarget.x) > ESCAPE_LIMIT || std::fabs(currentTarget.z) > ESCAPE_LIMIT;
+}
+
 Vector3 BallControl::getPos() const {
     return transform().position();
 }
@@ -124,9 +128,7 @@ void BallControl::Update() {
     if (std::fabs(p.x) > ESCAPE_LIMIT || std::fabs(p.z) > ESCAPE_LIMIT) {
         // Only the power shot aims beyond the field: if it slips past the camera's trigger it is
         // still a six, or the ball would wait out there for ever.
-        const bool aimedOutside =
-            std::fabs(currentTarget.x) > ESCAPE_LIMIT || std::fabs(currentTarget.z) > ESCAPE_LIMIT;
-        if (aimedOutside && Bowl::instance != nullptr) {
+        if (AimedBeyondField() && Bowl::instance != nullptr) {
             Bowl::instance->ballHitCamera();
             return;
         }

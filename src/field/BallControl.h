@@ -44,6 +44,8 @@ public:
     bool IsShown() const { return shown_; }
     void SetDirectHit(bool d) { directHit = d; }
     bool IsDirectHit() const { return directHit; }
+    // Only the power shot is aimed beyond the field.
+    bool AimedBeyondField() const;
     // Counted at every touch of the ground, for the tests of the flight schedule.
     int bounceCount() const { return bounceCount_; }
 

@@ -24,6 +24,7 @@ constexpr float RED_LOW = -1.6f;
 constexpr float RED_HIGH = -1.4f;
 // The delivery: 1.5 s from release to the striker, with exactly two bounces.
 constexpr float DELIVERY_TIME = 1.5f;
+constexpr float NO_FIELDER_WAIT = 1.0f;
 
 enum class Group { UpperLeft, UpperRight, BottomLeft, BottomRight, Center };
 
@@ -136,6 +137,11 @@ bool Bowl::bowl(float runs, float /*leeway*/) {
         throwBackTime = minThrowBackTime;
     }
     willBat(spot, finalPosTime);
+    if (p == nullptr) {
+        // With nobody to field it the ball would never come back: it ends at the striker's wicket.
+        Invoke("NoFielder", DELIVERY_TIME + finalPosTime + NO_FIELDER_WAIT,
+               [this] { wicketHit(batsmanPos); });
+    }
     if (ball != nullptr) {
         ball->MoveToPos(batsmanPos, DELIVERY_TIME, 20, 2, 2);
         ball->ShowBall(true);
@@ -150,6 +156,7 @@ void Bowl::willBat(Vector3 pos, float t) {
 }
 
 void Bowl::resetBatsmen(bool r) {
+    CancelInvoke("NoFielder");
     if (b1 != nullptr) b1->Reset(r);
     if (b2 != nullptr) b2->Reset(r);
     if (ball != nullptr) ball->ShowBall(false);

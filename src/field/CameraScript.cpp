@@ -145,14 +145,20 @@ void CameraScript::LateUpdate() {
     }
 }
 
+bool CameraScript::IsPowerShot(const Collider& other) const {
+    // The trigger sweeps the field as the camera turns between views; only a power shot counts.
+    const auto* b = other.gameObject().GetComponent<BallControl>();
+    return other.gameObject().CompareTag("Ball") && b != nullptr && b->AimedBeyondField();
+}
+
 void CameraScript::OnTriggerEnter(Collider& other) {
-    if (!other.gameObject().CompareTag("Ball")) return;
+    if (!IsPowerShot(other)) return;
     if (Vortle != nullptr) Vortle->SetActive(true);
     state = "dontFollow";
 }
 
 void CameraScript::OnTriggerExit(Collider& other) {
-    if (!other.gameObject().CompareTag("Ball")) return;
+    if (!IsPowerShot(other)) return;
     maxY = 0;
     gameOver = true;
     if (Vortle != nullptr) Vortle->SetActive(false);

@@ -66,6 +66,7 @@ public:
 
 private:
     void ZoomedToPitch();
+    bool IsPowerShot(const Collider& other) const;
 
     MatchLink match_;
     CameraMovement* mover_ = nullptr;

@@ -174,7 +174,7 @@ void BuildBatsmen(Scene& scene, const DataFile& f) {
         o.transform.SetPosition(start);
         o.AddComponent<BatsmanInput>();
         Kinematic(o);
-        Box(o, Vec(f, b, "bodySize", Vector3{0.3f, 1.0f, 0.2f}), true);
+        Box(o, Vec(f, b, "bodySize", Vector3{1.0f, 1.0f, 0.2f}), true);
         DressBatsman(o, i);
     }
 }
@@ -243,8 +243,9 @@ void BuildCamera(Scene& scene, const DataFile& f) {
     script->fieldHalfHeight = f.Get(c, "fieldHalfHeight", script->fieldHalfHeight);
     cam->transform.SetPosition(CameraScript::SCORE_POSITION);
     cam->transform.localEulerAngles = CameraScript::SCORE_ROTATION;
-    // The six detector: a power shot is aimed through it.
-    Box(*cam, Vec(f, c, "sixTrigger", Vector3{5, 5, 8}), true);
+    // The scenery gives the camera its six trigger; a camera made here needs one of its own.
+    if (cam->GetComponent<BoxCollider>() == nullptr)
+        Box(*cam, Vec(f, c, "sixTrigger", Vector3{4, 120, 12}), true);
 }
 
 }  // namespace
