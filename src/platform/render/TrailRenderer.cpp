@@ -10,11 +10,11 @@ void TrailRenderer::LateUpdate() {
     }
     if (!emitting) return;
     const Vector3 here = transform().position();
-    if (count_ > 0) {
-        const Point& last = points_[(start_ + count_ - 1) % CAPACITY];
-        if (Vector3::Distance(last.position, here) < minVertexDistance) return;
-    }
+    // Measured from the last point added even when it has faded: a ball at rest leaves no trail.
+    if (hasLast_ && Vector3::Distance(last_, here) < minVertexDistance) return;
     Push({here, now});
+    last_ = here;
+    hasLast_ = true;
 }
 
 void TrailRenderer::Push(Point p) {

@@ -29,7 +29,10 @@ public:
     void OnEnable() override { Clear(); }
     void LateUpdate() override;
     // Forgets the trail (after a jump, so that no streak crosses the field).
-    void Clear() { count_ = 0; }
+    void Clear() {
+        count_ = 0;
+        hasLast_ = false;
+    }
 
     int pointCount() const { return count_; }
     // Oldest first.
@@ -41,4 +44,6 @@ private:
     std::array<Point, CAPACITY> points_{};
     int start_ = 0;
     int count_ = 0;
+    Vector3 last_{};
+    bool hasLast_ = false;
 };

@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "RenderHarness.h"
+#include "platform/render/GroundRenderer.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/TextMesh.h"
+#include "platform/render/TrailRenderer.h"
+#include "platform/render/ViewClipper.h"
+#include "platform/render/WorldRenderer.h"
+
+namespace {
+
+std::atomic<long> allocations{0};
+
+GroundRenderer::Patch Square(float cx, float cz, float half, Color c) {
+    GroundRenderer::Patch p;
+    p.center = {cx, cz};
+    p.size = {half, half};
+    p.color = c;
+    return p;
+}
+
+}  // namespace
+
+// Counts every allocation of the test program, to show that drawing a steady scene makes none.
+void* operator new(std::size_t n) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(n == 0 ? 1 : n)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+
+TEST(ViewClipper, KeepsWhatIsInFrontAndCutsWhatCrossesTheNearPlane) {
+    CameraProjection view;
+    view.nearClip = 0.1f;
+    const ViewClipper clipper(view);
+    ClipVertex out[ViewClipper::MAX_OUT];
+    const ClipVertex inFront[3] = {{{0, 0, 5}}, {{1, 0, 5}}, {{0, 1, 5}}};
+    EXPECT_EQ(clipper.Clip(inFront, 3, out), 3);
+    const ClipVertex behind[3] = {{{0, 0, -5}}, {{1, 0, -5}}, {{0, 1, -1}}};
+    EXPECT_EQ(clipper.Clip(behind, 3, out), 0);
+    // One corner behind the eye: the cut leaves a quad, every corner on or past the near plane, with
+    // its colour interpolated along the cut edges.
+    const ClipVertex crossing[3] = {{{0, -0.01f, 2}, 0, 0, 1, 1, 1, 1},
+                                    {{0.01f, -0.01f, 2}, 0, 0, 1, 1, 1, 1},
+                                    {{0, -0.01f, -2}, 0, 0, 0, 0, 0, 0}};
+    const int n = clipper.Clip(crossing, 3, out);
+    ASSERT_EQ(n, 4);
+    for (int i = 0; i < n; ++i) {
+        EXPECT_GE(out[i].p.z, view.nearClip - 1e-5f);
+        EXPECT_GE(out[i].r, 0.49f) << "cut near the middle of the edges";
+    }
+}
+
+TEST(GroundDrawing, ShapesAreDrawnInOrderWhereTheCameraSeesThem) {
+    OffscreenWorld w({0, 10, 0}, {90, 0, 0});
+    GroundRenderer* g = w.scene.CreateObject("Ground").AddComponent<GroundRenderer>();
+    g->Add(Square(0, 0, 3, {0, 1, 0, 1}));
+    g->Add(Square(1, 1, 0.5f, {1, 0, 0, 1}));
+    w.Draw();
+    auto pixelAt = [&](Vector3 p) {
+        const Vector3 s = w.camera->WorldToScreen(p);
+        return w.At(static_cast<int>(s.x), static_cast<int>(s.y));
+    };
+    EXPECT_EQ(pixelAt({1, 0, 1}), 0xffff0000u) << "the later patch lies over the earlier";
+    EXPECT_EQ(pixelAt({-1, 0, -1}), 0xff00ff00u);
+    EXPECT_TRUE(w.IsSky(pixelAt({0, 0, 4})));
+    // Looking from above, +z is up the screen and +x to the right.
+    EXPECT_GT(w.camera->WorldToScreen({0, 0, 1}).y, OffscreenWorld::H / 2);
+    EXPECT_GT(w.camera->WorldToScreen({1, 0, 0}).x, OffscreenWorld::W / 2);
+}
+
+TEST(GroundDrawing, GroundReachingBehindTheCameraIsCutNotSmeared) {
+    // Standing inside a huge field looking at the horizon: the lower half is grass, the upper sky.
+    OffscreenWorld w({0, 2, 0}, {0, 0, 0});
+    GroundRenderer* g = w.scene.CreateObject("Ground").AddComponent<GroundRenderer>();
+    GroundRenderer::Patch disc;
+    disc.shape = GroundRenderer::Patch::Shape::Disc;
+    disc.size = {200, 0};
+    disc.color = {0, 1, 0, 1};
+    g->Add(disc);
+    w.Draw();
+    EXPECT_EQ(w.At(OffscreenWorld::W / 2, 5), 0xff00ff00u);
+    EXPECT_EQ(w.At(5, OffscreenWorld::H / 2 - 20), 0xff00ff00u);
+    EXPECT_TRUE(w.IsSky(w.At(OffscreenWorld::W / 2, OffscreenWorld::H - 5)));
+    EXPECT_TRUE(w.IsSky(w.At(OffscreenWorld::W / 2, OffscreenWorld::H / 2 + 20)));
+}
+
+TEST(TrailDrawing, PointsFadeOutAfterTheTrailTime) {
+    Scene scene;
+    GameObject& ball = scene.CreateObject("Ball");
+    TrailRenderer* trail = ball.AddComponent<TrailRenderer>();
+    trail->time = 0.1f;
+    scene.Begin();
+    for (int i = 0; i < 6; ++i) {
+        ball.transform.localPosition.x += 0.1f;
+        scene.Step(0.02f);
+    }
+    EXPECT_GE(trail->pointCount(), 4);
+    EXPECT_LE(trail->pointCount(), 6);
+    const int moving = trail->pointCount();
+    for (int i = 0; i < 10; ++i) scene.Step(0.02f);
+    EXPECT_EQ(trail->pointCount(), 0)
+        << "a ball at rest leaves no trail behind after " << moving << " points";
+    for (int i = 0; i < TrailRenderer::CAPACITY * 2; ++i) {
+        ball.transform.localPosition.z += 0.5f;
+        scene.Step(0.0005f);
+    }
+    EXPECT_EQ(trail->pointCount(), TrailRenderer::CAPACITY) << "the oldest points make room";
+    EXPECT_FLOAT_EQ(trail->point(TrailRenderer::CAPACITY - 1).position.z, ball.transform.localPosition.z);
+}
+
+TEST(WorldDrawing, ASteadySceneDrawsWithoutAllocating) {
+    OffscreenWorld w({0, 6.3f, -0.38f}, {85, 0, 0});
+    w.art.Solid("Figure", 30, 60, 0xffffffffu, 100, 0.5f, 0.0f);
+    GroundRenderer* g = w.scene.CreateObject("Ground").AddComponent<GroundRenderer>();
+    GroundRenderer::Patch stripes;
+    stripes.shape = GroundRenderer::Patch::Shape::StripedDisc;
+    stripes.size = {12, 0};
+    g->Add(stripes);
+    for (int i = 0; i < 30; ++i) {
+        GameObject& o = w.scene.CreateObject("Figure");
+        o.transform.localPosition = {static_cast<float>(i % 6) - 2.5f, 0, static_cast<float>(i / 6) - 2.0f};
+        SpriteRenderer* s = o.AddComponent<SpriteRenderer>();
+        s->sprite = "Figure";
+        s->shadow = true;
+        s->facing = i % 3 == 0 ? SpriteRenderer::Facing::Upright : SpriteRenderer::Facing::Billboard;
+    }
+    GameObject& ball = w.scene.CreateObject("Ball");
+    ball.AddComponent<TrailRenderer>();
+    ball.AddComponent<TextMesh>()->text = "6";
+    w.scene.Begin();
+    for (int i = 0; i < 3; ++i) {
+        ball.transform.localPosition.z += 0.1f;
+        w.scene.Step(1.0f / 60);
+        w.window.Render(w.scene);
+    }
+    const long before = allocations.load();
+    for (int i = 0; i < 10; ++i) {
+        ball.transform.localPosition.z += 0.01f;
+        w.window.Render(w.scene);
+    }
+    EXPECT_EQ(allocations.load() - before, 0);
+    EXPECT_EQ(w.window.world()->lastStats().drawn, 30 + 2);
+}
