@@ -8,8 +8,6 @@
 #include "levels/TimeControl.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Scene.h"
-#include "platform/services/DesktopNotifier.h"
-#include "platform/services/NotifierDriver.h"
 #include "services/Analytics.h"
 #include "store/STI.h"
 #include "tutorial/TutorialControl.h"
@@ -28,8 +26,4 @@ void AssembleMatchFlow(Scene& scene, const SceneOptions&) {
     scene.CreateObject("TimeControl").AddComponent<TimeControl>();
     scene.CreateObject("StoreCounters").AddComponent<STI>();
     scene.CreateObject("ReqRuns").AddComponent<ReqRuns>();
-
-    if (auto* desktop = dynamic_cast<DesktopNotifier*>(scene.services().notifier)) {
-        scene.CreateObject("Notifications").AddComponent<NotifierDriver>(desktop);
-    }
 }
