@@ -6,13 +6,21 @@
 #include <string>
 #include <vector>
 
+#include <SDL.h>
 #include <nlohmann/json.hpp>
 
 #include "app/CommandLine.h"
 #include "app/HeadlessRunner.h"
 #include "app/ServiceHost.h"
+#include "platform/art/ArtLibrary.h"
+#include "platform/services/DesktopNotifier.h"
 #include "core/OverLog.h"
+#include "platform/render/ScreenPainter.h"
+#include "platform/render/Window.h"
 #include "platform/runtime/Scene.h"
+#include "platform/ui/UICanvas.h"
+#include "platform/ui/UIEventSystem.h"
+#include "platform/ui/UIRenderer.h"
 #include "platform/store/SaveDirectory.h"
 #include "platform/store/StoreDump.h"
 #include "scene/SceneAssembly.h"
@@ -31,6 +39,7 @@ int RunHeadless(const Options& o) {
     ServiceHost host(o.dataDir);
     Scene scene(SeedFrom(o));
     scene.services() = host.services();
+    scene.services().pictures = &host.pictures();
     SceneOptions sceneOptions;
     sceneOptions.headless = true;
     sceneOptions.autoplay = o.autoplay;
@@ -85,6 +94,62 @@ int RunHeadless(const Options& o) {
     return 0;
 }
 
+// The window loop: real time, vsync-paced; a --screenshot run steps fixed 60 Hz frames so that
+// "--at S" always shows the same frame.
+int RunWindowed(const Options& o) {
+    ServiceHost host(o.dataDir);
+    Scene scene(SeedFrom(o));
+    scene.services() = host.services();
+    scene.services().pictures = &host.pictures();
+
+    Window window;
+    const bool shooting = !o.screenshot.empty();
+    if (!window.Open(Window::Options{}, &host.pictures())) {
+        if (!shooting) {
+            std::fprintf(stderr, "zintara: no display could be opened; try --headless\n");
+            return 1;
+        }
+        // A screenshot needs no screen: draw the same frames into memory.
+        if (!window.OpenOffscreen(540, 960, &host.pictures())) return 1;
+    }
+    window.Attach(scene);
+
+    SceneOptions sceneOptions;
+    sceneOptions.headless = false;
+    sceneOptions.autoplay = o.autoplay;
+    sceneOptions.autoplaySkill = o.autoplaySkill;
+    AssembleScene(scene, sceneOptions);
+
+    UIRenderer ui(window.sdl(), window.textures());
+    UICanvas* canvas = scene.FindComponent<UICanvas>();
+    UIEventSystem* events = scene.FindComponent<UIEventSystem>();
+    window.SetOverlay([&](ScreenPainter&) {
+        if (canvas != nullptr) ui.Draw(*canvas);
+    });
+    if (events != nullptr) window.input().isBlocked = [events](Vector2 p) { return events->IsOverInteractable(p); };
+
+    constexpr float FRAME = 1.0f / FRAME_RATE;
+    uint64_t last = SDL_GetPerformanceCounter();
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    while (window.PumpEvents(scene)) {
+        const uint64_t now = SDL_GetPerformanceCounter();
+        const float real = static_cast<float>(static_cast<double>(now - last) / frequency);
+        last = now;
+        scene.Step(shooting ? FRAME : real);
+        host.notifier().SetInBackground(window.input().paused());
+        host.notifier().Update();
+        if (shooting && scene.time().time >= o.screenshotAt.value_or(0) - 1e-9) {
+            window.Render(scene);
+            const bool saved = window.SavePng(o.screenshot);
+            window.Present();
+            return saved ? 0 : 1;
+        }
+        if (o.seconds && scene.time().time >= *o.seconds) break;
+        window.DrawFrame(scene);
+    }
+    return 0;
+}
+
 }  // namespace
 
 int RunApp(int argc, char** argv) {
@@ -104,5 +169,6 @@ int RunApp(int argc, char** argv) {
         std::printf("%s\n", DumpStore(SaveDirectory::Resolve(o.dataDir)).c_str());
         return 0;
     }
-    return RunHeadless(o);
+    if (o.headless) return RunHeadless(o);
+    return RunWindowed(o);
 }

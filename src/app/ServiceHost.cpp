@@ -1,5 +1,6 @@
 #include "app/ServiceHost.h"
 
+#include "platform/art/ArtLibrary.h"
 #include "platform/services/DesktopNotifier.h"
 #include "platform/services/JsonlAnalyticsSink.h"
 #include "platform/services/SystemClock.h"
@@ -17,6 +18,7 @@ ServiceHost::ServiceHost(const std::string& dataDir) {
     clock_ = std::make_unique<SystemClock>();
     analytics_ = std::make_unique<JsonlAnalyticsSink>((dir / "analytics.jsonl").string(), clock_.get());
     notifier_ = std::make_unique<DesktopNotifier>(clock_.get());
+    art_ = std::make_unique<ArtLibrary>();
 }
 
 ServiceHost::~ServiceHost() {

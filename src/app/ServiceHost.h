@@ -11,6 +11,7 @@ class EconomyStore;
 class SystemClock;
 class JsonlAnalyticsSink;
 class DesktopNotifier;
+class ArtLibrary;
 
 // Owns the outside services of one run: the save with its key-value store and balances, the local
 // clock, the analytics file and the desktop notifier, and hands them to the scene.
@@ -24,6 +25,8 @@ public:
     // The services for a scene; pointers stay valid while the host lives.
     Services services() const;
     DesktopNotifier& notifier() { return *notifier_; }
+    // Every picture of the game, made on first use.
+    ArtLibrary& pictures() { return *art_; }
 
 private:
     std::shared_ptr<SaveFile> save_;
@@ -32,4 +35,5 @@ private:
     std::unique_ptr<SystemClock> clock_;
     std::unique_ptr<JsonlAnalyticsSink> analytics_;
     std::unique_ptr<DesktopNotifier> notifier_;
+    std::unique_ptr<ArtLibrary> art_;
 };
