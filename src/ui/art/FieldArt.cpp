@@ -1,0 +1,100 @@
+#include "ui/art/FieldArt.h"
+
+#include "platform/art/Canvas.h"
+#include "ui/art/FigurePainter.h"
+#include "ui/art/IconPainter.h"
+
+namespace {
+
+// Pickups and the ball are drawn larger than life so they read on a phone.
+constexpr float PICKUP_PIXELS_PER_UNIT = 128;
+
+FigureKit UmpireKit() {
+    FigureKit kit;
+    kit.shirt = Color::FromHex("#F4F4F4");
+    kit.trousers = Color::FromHex("#2B2F3A");
+    kit.trim = Color::FromHex("#2B2F3A");
+    kit.headgear = Color::FromHex("#F0EAD6");
+    kit.skin = Color::FromHex("#C68642");
+    return kit;
+}
+
+FigurePose UmpirePose(int signal) {
+    FigurePose p;
+    p.role = FigureRole::Umpire;
+    p.view = FigureView::Front;
+    if (signal == 1) {
+        // Out: the right arm straight up.
+        p.armR = 178;
+        p.armL = -10;
+    } else if (signal == 2) {
+        // Not out: both arms swept out level.
+        p.armL = -92;
+        p.armR = 92;
+    } else {
+        p.armL = 25;
+        p.elbowL = 30;
+        p.armR = -25;
+        p.elbowR = -30;
+    }
+    return p;
+}
+
+}  // namespace
+
+std::shared_ptr<PictureTable> FieldArt::Make(std::shared_ptr<const ArtData> art) {
+    auto table = std::make_shared<PictureTable>();
+    if (!art) return table;
+    const auto icons = std::make_shared<const IconPainter>(art->ui, art->figure);
+    const auto figures = std::make_shared<const FigurePainter>(art->figure);
+    const float figurePpu = art->figure.heightPixels / art->figure.worldHeight;
+
+    table->Add("", "Ball", [icons] {
+        Canvas c(32, 32);
+        icons->Ball(c, 16, 16, 14);
+        return c.ToPicture(0.5f, 0.5f, PICKUP_PIXELS_PER_UNIT);
+    });
+    table->Add("", "BallShadow", [icons] {
+        Canvas c(48, 24);
+        icons->Shadow(c, 24, 12, 22, 10);
+        return c.ToPicture(0.5f, 0.5f, PICKUP_PIXELS_PER_UNIT);
+    });
+    table->Add("", "Coin", [icons] {
+        Canvas c(64, 64);
+        icons->Coin(c, 32, 32, 28);
+        return c.ToPicture(0.5f, 0.5f, PICKUP_PIXELS_PER_UNIT);
+    });
+    table->Add("", "DiveToken", [icons] {
+        Canvas c(64, 64);
+        icons->DiveToken(c, 32, 32, 28);
+        return c.ToPicture(0.5f, 0.5f, PICKUP_PIXELS_PER_UNIT);
+    });
+    // Stumps are 0.72 of a figure's height in life; a little taller reads better.
+    const double stumpHeight = art->figure.heightPixels * 0.45;
+    const int stumpCanvasW = static_cast<int>(stumpHeight * 1.4);
+    const int stumpCanvasH = static_cast<int>(stumpHeight * 1.5);
+    for (const bool broken : {false, true}) {
+        table->Add("", broken ? "Stumps_Broken" : "Stumps",
+                   [icons, broken, stumpHeight, stumpCanvasW, stumpCanvasH, figurePpu] {
+                       Canvas c(stumpCanvasW, stumpCanvasH);
+                       icons->Stumps(c, stumpCanvasW / 2.0, stumpCanvasH - 2.0, stumpHeight, broken);
+                       return c.ToPicture(0.5f, 0.0f, figurePpu);
+                   });
+    }
+    table->Add("", "Bail", [icons, stumpHeight, figurePpu] {
+        const int w = static_cast<int>(stumpHeight * 0.3) + 4;
+        Canvas c(w, w / 2 + 4);
+        icons->Bail(c, w / 2.0, (w / 2 + 4) / 2.0, stumpHeight * 0.25, 0);
+        return c.ToPicture(0.5f, 0.5f, figurePpu);
+    });
+    table->Add("", "Bat", [icons, figurePpu, h = art->figure.heightPixels] {
+        const int len = static_cast<int>(h * 0.45);
+        Canvas c(len + 4, static_cast<int>(h * 0.08) + 4);
+        icons->Bat(c, 2, c.height() / 2.0, len + 2, c.height() / 2.0, h * 0.07);
+        return c.ToPicture(0.5f, 0.5f, figurePpu);
+    });
+    table->Add("", "Umpire_Stand", [figures] { return figures->Paint(UmpirePose(0), UmpireKit()); });
+    table->Add("", "Umpire_Out", [figures] { return figures->Paint(UmpirePose(1), UmpireKit()); });
+    table->Add("", "Umpire_NotOut", [figures] { return figures->Paint(UmpirePose(2), UmpireKit()); });
+    return table;
+}

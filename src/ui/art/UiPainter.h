@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string_view>
+
+#include "platform/art/Picture.h"
+#include "ui/art/UiStyle.h"
+
+// Screen furniture: rounded buttons with their pressed looks, plates, banners with their words,
+// meter bars and white glyphs for icon buttons.
+class UiPainter {
+public:
+    explicit UiPainter(const UiStyle& ui) : ui_(ui) {}
+
+    Picture Button(const Color& colour, bool pressed) const;
+    Picture RoundButton(const Color& colour, bool pressed) const;
+    Picture Plate(int width, int height) const;
+    Picture Banner(std::string_view text, const Color& colour) const;
+    Picture Bar(const Color& colour) const;
+    // A white glyph: "pause", "play", "back", "settings", "store", "leaderboard", "share", "sound",
+    // "mute", "tick", "lock", "video", "gift", "trophy", "tap", "swipe", "close", "star".
+    Picture Glyph(std::string_view glyph) const;
+
+private:
+    UiStyle ui_;
+};
