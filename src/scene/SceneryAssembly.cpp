@@ -81,10 +81,12 @@ void BuildCamera(Scene& scene, const DataFile& data) {
 void BuildGround(Scene& scene, const DataFile& data) {
     const nlohmann::json& field = Section(data, "field");
     const nlohmann::json& pitch = Section(data, "pitch");
-    data.CheckKeys(field,
-                   {"boundaryRadius", "ropeWidth", "ropeColour", "stripeWidth", "stripeColour",
-                    "stripeAltColour", "squareHalfWidth", "squareHalfLength", "squareColour",
-                    "outfieldRadius", "outfieldColour", "standsRadius", "standsColour"},
+    data.CheckKeys(field, {"boundaryRadius",  "ropeWidth",       "ropeColour",        "stripeWidth",
+                           "stripeColour",    "stripeAltColour", "squareHalfWidth",   "squareHalfLength",
+                           "squareColour",    "boardsRadius",    "boardsHeight",      "boardsPieceLength",
+                           "boardsColour",    "boardsAltColour", "standsInnerRadius", "standsOuterRadius",
+                           "standsHeight",    "standsTierDepth", "standsColour",      "standsAltColour",
+                           "surroundsRadius", "surroundsColour", "outfieldColour"},
                    "field");
     data.CheckKeys(pitch,
                    {"halfWidth", "halfLength", "stumpsZ", "poppingCreaseZ", "poppingCreaseHalfLength",
@@ -97,17 +99,19 @@ void BuildGround(Scene& scene, const DataFile& data) {
 
     const float boundary = data.Get<float>(field, "boundaryRadius", 12.0f);
     const float rope = data.Get<float>(field, "ropeWidth", 0.09f);
-    // Outermost first: what lies further out is drawn before what covers it.
-    g->Add(Round(Patch::Shape::Disc, data.Get<float>(field, "surroundsRadius", 150.0f), 0,
+    const float standsInner = data.Get<float>(field, "standsInnerRadius", 16.5f);
+    const float standsOuter = data.Get<float>(field, "standsOuterRadius", 36.0f);
+    // Rings that meet rather than discs that overlap: drawing every pixel of the ground once keeps
+    // the software renderer at frame rate.
+    g->Add(Round(Patch::Shape::Ring, standsOuter, data.Get<float>(field, "surroundsRadius", 150.0f),
                  ReadColour(data, field, "surroundsColour", {0.2f, 0.24f, 0.29f, 1})));
-    Patch stands = Round(Patch::Shape::Stand, data.Get<float>(field, "standsInnerRadius", 16.5f),
-                         data.Get<float>(field, "standsOuterRadius", 36.0f),
+    Patch stands = Round(Patch::Shape::Stand, standsInner, standsOuter,
                          ReadColour(data, field, "standsColour", {0.36f, 0.39f, 0.47f, 1}));
     stands.altColor = ReadColour(data, field, "standsAltColour", {0.44f, 0.47f, 0.56f, 1});
     stands.height = data.Get<float>(field, "standsHeight", 10.0f);
     stands.bandWidth = data.Get<float>(field, "standsTierDepth", 1.3f);
     g->Add(stands);
-    g->Add(Round(Patch::Shape::Disc, data.Get<float>(field, "outfieldRadius", 15.5f), 0,
+    g->Add(Round(Patch::Shape::Ring, boundary, standsInner,
                  ReadColour(data, field, "outfieldColour", {0.24f, 0.56f, 0.22f, 1})));
     Patch stripes = Round(Patch::Shape::StripedDisc, boundary, 0,
                           ReadColour(data, field, "stripeColour", {0.31f, 0.66f, 0.26f, 1}));
@@ -124,7 +128,7 @@ void BuildGround(Scene& scene, const DataFile& data) {
     g->Add(boards);
     g->Add(Rect(0, 0, data.Get<float>(field, "squareHalfWidth", 1.6f),
                 data.Get<float>(field, "squareHalfLength", 3.0f),
-                ReadColour(data, field, "squareColour", {0.4f, 0.75f, 0.34f, 1})));
+                ReadColour(data, field, "squareColour", {0.66f, 0.89f, 0.54f, 0.25f})));
 
     const float halfWidth = data.Get<float>(pitch, "halfWidth", 0.42f);
     const float halfLength = data.Get<float>(pitch, "halfLength", 2.3f);

@@ -27,6 +27,8 @@ constexpr float SHADOW_LIFT = 0.002f;
 constexpr int64_t TEXT_KEEP_FRAMES = 120;
 // Slices of each mowing band along z, so the band's round ends follow the circle.
 constexpr int BAND_SLICES = 6;
+// The largest side of a piece of flat ground, in world units.
+constexpr float GROUND_CELL = 1.0f;
 
 Uint8 Channel(float v) {
     return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
@@ -150,6 +152,7 @@ void WorldRenderer::BuildGround(const GroundRenderer& ground) {
     groundPoints_.clear();
     groundColors_.clear();
     groundTriangles_.clear();
+    groundRuns_.clear();
     const Transform& tf = ground.transform();
     const int segments = std::max(8, ground.circleSegments);
     auto point = [&](float x, float z, float y, Color c) {
@@ -160,45 +163,67 @@ void WorldRenderer::BuildGround(const GroundRenderer& ground) {
     auto quad = [&](int a, int b, int c, int d) {
         groundTriangles_.insert(groundTriangles_.end(), {a, b, c, a, c, d});
     };
+    // Small pieces: the software rasteriser visits a triangle's whole bounding box, so long slivers
+    // across the screen cost far more than their area.
+    auto flatQuad = [&](float x0, float z0, float x1, float z1, float y, Color c) {
+        const int nx = std::max(1, static_cast<int>(std::ceil((x1 - x0) / GROUND_CELL)));
+        const int nz = std::max(1, static_cast<int>(std::ceil((z1 - z0) / GROUND_CELL)));
+        for (int j = 0; j < nz; ++j) {
+            for (int i = 0; i < nx; ++i) {
+                const float ax = x0 + (x1 - x0) * static_cast<float>(i) / static_cast<float>(nx);
+                const float bx = x0 + (x1 - x0) * static_cast<float>(i + 1) / static_cast<float>(nx);
+                const float az = z0 + (z1 - z0) * static_cast<float>(j) / static_cast<float>(nz);
+                const float bz = z0 + (z1 - z0) * static_cast<float>(j + 1) / static_cast<float>(nz);
+                quad(point(ax, az, y, c), point(bx, az, y, c), point(bx, bz, y, c), point(ax, bz, y, c));
+            }
+        }
+    };
+    // Rings in steps about as deep as their pieces are long, so the pieces stay roughly square.
+    auto ring = [&](float cx, float cz, float r0, float r1, float y, Color c) {
+        const float grow = 1.0f + TWO_PI / static_cast<float>(segments);
+        float a = std::max(0.0f, r0);
+        if (a < 1e-3f) {
+            a = std::min(r1, GROUND_CELL);
+            const int centre = point(cx, cz, y, c);
+            for (int i = 0; i < segments; ++i) {
+                const float t0 = TWO_PI * static_cast<float>(i) / static_cast<float>(segments);
+                const float t1 = TWO_PI * static_cast<float>(i + 1) / static_cast<float>(segments);
+                groundTriangles_.insert(groundTriangles_.end(),
+                                        {centre, point(cx + a * std::cos(t0), cz + a * std::sin(t0), y, c),
+                                         point(cx + a * std::cos(t1), cz + a * std::sin(t1), y, c)});
+            }
+        }
+        while (a < r1 - 1e-5f) {
+            const float b = std::min(r1, std::max(a * grow, a + GROUND_CELL * 0.25f));
+            for (int i = 0; i < segments; ++i) {
+                const float t0 = TWO_PI * static_cast<float>(i) / static_cast<float>(segments);
+                const float t1 = TWO_PI * static_cast<float>(i + 1) / static_cast<float>(segments);
+                quad(point(cx + a * std::cos(t0), cz + a * std::sin(t0), y, c),
+                     point(cx + b * std::cos(t0), cz + b * std::sin(t0), y, c),
+                     point(cx + b * std::cos(t1), cz + b * std::sin(t1), y, c),
+                     point(cx + a * std::cos(t1), cz + a * std::sin(t1), y, c));
+            }
+            a = b;
+        }
+    };
     for (const GroundRenderer::Patch& p : ground.patches()) {
+        const int firstIndex = static_cast<int>(groundTriangles_.size());
         const float cx = p.center.x;
         const float cz = p.center.y;
         const float y = p.lift;
+        bool opaque = p.color.a >= 1.0f;
         switch (p.shape) {
-            case GroundRenderer::Patch::Shape::Rect: {
-                const float hx = p.size.x;
-                const float hz = p.size.y;
-                quad(point(cx - hx, cz - hz, y, p.color), point(cx + hx, cz - hz, y, p.color),
-                     point(cx + hx, cz + hz, y, p.color), point(cx - hx, cz + hz, y, p.color));
+            case GroundRenderer::Patch::Shape::Rect:
+                flatQuad(cx - p.size.x, cz - p.size.y, cx + p.size.x, cz + p.size.y, y, p.color);
                 break;
-            }
-            case GroundRenderer::Patch::Shape::Disc: {
-                const int centre = point(cx, cz, y, p.color);
-                const int first = static_cast<int>(groundPoints_.size());
-                for (int i = 0; i < segments; ++i) {
-                    const float a = TWO_PI * static_cast<float>(i) / static_cast<float>(segments);
-                    point(cx + p.size.x * std::cos(a), cz + p.size.x * std::sin(a), y, p.color);
-                }
-                for (int i = 0; i < segments; ++i) {
-                    groundTriangles_.insert(groundTriangles_.end(),
-                                            {centre, first + i, first + (i + 1) % segments});
-                }
+            case GroundRenderer::Patch::Shape::Disc:
+                ring(cx, cz, 0, p.size.x, y, p.color);
                 break;
-            }
-            case GroundRenderer::Patch::Shape::Ring: {
-                const int first = static_cast<int>(groundPoints_.size());
-                for (int i = 0; i < segments; ++i) {
-                    const float a = TWO_PI * static_cast<float>(i) / static_cast<float>(segments);
-                    point(cx + p.size.x * std::cos(a), cz + p.size.x * std::sin(a), y, p.color);
-                    point(cx + p.size.y * std::cos(a), cz + p.size.y * std::sin(a), y, p.color);
-                }
-                for (int i = 0; i < segments; ++i) {
-                    const int j = (i + 1) % segments;
-                    quad(first + 2 * i, first + 2 * i + 1, first + 2 * j + 1, first + 2 * j);
-                }
+            case GroundRenderer::Patch::Shape::Ring:
+                ring(cx, cz, p.size.x, p.size.y, y, p.color);
                 break;
-            }
             case GroundRenderer::Patch::Shape::Stand: {
+                opaque = opaque && p.altColor.a >= 1.0f;
                 const float depth = std::max(0.05f, p.bandWidth);
                 const int tiers = std::max(1, static_cast<int>(std::ceil((p.size.y - p.size.x) / depth)));
                 for (int t = 0; t < tiers; ++t) {
@@ -221,6 +246,7 @@ void WorldRenderer::BuildGround(const GroundRenderer& ground) {
                 break;
             }
             case GroundRenderer::Patch::Shape::Wall: {
+                opaque = opaque && p.altColor.a >= 1.0f;
                 const float r = p.size.x;
                 const int pieces = std::max(
                     segments, static_cast<int>(std::ceil(TWO_PI * r / std::max(0.05f, p.bandWidth))));
@@ -236,6 +262,7 @@ void WorldRenderer::BuildGround(const GroundRenderer& ground) {
                 break;
             }
             case GroundRenderer::Patch::Shape::StripedDisc: {
+                opaque = opaque && p.altColor.a >= 1.0f;
                 const float r = p.size.x;
                 const float band = std::max(0.05f, p.bandWidth);
                 const int bands = static_cast<int>(std::ceil(2.0f * r / band));
@@ -248,12 +275,26 @@ void WorldRenderer::BuildGround(const GroundRenderer& ground) {
                         const float zb = z0 + (z1 - z0) * static_cast<float>(s + 1) / BAND_SLICES;
                         const float wa = std::sqrt(std::max(0.0f, r * r - za * za));
                         const float wb = std::sqrt(std::max(0.0f, r * r - zb * zb));
-                        quad(point(cx - wa, cz + za, y, c), point(cx + wa, cz + za, y, c),
-                             point(cx + wb, cz + zb, y, c), point(cx - wb, cz + zb, y, c));
+                        const int pieces =
+                            std::max(1, static_cast<int>(std::ceil(2.0f * std::max(wa, wb) / GROUND_CELL)));
+                        for (int i = 0; i < pieces; ++i) {
+                            const float f0 =
+                                -1.0f + 2.0f * static_cast<float>(i) / static_cast<float>(pieces);
+                            const float f1 =
+                                -1.0f + 2.0f * static_cast<float>(i + 1) / static_cast<float>(pieces);
+                            quad(point(cx + wa * f0, cz + za, y, c), point(cx + wa * f1, cz + za, y, c),
+                                 point(cx + wb * f1, cz + zb, y, c), point(cx + wb * f0, cz + zb, y, c));
+                        }
                     }
                 }
                 break;
             }
+        }
+        const int count = static_cast<int>(groundTriangles_.size()) - firstIndex;
+        if (!groundRuns_.empty() && groundRuns_.back().opaque == opaque) {
+            groundRuns_.back().count += count;
+        } else {
+            groundRuns_.push_back({firstIndex, count, opaque});
         }
     }
     builtGround_ = &ground;
@@ -269,15 +310,20 @@ void WorldRenderer::DrawGround(const GroundRenderer& ground) {
     groundCamera_.resize(groundPoints_.size());
     for (size_t i = 0; i < groundPoints_.size(); ++i)
         groundCamera_[i] = view_.ToCameraSpace(groundPoints_[i]);
-    for (size_t i = 0; i + 2 < groundTriangles_.size(); i += 3) {
-        ClipVertex tri[3];
-        for (int k = 0; k < 3; ++k) {
-            const int idx = groundTriangles_[i + k];
-            tri[k] = Corner(groundCamera_[idx], 0, 0, groundColors_[idx]);
+    for (const GroundRun& run : groundRuns_) {
+        // Opaque shapes skip blending, which the software renderer does pixel by pixel.
+        SDL_SetRenderDrawBlendMode(renderer_, run.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        for (int i = run.firstIndex; i + 2 < run.firstIndex + run.count; i += 3) {
+            ClipVertex tri[3];
+            for (int k = 0; k < 3; ++k) {
+                const int idx = groundTriangles_[i + k];
+                tri[k] = Corner(groundCamera_[idx], 0, 0, groundColors_[idx]);
+            }
+            QueuePolygon(tri, 3);
         }
-        QueuePolygon(tri, 3);
+        Flush(nullptr);
     }
-    Flush(nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 void WorldRenderer::QueuePolygon(const ClipVertex* corners, int n) {

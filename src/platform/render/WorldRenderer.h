@@ -50,6 +50,12 @@ private:
         Kind kind = Kind::Sprite;
         const void* what = nullptr;
     };
+    // Consecutive ground triangles drawn with one blend mode.
+    struct GroundRun {
+        int firstIndex = 0;
+        int count = 0;
+        bool opaque = true;
+    };
     struct TextEntry {
         std::string text;
         bool bold = false;
@@ -96,6 +102,7 @@ private:
     std::vector<Color> groundColors_;
     std::vector<int> groundTriangles_;
     std::vector<Vector3> groundCamera_;
+    std::vector<GroundRun> groundRuns_;
     const GroundRenderer* builtGround_ = nullptr;
     uint32_t builtVersion_ = 0;
     Vector3 builtPosition_{};

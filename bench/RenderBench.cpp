@@ -1,0 +1,79 @@
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <string>
+
+#include "platform/art/Picture.h"
+#include "platform/art/PictureSource.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/TextMesh.h"
+#include "platform/render/TrailRenderer.h"
+#include "platform/render/Window.h"
+#include "platform/runtime/Scene.h"
+#include "scene/SceneAssembly.h"
+#include "scene/SceneryAssembly.h"
+
+namespace {
+
+// Figure-sized pictures, as a team sheet would give.
+class BenchPictures : public PictureSource {
+public:
+    BenchPictures() {
+        for (const char* name : {"Figure", "Ball"}) {
+            Picture& p = pictures_[name];
+            p.width = 64;
+            p.height = 128;
+            p.pixels.assign(64 * 128, 0xc0ffffffu);
+            p.pivotY = 0;
+            p.pixelsPerUnit = 300;
+        }
+    }
+    const Picture* Find(std::string_view name) override {
+        auto it = pictures_.find(name);
+        return it != pictures_.end() ? &it->second : nullptr;
+    }
+    std::vector<std::string> List(std::string_view) override { return {}; }
+    void Unload(std::string_view) override {}
+
+private:
+    std::map<std::string, Picture, std::less<>> pictures_;
+};
+
+// The field from the pitch view with 30 figures and their shadows, a ball with its trail and a 3D
+// text, drawn offscreen with the software renderer: the slowest back end the game runs on.
+void BM_DrawFieldFrame(benchmark::State& state) {
+    Scene scene(1);
+    BenchPictures art;
+    Window window;
+    if (!window.OpenOffscreen(540, 960, &art)) {
+        state.SkipWithError("no offscreen target");
+        return;
+    }
+    window.Attach(scene);
+    AssembleScenery(scene, SceneOptions{});
+    for (int i = 0; i < 30; ++i) {
+        GameObject& o = scene.CreateObject("Figure");
+        o.transform.localPosition = {static_cast<float>(i % 5) * 0.8f - 1.6f, 0,
+                                     static_cast<float>(i / 5) * 1.1f - 2.8f};
+        if (i % 2 == 1) o.transform.localScale = {-1, 1, 1};
+        SpriteRenderer* s = o.AddComponent<SpriteRenderer>();
+        s->sprite = "Figure";
+        s->shadow = true;
+    }
+    GameObject& ball = scene.CreateObject("Ball");
+    ball.AddComponent<SpriteRenderer>()->sprite = "Ball";
+    ball.AddComponent<TrailRenderer>();
+    scene.CreateObject("Score").AddComponent<TextMesh>()->text = "24";
+    scene.Begin();
+    int frame = 0;
+    for (auto _ : state) {
+        ball.transform.localPosition = {0, 0.2f, 1.5f - 0.02f * static_cast<float>(frame++ % 100)};
+        scene.Step(1.0f / 60);
+        window.Render(scene);
+    }
+    state.counters["fps"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_DrawFieldFrame)->Unit(benchmark::kMillisecond);
+
+}  // namespace
