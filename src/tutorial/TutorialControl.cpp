@@ -2,6 +2,7 @@
 
 #include "core/Keys.h"
 #include "field/IBatsman.h"
+#include "levels/TimeControl.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Scene.h"
 
@@ -13,6 +14,9 @@ IBatsman* FindBatsman(Scene& scene, const char* tag) {
     GameObject* o = scene.FindWithTag(tag);
     return o != nullptr ? o->GetComponent<IBatsman>() : nullptr;
 }
+
+// Real seconds the match takes to stop or to get going again.
+constexpr float PAUSE_EASE = 0.5f;
 
 }  // namespace
 
@@ -64,3 +68,15 @@ void TutorialControl::PowerShotThreshold(int&) const {}
 void TutorialControl::GotOut(bool&) const {}
 void TutorialControl::TogglingHud(bool&) const {}
 void TutorialControl::ShowingUpText(bool&) const {}
+
+void TutorialControl::TogglePause() {
+    pauseTween_.Kill();
+    Tweens& tweens = scene().tweens();
+    if (!isPaused) {
+        isPaused = true;
+        pauseTween_ = tweens.TimeScale(0, PAUSE_EASE);
+        return;
+    }
+    const float speed = TimeControl::instance != nullptr ? TimeControl::instance->NewTimeScale() : 1.0f;
+    pauseTween_ = tweens.TimeScale(speed, PAUSE_EASE).OnComplete([this] { isPaused = false; });
+}

@@ -3,6 +3,7 @@
 #include "core/Prefs.h"
 #include "platform/runtime/Component.h"
 #include "platform/runtime/Vector3.h"
+#include "platform/tween/Tweens.h"
 #include "tutorial/TutState.h"
 
 class IBatsman;
@@ -29,6 +30,8 @@ public:
     // Sets the stage and stores it.
     void SetCurrentState(TutState s);
     bool isGamePaused() const { return isPaused; }
+    // Eases the match to a standstill, or back to the speed of play, over half a second of real time.
+    void TogglePause();
 
     // Hooks with a value by reference.
     void MakingOver(int& totalBalls, float& totalRuns, int& extra) const;
@@ -79,6 +82,7 @@ public:
 private:
     TutState cS = TutState::AllComplete;
     bool isPaused = false;
+    Tween pauseTween_;
     int step = 0;
     Prefs prefs_;
 };

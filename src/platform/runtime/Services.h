@@ -11,6 +11,7 @@ class GamesService;
 class ShareSheet;
 class HttpClient;
 class PictureSource;
+class AppControl;
 
 // The outside services a scene reaches. Pointers are not owned; a missing service is nullptr and
 // its callers skip the action.
@@ -27,4 +28,6 @@ struct Services {
     HttpClient* http = nullptr;
     // Pictures by name (the art); also there in headless runs, where nothing is drawn.
     PictureSource* pictures = nullptr;
+    // The application around the scene; nullptr in headless runs.
+    AppControl* app = nullptr;
 };

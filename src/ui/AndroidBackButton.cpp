@@ -1,0 +1,120 @@
+#include "ui/AndroidBackButton.h"
+
+#include "core/GST.h"
+#include "platform/runtime/AppControl.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/runtime/Scene.h"
+#include "services/ISoundControl.h"
+#include "tutorial/TutorialControl.h"
+#include "ui/DRSControl.h"
+#include "ui/IAndroidBackButtonGUI.h"
+
+AndroidBackButton* AndroidBackButton::instance = nullptr;
+
+void AndroidBackButton::Awake() {
+    instance = this;
+    FindCollaborators();
+}
+
+void AndroidBackButton::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void AndroidBackButton::FindCollaborators() {
+    if (gui == nullptr) {
+        if (GameObject* o = scene().FindWithTag("GUI"))
+            gui = o->GetComponentInChildren<IAndroidBackButtonGUI>();
+    }
+    if (gst_ == nullptr) gst_ = GST::instance != nullptr ? GST::instance : scene().FindComponent<GST>();
+    if (tutorial_ == nullptr)
+        tutorial_ = TutorialControl::instance != nullptr ? TutorialControl::instance
+                                                         : scene().FindComponent<TutorialControl>();
+    if (sound_ == nullptr) sound_ = scene().FindComponent<ISoundControl>();
+    if (DRS == nullptr) DRS = scene().FindComponent<DRSControl>();
+}
+
+void AndroidBackButton::OnBackKey() {
+    SwitchState(currentState);
+}
+
+void AndroidBackButton::VolumeNormal() const {
+    if (sound_ != nullptr) sound_->VolumeNormal();
+}
+
+void AndroidBackButton::SwitchState(int curr) {
+    // Objects made after this one (the GUI, the sound) are looked for again until found.
+    FindCollaborators();
+    switch (curr) {
+        case MAIN_MENU:
+            if (AppControl* app = scene().services().app) app->SendToBackground();
+            break;
+        case STORE:
+            if (gui != nullptr) gui->StoreBackButton();
+            VolumeNormal();
+            currentState = MAIN_MENU;
+            break;
+        case SETTING_PLAY:
+            if (gui != nullptr) gui->SettingPlay();
+            VolumeNormal();
+            currentState = MAIN_MENU;
+            break;
+        case GAME_PLAY:
+            if (tutorial_ != nullptr) tutorial_->TogglePause();
+            break;
+        case GAME_OVER:
+            currentState = MAIN_MENU;
+            if (gst_ != nullptr) {
+                gst_->SetState(GST::GAME_START);
+                gst_->StreakToZero();
+                gst_->GameOverScreenDone();
+            }
+            if (gui != nullptr) {
+                gui->AndroidBackButton_OnPlayButton();
+                gui->EarnDisable();
+            }
+            break;
+        case SETTING_OVER:
+            if (gui != nullptr) gui->BackButton();
+            VolumeNormal();
+            currentState = GAME_OVER;
+            break;
+        case CREDITS:
+            if (gui != nullptr) gui->UI_CreditBackButton();
+            currentState = SETTING_OVER;
+            break;
+        case COIN_TOSS:
+            if (gui != nullptr) gui->WinPrizeBackButton();
+            VolumeNormal();
+            currentState = GAME_OVER;
+            break;
+        case FREE_GIFT:
+            if (gui != nullptr) gui->PlayGiftButton();
+            VolumeNormal();
+            currentState = GAME_OVER;
+            break;
+        case FEEDBACK:
+            // The rate prompt sets the next state itself when it closes.
+            if (gui != nullptr) gui->FeedBackNo();
+            break;
+        case SHARE_SCORE:
+            if (SharePanel != nullptr) SharePanel->SetActive(false);
+            currentState = GAME_OVER;
+            break;
+        case STORE_PUSH:
+            // No offer screen is put up after a game over, so there is nothing to close and the
+            // player's team stays as it is.
+            currentState = GAME_OVER;
+            break;
+        case THIRD_UMPIRE:
+            currentState = TEMP;
+            if (DRS != nullptr) DRS->CloseButton();
+            break;
+        case GAME_PLAY_CREDITS:
+            if (gui != nullptr) gui->UI_CreditBackButton();
+            currentState = SETTING_PLAY;
+            break;
+        default:
+            // SETTING_FEEDBACK, TEMP and anything unknown: the key does nothing.
+            break;
+    }
+}
