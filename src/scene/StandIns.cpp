@@ -22,21 +22,9 @@ void AssembleStandIns(Scene& scene) {
     }
     if (scene.FindComponent<IGUIControl>() == nullptr)
         Holder(scene, "StandInGUI", "GUI").AddComponent<StandInGUI>();
-    if (scene.FindComponent<IHUDControl>() == nullptr) {
-        Holder(scene, "StandInHUD", "HudObject").AddComponent<StandInHUD>();
-    }
-    if (scene.FindComponent<IMeterUIscript>() == nullptr) {
-        Holder(scene, "StandInMeter", "Untagged").AddComponent<StandInMeter>();
-    }
-    if (scene.FindComponent<IAndroidBackButton>() == nullptr) {
-        Holder(scene, "StandInBackButton", "Untagged").AddComponent<StandInBackButton>();
-    }
     if (scene.FindComponent<ISaveObjectiveData>() == nullptr &&
         scene.FindComponent<IObjectiveScript>() == nullptr) {
         Holder(scene, "StandInObjectives", "Untagged").AddComponent<StandInObjectives>();
-    }
-    if (scene.FindComponent<ISoundControl>() == nullptr) {
-        Holder(scene, "StandInSound", "Untagged").AddComponent<StandInSound>();
     }
     if (scene.FindComponent<ISocialControl>() == nullptr) {
         Holder(scene, "StandInSocial", "Untagged").AddComponent<StandInSocial>();

@@ -6,11 +6,7 @@
 #include "platform/runtime/Component.h"
 #include "platform/runtime/Transform.h"
 #include "services/ISocialControl.h"
-#include "services/ISoundControl.h"
-#include "ui/IAndroidBackButton.h"
 #include "ui/IGUIControl.h"
-#include "ui/IHUDControl.h"
-#include "ui/IMeterUIscript.h"
 
 class Scene;
 
@@ -45,36 +41,6 @@ public:
     void Active_DRS_ThirdUmpire() override {}
 };
 
-class StandInHUD : public Component, public IHUDControl {
-public:
-    void SetHUDVariables(int, int, int, int) override {}
-    void UpdateScore(int, int) override {}
-    void UpdateBalls(int) override {}
-    void ShowUPText() override {}
-    float ExtraTime() const override { return 1.0f; }
-    void TogglePanel(bool) override {}
-    void ToggleSixButton(bool) override {}
-    void ToggleDiveButton(bool) override {}
-    void StoreHighscore(int) override {}
-};
-
-class StandInMeter : public Component, public IMeterUIscript {
-public:
-    void ResetChange() override {}
-    void MeterON() override {}
-    void MeterOFF() override {}
-};
-
-// Remembers the state it is given, so that the screens that read it see the right one.
-class StandInBackButton : public Component, public IAndroidBackButton {
-public:
-    int GetCurrentState() const override { return state_; }
-    void SetCurrentState(int state) override { state_ = state; }
-
-private:
-    int state_ = MAIN_MENU;
-};
-
 class StandInObjectives : public Component, public ISaveObjectiveData, public IObjectiveScript {
 public:
     void ResetPerGameData() override {}
@@ -88,11 +54,7 @@ public:
     void UpdateWinMatchesWithoutSlowRuns(int) override {}
     void UpdateDotBalls(int) override {}
     void StartTimer_Objective() override {}
-};
-
-class StandInSound : public Component, public ISoundControl {
-public:
-    void VolumeDown() override {}
+    std::vector<std::string> CompleteFirstObjective() const override { return {}; }
 };
 
 class StandInSocial : public Component, public ISocialControl {
@@ -101,6 +63,10 @@ public:
     void PostScore(int) override {}
     void PostWinStreak(int) override {}
     void LoadScoreList(bool) override {}
+    Target GetNextTarget() const override { return {}; }
+    int GetTargetScore() const override { return -1; }
+    bool IsSignedIn() const override { return false; }
+    void DoSignIn() override {}
 };
 
 // Adds a stand-in for every collaborator the scene does not have yet; call after every other
