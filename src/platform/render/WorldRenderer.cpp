@@ -138,6 +138,10 @@ void WorldRenderer::Collect(const Scene& scene) {
             }
         }
     }
+    // A figure sent to a non-number place is skipped: it would break the ordering of the sort.
+    items_.erase(
+        std::remove_if(items_.begin(), items_.end(), [](const Item& i) { return !std::isfinite(i.depth); }),
+        items_.end());
     std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
         if (a.depth != b.depth) return a.depth > b.depth;
         if (a.order != b.order) return a.order < b.order;

@@ -6,6 +6,7 @@
 #include "RenderHarness.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextMesh.h"
+#include "platform/render/WorldRenderer.h"
 
 namespace {
 
@@ -185,4 +186,18 @@ TEST(SpriteDrawing, TextStandsAtItsAnchor) {
     t->visible = false;
     w.Draw();
     EXPECT_EQ(w.DrawnCount(), 0);
+}
+
+TEST(SpriteDrawing, AFigureAtANonNumberPlaceIsSkippedAndTheRestStillDrawn) {
+    FigureWorld w;
+    GameObject& lost = w.scene.CreateObject("Lost");
+    lost.transform.localPosition = {std::nanf(""), 0, 0};
+    lost.AddComponent<SpriteRenderer>()->sprite = "Teams/sheetIN1/Batsman_Front";
+    for (int i = 0; i < 20; ++i) {
+        GameObject& o = w.scene.CreateObject("Crowd");
+        o.transform.localPosition = {static_cast<float>(i) * 0.1f - 1, 0.5f, static_cast<float>(i % 3)};
+        o.AddComponent<SpriteRenderer>()->sprite = "Teams/sheetIN1/Batsman_Front";
+    }
+    w.Draw();
+    EXPECT_EQ(w.window.world()->lastStats().drawn, 21) << "the figure and the crowd, not the lost one";
 }
