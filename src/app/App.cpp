@@ -13,6 +13,8 @@
 #include "app/HeadlessRunner.h"
 #include "app/ServiceHost.h"
 #include "platform/art/ArtLibrary.h"
+#include "platform/audio/AudioDevice.h"
+#include "platform/runtime/AppControl.h"
 #include "platform/services/DesktopNotifier.h"
 #include "core/OverLog.h"
 #include "platform/render/ScreenPainter.h"
@@ -36,10 +38,9 @@ uint64_t SeedFrom(const Options& o) {
 }
 
 int RunHeadless(const Options& o) {
-    ServiceHost host(o.dataDir);
+    ServiceHost host(o.dataDir, false);
     Scene scene(SeedFrom(o));
     scene.services() = host.services();
-    scene.services().pictures = &host.pictures();
     SceneOptions sceneOptions;
     sceneOptions.headless = true;
     sceneOptions.autoplay = o.autoplay;
@@ -94,16 +95,27 @@ int RunHeadless(const Options& o) {
     return 0;
 }
 
+// On the desktop, "send the game to the background" minimises its window.
+class WindowAppControl : public AppControl {
+public:
+    explicit WindowAppControl(SDL_Window* window) : window_(window) {}
+    void SendToBackground() override {
+        if (window_ != nullptr) SDL_MinimizeWindow(window_);
+    }
+
+private:
+    SDL_Window* window_;
+};
+
 // The window loop: real time, vsync-paced; a --screenshot run steps fixed 60 Hz frames so that
 // "--at S" always shows the same frame.
 int RunWindowed(const Options& o) {
-    ServiceHost host(o.dataDir);
+    const bool shooting = !o.screenshot.empty();
+    ServiceHost host(o.dataDir, !o.mute && !shooting);
     Scene scene(SeedFrom(o));
     scene.services() = host.services();
-    scene.services().pictures = &host.pictures();
 
     Window window;
-    const bool shooting = !o.screenshot.empty();
     if (!window.Open(Window::Options{}, &host.pictures())) {
         if (!shooting) {
             std::fprintf(stderr, "zintara: no display could be opened; try --headless\n");
@@ -113,6 +125,8 @@ int RunWindowed(const Options& o) {
         if (!window.OpenOffscreen(540, 960, &host.pictures())) return 1;
     }
     window.Attach(scene);
+    WindowAppControl app(SDL_RenderGetWindow(window.sdl()));
+    scene.services().app = &app;
 
     SceneOptions sceneOptions;
     sceneOptions.headless = false;
@@ -138,6 +152,7 @@ int RunWindowed(const Options& o) {
         scene.Step(shooting ? FRAME : real);
         host.notifier().SetInBackground(window.input().paused());
         host.notifier().Update();
+        host.audio().Update(scene.time().deltaTime, scene.time().unscaledDeltaTime);
         if (shooting && scene.time().time >= o.screenshotAt.value_or(0) - 1e-9) {
             window.Render(scene);
             const bool saved = window.SavePng(o.screenshot);

@@ -1,6 +1,7 @@
 #include "app/ServiceHost.h"
 
 #include "platform/art/ArtLibrary.h"
+#include "platform/audio/AudioDevice.h"
 #include "platform/services/DesktopNotifier.h"
 #include "platform/services/JsonlAnalyticsSink.h"
 #include "platform/services/SystemClock.h"
@@ -9,8 +10,9 @@
 #include "platform/store/SaveFile.h"
 #include "platform/store/SqliteBalanceStorage.h"
 #include "platform/store/SqliteKeyValueStore.h"
+#include "ui/art/RegisterGameArt.h"
 
-ServiceHost::ServiceHost(const std::string& dataDir) {
+ServiceHost::ServiceHost(const std::string& dataDir, bool openAudio) {
     const std::filesystem::path dir = SaveDirectory::Resolve(dataDir);
     save_ = SaveDirectory::Ensure(dir) ? SaveFile::Open(dir) : SaveFile::InMemoryOnly();
     prefs_ = std::make_unique<SqliteKeyValueStore>(save_);
@@ -19,6 +21,8 @@ ServiceHost::ServiceHost(const std::string& dataDir) {
     analytics_ = std::make_unique<JsonlAnalyticsSink>((dir / "analytics.jsonl").string(), clock_.get());
     notifier_ = std::make_unique<DesktopNotifier>(clock_.get());
     art_ = std::make_unique<ArtLibrary>();
+    RegisterGameArt(*art_);
+    audio_ = std::make_unique<AudioDevice>(openAudio);
 }
 
 ServiceHost::~ServiceHost() {
@@ -33,5 +37,7 @@ Services ServiceHost::services() const {
     s.analytics = analytics_.get();
     s.clock = clock_.get();
     s.notifier = notifier_.get();
+    s.pictures = art_.get();
+    s.audio = audio_.get();
     return s;
 }

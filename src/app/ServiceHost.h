@@ -12,12 +12,14 @@ class SystemClock;
 class JsonlAnalyticsSink;
 class DesktopNotifier;
 class ArtLibrary;
+class AudioDevice;
 
 // Owns the outside services of one run: the save with its key-value store and balances, the local
 // clock, the analytics file and the desktop notifier, and hands them to the scene.
 class ServiceHost {
 public:
-    explicit ServiceHost(const std::string& dataDir);
+    // openAudio false keeps the sound silent (headless and --mute runs), though it still plays.
+    ServiceHost(const std::string& dataDir, bool openAudio);
     ServiceHost(const ServiceHost&) = delete;
     ServiceHost& operator=(const ServiceHost&) = delete;
     ~ServiceHost();
@@ -27,6 +29,7 @@ public:
     DesktopNotifier& notifier() { return *notifier_; }
     // Every picture of the game, made on first use.
     ArtLibrary& pictures() { return *art_; }
+    AudioDevice& audio() { return *audio_; }
 
 private:
     std::shared_ptr<SaveFile> save_;
@@ -36,4 +39,5 @@ private:
     std::unique_ptr<JsonlAnalyticsSink> analytics_;
     std::unique_ptr<DesktopNotifier> notifier_;
     std::unique_ptr<ArtLibrary> art_;
+    std::unique_ptr<AudioDevice> audio_;
 };
