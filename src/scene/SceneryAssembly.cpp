@@ -59,10 +59,10 @@ Patch Round(Patch::Shape shape, float a, float b, Color c) {
 
 void BuildCamera(Scene& scene, const DataFile& data) {
     const nlohmann::json& cam = Section(data, "camera");
-    data.CheckKeys(
-        cam,
-        {"position", "rotation", "fieldOfView", "nearClip", "farClip", "sky", "triggerCenter", "triggerSize"},
-        "camera");
+    data.CheckKeys(cam,
+                   {"position", "rotation", "fieldOfView", "nearClip", "farClip", "sky", "skyHorizon",
+                    "triggerCenter", "triggerSize"},
+                   "camera");
     GameObject& o = scene.CreateObject("Main Camera", nullptr, "MainCamera");
     o.transform.localPosition = ReadVector(data, cam, "position", {0, 6.3f, -0.38f});
     o.transform.localEulerAngles = ReadVector(data, cam, "rotation", {85, 0, 0});
@@ -71,6 +71,7 @@ void BuildCamera(Scene& scene, const DataFile& data) {
     c->nearClipPlane = data.Get<float>(cam, "nearClip", 0.05f);
     c->farClipPlane = data.Get<float>(cam, "farClip", 400.0f);
     c->backgroundColor = ReadColour(data, cam, "sky", c->backgroundColor);
+    c->horizonColor = ReadColour(data, cam, "skyHorizon", c->backgroundColor);
     // The six detector: a power shot climbs through a tall column above the camera.
     BoxCollider* trigger = o.AddComponent<BoxCollider>();
     trigger->isTrigger = true;

@@ -12,8 +12,10 @@ public:
     float fieldOfView = 60.0f;
     float nearClipPlane = 0.05f;
     float farClipPlane = 500.0f;
-    // What is seen where nothing is drawn (the sky).
+    // What is seen where nothing is drawn: the sky overhead, fading to horizonColor at the horizon
+    // (a horizon colour of alpha 0 leaves the sky plain).
     Color backgroundColor{0.55f, 0.78f, 0.95f, 1.0f};
+    Color horizonColor = Color::Clear();
 
     // Half the vertical field of view, in degrees: the angle the match camera uses to size its view.
     float HalfAngle() const { return fieldOfView * 0.5f; }

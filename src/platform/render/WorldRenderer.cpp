@@ -65,10 +65,10 @@ void WorldRenderer::Draw(const Scene& scene) {
         SDL_RenderClear(renderer_);
         return;
     }
-    Draw(scene, cam->Projection(), cam->backgroundColor);
+    Draw(scene, cam->Projection(), cam->backgroundColor, cam->horizonColor);
 }
 
-void WorldRenderer::Draw(const Scene& scene, CameraProjection view, Color background) {
+void WorldRenderer::Draw(const Scene& scene, CameraProjection view, Color background, Color horizon) {
     if (renderer_ == nullptr) return;
     ++frame_;
     stats_ = {};
@@ -83,6 +83,7 @@ void WorldRenderer::Draw(const Scene& scene, CameraProjection view, Color backgr
     SDL_SetRenderDrawColor(renderer_, Channel(background.r), Channel(background.g), Channel(background.b),
                            255);
     SDL_RenderClear(renderer_);
+    if (horizon.a > 0 && !(horizon == background)) DrawSky(background, horizon);
 
     Collect(scene);
     for (const GroundRenderer* g : grounds_) DrawGround(*g);
@@ -103,6 +104,47 @@ void WorldRenderer::Draw(const Scene& scene, CameraProjection view, Color backgr
         }
     }
     if (frame_ % TEXT_KEEP_FRAMES == 0) SweepTexts();
+}
+
+void WorldRenderer::DrawSky(Color overhead, Color horizon) {
+    // The horizon is where directions level with the ground meet the screen; straight up is overhead.
+    Vector3 ahead = view_.Forward();
+    ahead.y = 0;
+    if (ahead.SqrMagnitude() < 1e-8f) ahead = view_.Up();
+    ahead.y = 0;
+    ahead = ahead.Normalized();
+    const Vector3 level = view_.rotation.Inverse() * ahead;
+    const Vector3 up = view_.rotation.Inverse() * Vector3{0, 1, 0};
+    const float w = view_.screen.x;
+    const float h = view_.screen.y;
+    auto rowOf = [&](Vector3 dir, float fallback) {
+        return dir.z > 1e-4f ? h - view_.CameraToScreen(dir).y : fallback;
+    };
+    const float horizonRow = rowOf(level, h);
+    // The sky's top colour a quarter turn above the horizon, or at the top edge when that is off screen.
+    const float overheadRow = std::min(rowOf(up, -h), horizonRow - 1.0f);
+    auto vertex = [&](float x, float y, Color c) {
+        SDL_Vertex v;
+        v.position = {x, y};
+        v.color = {Channel(c.r), Channel(c.g), Channel(c.b), 255};
+        v.tex_coord = {0, 0};
+        return v;
+    };
+    const float top = std::max(overheadRow, -4.0f * h);
+    const SDL_Vertex band[8] = {
+        vertex(0, top, overhead),
+        vertex(w, top, overhead),
+        vertex(w, horizonRow, horizon),
+        vertex(0, horizonRow, horizon),
+        vertex(0, horizonRow, horizon),
+        vertex(w, horizonRow, horizon),
+        vertex(w, std::max(h, horizonRow), horizon),
+        vertex(0, std::max(h, horizonRow), horizon),
+    };
+    const int idx[12] = {0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7};
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_RenderGeometry(renderer_, nullptr, band, 8, idx, 12);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 void WorldRenderer::Collect(const Scene& scene) {

@@ -36,8 +36,9 @@ public:
 
     // Clears to the main camera's background and draws the world; with no main camera, only clears.
     void Draw(const Scene& scene);
-    // Draws the world through any view (its screen size is replaced by the output's).
-    void Draw(const Scene& scene, CameraProjection view, Color background);
+    // Draws the world through any view (its screen size is replaced by the output's), over a sky
+    // fading from background overhead to horizon at the horizon.
+    void Draw(const Scene& scene, CameraProjection view, Color background, Color horizon);
     const Stats& lastStats() const { return stats_; }
 
     TextRasterizer& text() { return text_; }
@@ -66,6 +67,7 @@ private:
     };
 
     void Collect(const Scene& scene);
+    void DrawSky(Color overhead, Color horizon);
     void DrawGround(const GroundRenderer& ground);
     void BuildGround(const GroundRenderer& ground);
     void DrawFlat(const SpriteRenderer& s);

@@ -175,3 +175,17 @@ TEST(WorldDrawing, ASteadySceneDrawsWithoutAllocating) {
     EXPECT_EQ(allocations.load() - before, 0);
     EXPECT_EQ(w.window.world()->lastStats().drawn, 30 + 2);
 }
+
+TEST(SkyDrawing, TheSkyFadesToItsHorizonColourAtTheHorizon) {
+    OffscreenWorld w({0, 5, 0}, {0, 0, 0});
+    w.camera->backgroundColor = {0, 0, 1, 1};
+    w.camera->horizonColor = {1, 1, 1, 1};
+    w.Draw();
+    const uint32_t top = w.At(OffscreenWorld::W / 2, OffscreenWorld::H - 2);
+    const uint32_t nearHorizon = w.At(OffscreenWorld::W / 2, OffscreenWorld::H / 2 + 3);
+    const uint32_t below = w.At(OffscreenWorld::W / 2, 10);
+    EXPECT_LT(Red(top), Red(nearHorizon)) << "bluer overhead";
+    EXPECT_GT(Red(nearHorizon), 240u);
+    EXPECT_EQ(below & 0xffffff, 0xffffffu) << "below the horizon the haze colour, where no ground is";
+    EXPECT_EQ(Blue(top), 255u);
+}
