@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "GameArtNames.h"
+#include "PictureChecks.h"
+#include "platform/art/ArtLibrary.h"
+#include "ui/art/RegisterGameArt.h"
+
+namespace {
+
+// The store's shared list as the GUI controller builds it: every picture of the six sheets in
+// order, looked up by the last part of the name.
+std::map<std::string, int> SharedListCounts(ArtLibrary& library) {
+    std::map<std::string, int> counts;
+    for (int i = 1; i <= 6; ++i) {
+        for (const std::string& name : library.List("Store/sheetStoreItems" + std::to_string(i))) {
+            ++counts[name.substr(name.rfind('/') + 1)];
+        }
+    }
+    return counts;
+}
+
+class StoreAndScreenArtTest : public ::testing::Test {
+protected:
+    void SetUp() override { RegisterGameArt(library); }
+    ArtLibrary library;
+};
+
+TEST_F(StoreAndScreenArtTest, SharedListHoldsEverySidesPictureAndFlagOnce) {
+    const std::map<std::string, int> counts = SharedListCounts(library);
+    for (const auto& side : GameArtNames::Sides()) {
+        EXPECT_TRUE(counts.contains(side.storeName)) << side.storeName;
+        EXPECT_TRUE(counts.contains(side.shortName)) << side.shortName;
+    }
+    for (const auto& [name, count] : counts) EXPECT_EQ(count, 1) << name << " would shadow a later picture";
+}
+
+TEST_F(StoreAndScreenArtTest, SharedListHoldsTheFlagsTheSpinnerAndThePacksNamed) {
+    const std::map<std::string, int> counts = SharedListCounts(library);
+    const std::vector<std::string> wanted = {
+        // the flag cycler
+        "HYD", "SA", "ENG", "IND", "AUS", "BAN", "NZ", "CHE", "NAM", "KOL", "UAE", "PUN",
+        // the free-team spinner
+        "AFG", "IRE", "PAK", "SCO", "SL", "WI", "ZIM", "DEL", "MUM", "BLR", "RAJ", "BMU", "CAN", "KEN", "NLD",
+        "USA", "AUS_ASHES", "ENG_ASHES",
+        // the dive store and the prize toss
+        "storeDive_x1", "storeDive_x2", "storeDive_x3", "storeDive_x5", "storeDive_x8", "removeAds"};
+    for (const std::string& name : wanted) EXPECT_TRUE(counts.contains(name)) << name;
+}
+
+TEST_F(StoreAndScreenArtTest, BareNamesOfTheScreensAndThePitchResolve) {
+    for (const char* name : {"Umpire_Stand",
+                             "Umpire_Out",
+                             "Umpire_NotOut",
+                             "cheerleader1",
+                             "cheerleader2",
+                             "cheerleader3",
+                             "storeDive_x2",
+                             "IND",
+                             "Coin",
+                             "DiveToken",
+                             "Ball",
+                             "BallShadow",
+                             "Stumps",
+                             "Stumps_Broken",
+                             "Bail",
+                             "Bat",
+                             "Icon_Coin",
+                             "Icon_Dive",
+                             "Icon_Six",
+                             "Replay_Bat",
+                             "Replay_Ball",
+                             "Replay_Stumps",
+                             "Replay_StumpsBroken",
+                             "ThirdUmpire_1",
+                             "Banner_Out",
+                             "Banner_NotOut",
+                             "Button_Green",
+                             "Button_Green_Pressed"}) {
+        EXPECT_NE(library.Find(name), nullptr) << name;
+    }
+}
+
+TEST_F(StoreAndScreenArtTest, EveryPictureOfEveryFolderShowsSomething) {
+    std::vector<std::string> folders = {"UI", "Field"};
+    for (int i = 1; i <= 6; ++i) folders.push_back("Store/sheetStoreItems" + std::to_string(i));
+    for (const std::string& folder : folders) {
+        const std::vector<std::string> names = library.List(folder);
+        EXPECT_FALSE(names.empty()) << folder;
+        for (const std::string& name : names) {
+            const Picture* p = library.Find(name);
+            ASSERT_NE(p, nullptr) << name;
+            ASSERT_EQ(p->pixels.size(), static_cast<size_t>(p->width) * p->height) << name;
+            // Shadows are meant to be faint, so half-transparent pixels count as seen.
+            const PictureChecks::Box box = PictureChecks::OpaqueBox(*p, 64);
+            ASSERT_FALSE(box.empty()) << name;
+            EXPECT_GT((box.right - box.left + 1) * box.height(), p->width * p->height / 20) << name;
+        }
+    }
+}
+
+TEST_F(StoreAndScreenArtTest, PressedButtonsDifferFromTheirRestingLook) {
+    for (const char* colour : {"Green", "Blue", "Red", "Orange", "Grey"}) {
+        const std::string name = std::string("Button_") + colour;
+        const Picture* up = library.Find(name);
+        const Picture* down = library.Find(name + "_Pressed");
+        ASSERT_NE(up, nullptr);
+        ASSERT_NE(down, nullptr);
+        EXPECT_EQ(up->width, down->width);
+        EXPECT_NE(up->pixels, down->pixels) << name;
+    }
+}
+
+TEST_F(StoreAndScreenArtTest, PitchSpritesSitWhereTheyAreDrawn) {
+    EXPECT_FLOAT_EQ(library.Find("Stumps")->pivotY, 0.0f);
+    EXPECT_FLOAT_EQ(library.Find("Umpire_Out")->pivotY, 0.0f);
+    EXPECT_FLOAT_EQ(library.Find("Coin")->pivotY, 0.5f);
+    // The umpire shares the players' scale, so he stands as tall as they do.
+    EXPECT_FLOAT_EQ(library.Find("Umpire_Stand")->pixelsPerUnit,
+                    library.Find("Teams/sheetIN1/Batsman_Front")->pixelsPerUnit);
+}
+
+}  // namespace
