@@ -32,7 +32,7 @@ public:
     float sp2 = 5;
     float moveSpeed = 6;
     float maxY = 0;
-    Vector3 initialPosition{0, 7.0f, -1.0f};
+    Vector3 initialPosition = PITCH_POSITION;
     float fieldHalfWidth = 15;
     float fieldHalfHeight = 15;
     float angle = 30;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "field/IPlaceFielders.h"
 #include "platform/runtime/Component.h"
 #include "platform/runtime/Vector3.h"
 
@@ -11,7 +12,7 @@ class Random;
 
 // The fielding side of an over: fielders chosen from four mirrored quadrants and a centre box, some
 // of them stars. Rebuilt at every over.
-class PlaceFielders : public Component {
+class PlaceFielders : public Component, public IPlaceFielders {
 public:
     // Patrol radius of a quadrant fielder and of a centre fielder.
     static constexpr float QUADRANT_RADIUS = 4.5f;
@@ -27,9 +28,9 @@ public:
     std::string fielderName = "Fielder";
     int starFieldersTotal = 0;
 
-    void setFieldConfig(int uL, int uR, int bL, int bR, int c, int stars);
+    void setFieldConfig(int uL, int uR, int bL, int bR, int c, int stars) override;
     // Destroys the old field and places the wanted fielders; the stars are named one physics step later.
-    void place();
+    void place() override;
 
     // k of the allowed indices of n positions, uniformly, in list order.
     static std::vector<int> Choose(int k, int n, const std::vector<int>& excluded, Random& random);

@@ -1,5 +1,6 @@
 #include "scene/FieldAssembly.h"
 
+#include <algorithm>
 #include <string>
 
 #include "field/AutoPlayer.h"
@@ -59,13 +60,6 @@ BoxCollider& Box(GameObject& o, Vector3 size, bool trigger) {
     return *box;
 }
 
-void Volume(const DataFile& f, const json& pitch, const char* key, GameObject& o, Vector3 centre,
-            Vector3 size) {
-    const json& v = pitch.contains(key) ? pitch[key] : json::object();
-    o.transform.SetPosition(Vec(f, v, "center", centre));
-    Box(o, Vec(f, v, "size", size), true);
-}
-
 void Kinematic(GameObject& o) {
     auto* body = o.AddComponent<Rigidbody>();
     body->isKinematic = true;
@@ -119,29 +113,54 @@ void BuildBowling(Scene& scene, const DataFile& f) {
     }
 }
 
+// The pitch's lines come from the scenery, which draws them: the wickets stand on the bowling
+// creases and a crease trigger reaches from the popping crease back past the end of the pitch.
+struct PitchLines {
+    float stumpsZ = 1.85f;
+    float poppingCreaseZ = 1.6f;
+    float halfLength = 2.3f;
+};
+
+PitchLines ReadPitchLines() {
+    const DataFile scenery = DataFile::Load("scenery.json");
+    PitchLines lines;
+    const json& p = Section(scenery, "pitch");
+    lines.stumpsZ = scenery.Get(p, "stumpsZ", lines.stumpsZ);
+    lines.poppingCreaseZ = scenery.Get(p, "poppingCreaseZ", lines.poppingCreaseZ);
+    lines.halfLength = scenery.Get(p, "halfLength", lines.halfLength);
+    return lines;
+}
+
 void BuildPitch(Scene& scene, const DataFile& f) {
     const json& p = Section(f, "pitch");
-    f.CheckKeys(p, {"crease1", "crease2", "countingCrease", "wicket1", "wicket2", "umpire"}, "pitch");
+    f.CheckKeys(p, {"countingCrease", "creaseHalfWidth", "creaseBackBeyondPitch", "wicketSize", "umpire"},
+                "pitch");
+    const PitchLines lines = ReadPitchLines();
     const int counting = f.Get(p, "countingCrease", 2);
+    const float halfWidth = f.Get(p, "creaseHalfWidth", 1.2f);
+    const float back = lines.halfLength + f.Get(p, "creaseBackBeyondPitch", 0.3f);
+    const float depth = std::max(0.1f, back - lines.poppingCreaseZ);
     for (int i = 1; i <= 2; ++i) {
         const std::string name = "Crease" + std::to_string(i);
+        const float end = i == 1 ? 1.0f : -1.0f;
         GameObject& c = scene.CreateObject(name, nullptr, name);
-        const float z = i == 1 ? 2.1f : -2.1f;
-        Volume(f, p, i == 1 ? "crease1" : "crease2", c, Vector3{0, 0.25f, z}, Vector3{2.4f, 0.5f, 1.0f});
+        c.transform.SetPosition(Vector3{0, 0.25f, end * (lines.poppingCreaseZ + depth * 0.5f)});
+        Box(c, Vector3{halfWidth * 2, 0.5f, depth}, true);
         auto* crease = c.AddComponent<CreaseScript>();
         crease->isKeepingCount = counting == i;
     }
+    const Vector3 wicketSize = Vec(f, p, "wicketSize", Vector3{0.5f, 0.7f, 0.3f});
     for (int i = 1; i <= 2; ++i) {
         const std::string name = "Wicket" + std::to_string(i);
         GameObject& w = scene.CreateObject(name, nullptr, name);
-        const float z = i == 1 ? 2.35f : -2.35f;
-        Volume(f, p, i == 1 ? "wicket1" : "wicket2", w, Vector3{0, 0.35f, z}, Vector3{0.5f, 0.7f, 0.3f});
+        w.transform.SetPosition(Vector3{0, wicketSize.y * 0.5f, i == 1 ? lines.stumpsZ : -lines.stumpsZ});
+        Box(w, wicketSize, true);
         auto* wicket = w.AddComponent<Wicket>();
         wicket->strikerEnd = i == 1;
         w.GetComponent<BoxCollider>()->SetEnabled(false);
     }
     GameObject& umpire = scene.CreateObject("Umpire", nullptr, "Umpire");
-    umpire.transform.SetPosition(Vec(f, p, "umpire", Vector3{0.9f, 0, -3.0f}));
+    umpire.transform.SetPosition(Vec(f, p, "umpire", Vector3{-0.6f, 0, -2.75f}));
     scene.CreateObject("UmpireBody", &umpire.transform);
     umpire.AddComponent<UmpireAnim>();
 }
@@ -225,9 +244,7 @@ void BuildFigures(Scene& scene, const DataFile& f) {
 
 void BuildCamera(Scene& scene, const DataFile& f) {
     const json& c = Section(f, "camera");
-    f.CheckKeys(c,
-                {"initialPosition", "sp", "sp2", "moveSpeed", "ease", "fieldHalfWidth", "fieldHalfHeight",
-                 "sixTrigger"},
+    f.CheckKeys(c, {"sp", "sp2", "moveSpeed", "ease", "fieldHalfWidth", "fieldHalfHeight", "sixTrigger"},
                 "camera");
     GameObject* cam = scene.FindWithTag("MainCamera");
     if (cam == nullptr) cam = &scene.CreateObject("Main Camera", nullptr, "MainCamera");
@@ -235,7 +252,8 @@ void BuildCamera(Scene& scene, const DataFile& f) {
     const std::string ease = f.Get<std::string>(c, "ease", "inOutQuad");
     if (!ParseEase(ease.c_str(), mover->easingFunc)) f.Report("camera.ease", "is not a known easing curve");
     auto* script = cam->AddComponent<CameraScript>();
-    script->initialPosition = Vec(f, c, "initialPosition", script->initialPosition);
+    // Home is the pitch view itself, so that every delivery is watched from the same place.
+    script->initialPosition = CameraScript::PITCH_POSITION;
     script->sp = f.Get(c, "sp", script->sp);
     script->sp2 = f.Get(c, "sp2", script->sp2);
     script->moveSpeed = f.Get(c, "moveSpeed", script->moveSpeed);

@@ -63,6 +63,7 @@ std::vector<Vector3> Vecs(const DataFile& f, const json& obj, const char* key) {
 struct FigureData {
     DataFile fielding = DataFile::Load("fielding.json");
     DataFile animations = DataFile::Load("animations.json");
+    DataFile field = DataFile::Load("field.json");
 };
 
 const FigureData& Data() {
@@ -122,7 +123,9 @@ GameObject& BuildFielder(Scene& scene, Transform* parent) {
     control->animationDelay = f.Get(d, "animationDelay", control->animationDelay);
     control->maxFieldX = f.Get(d, "maxFieldX", control->maxFieldX);
     control->maxFieldZ = f.Get(d, "maxFieldZ", control->maxFieldZ);
-    control->batsmanPos = Vec(f, d, "batsmanPos", control->batsmanPos);
+    // Spots keep away from where the striker meets the delivery.
+    const DataFile& field = Data().field;
+    control->batsmanPos = Vec(field, Section(field, "bowl"), "batsmanPos", control->batsmanPos);
     control->minDistanceFromBatsman = f.Get(d, "minDistanceFromBatsman", control->minDistanceFromBatsman);
     animation->LoadList();
     return o;
