@@ -1,0 +1,18 @@
+#include "ui/BobLoop.h"
+
+#include "ui/ScreenParts.h"
+
+void BobLoop::OnEnable() {
+    seq.Kill();
+    CancelInvoke();
+    Play();
+}
+
+void BobLoop::OnDisable() {
+    seq.Kill();
+    CancelInvoke();
+}
+
+float BobLoop::Height(float fraction) const {
+    return fraction * ScreenParts::H(scene());
+}

@@ -1,0 +1,37 @@
+#include "ui/BonusStreak.h"
+
+#include <string>
+
+#include "core/GST.h"
+#include "levels/TimeControl.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/runtime/Scene.h"
+#include "platform/ui/UIText.h"
+#include "ui/ScreenParts.h"
+
+using namespace ScreenParts;
+
+void BonusStreak::OnEnable() {
+    Scene& s = scene();
+    if (gst_ == nullptr) gst_ = GST::instance;
+    if (time_ == nullptr) time_ = TimeControl::instance;
+    GameObject* self = &gameObject();
+    SetText(self, "+" + std::to_string(gst_ != nullptr ? gst_->GetStreak() : 0));
+    const float w = W(s), h = H(s);
+    SetXY(self, 0.7f * w, 0.55f * h);
+    seq.Kill();
+    seq = s.tweens().NewSequence();
+    seq.SetTarget(self);
+    seq.Append(MoveXY(s, self, {0.9f * w, 0.9f * h}, 1.0f));
+    seq.Insert(0.2f, Uniform(s, self, 1.6f, 0.5f));
+    seq.Insert(0.5f, FadeText(s, self, 0, 0.4f));
+    seq.OnComplete([this] {
+        if (time_ != nullptr) time_->SetBounce();
+    });
+}
+
+void BonusStreak::OnDisable() {
+    seq.Kill();
+    SetScale(&gameObject(), {1, 1, 1});
+    if (UIText* t = TextOf(&gameObject())) t->opacity = 1;
+}

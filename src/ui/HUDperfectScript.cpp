@@ -1,0 +1,40 @@
+#include "ui/HUDperfectScript.h"
+
+#include "platform/render/Camera.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/runtime/Scene.h"
+#include "ui/MeterUIscript.h"
+#include "ui/ScreenParts.h"
+
+using namespace ScreenParts;
+
+namespace {
+
+constexpr float FLY_TIME = 0.5f;
+constexpr float FADE_IN_TIME = 0.2f;
+
+}  // namespace
+
+void HUDperfectScript::OnEnable() {
+    seq.Kill();
+    Scene& s = scene();
+    GameObject* self = &gameObject();
+    if (perfectTextMesh != nullptr) {
+        if (const Camera* cam = Camera::Main(s)) {
+            const Vector3 p = cam->WorldToScreen(perfectTextMesh->transform.position());
+            if (p.z > 0) SetXY(self, p.x, p.y);
+        }
+    }
+    if (meter == nullptr) meter = MeterUIscript::instance;
+    const float w = W(s), h = H(s);
+    seq = s.tweens().NewSequence();
+    seq.SetTarget(self);
+    seq.Append(MoveXY(s, self, {0.1f * w, 0.7f * h}, FLY_TIME));
+    seq.Join(FadeText(s, self, 0, FLY_TIME));
+    seq.AppendCallback([this, self, w, h] {
+        if (meter != nullptr) meter->ChangeCount();
+        self->SetActive(false);
+        SetXY(self, 0.25f * w, 0.6f * h);
+        FadeText(scene(), self, 1, FADE_IN_TIME);
+    });
+}

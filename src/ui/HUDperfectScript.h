@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/runtime/Component.h"
+#include "platform/tween/Tweens.h"
+
+class GameObject;
+class MeterUIscript;
+
+// The HUD copy of the "perfect" text: it starts where the runner's text was on the screen, flies to
+// the meter while it fades, and then fills the meter.
+class HUDperfectScript : public Component {
+public:
+    // The text over the runner that showed last.
+    GameObject* perfectTextMesh = nullptr;
+    MeterUIscript* meter = nullptr;
+    Sequence seq;
+
+    void OnEnable() override;
+};

@@ -1,0 +1,7 @@
+#include "ui/PanelControl.h"
+
+#include "ui/ScreenParts.h"
+
+void PanelControl::ShowPanel(bool em) {
+    ScreenParts::Show(overlay, em);
+}
