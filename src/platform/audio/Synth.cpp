@@ -33,6 +33,14 @@ private:
     uint32_t state_;
 };
 
+// sin(2 pi p) for p in [0, 1), to a thousandth: a parabola with one refinement.
+float FastSin(float p) {
+    const float x = p - 0.5f;
+    float y = 8.0f * x - 16.0f * x * std::fabs(x);
+    y += 0.225f * (y * std::fabs(y) - y);
+    return -y;
+}
+
 // The one-pole filter's coefficient for a cutoff; above a fifth of the rate it passes everything.
 float OnePole(float cutoffHz) {
     const float w = TWO_PI * cutoffHz / RATE;
@@ -42,7 +50,7 @@ float OnePole(float cutoffHz) {
 float Oscillator(Wave wave, float phase, float duty, Noise& noise) {
     switch (wave) {
         case Wave::Sine:
-            return std::sin(TWO_PI * phase);
+            return FastSin(phase);
         case Wave::Square:
             return phase < duty ? 1.0f : -1.0f;
         case Wave::Triangle:
@@ -75,26 +83,39 @@ void RenderNote(const SoundLayer& l, float freq, std::size_t first, uint32_t see
     Noise grainNoise(seed * 2654435761u + 1u);
     float grainFrom = grainNoise.Next();
     float grainTo = grainNoise.Next();
+    std::size_t grainAt = 0;
+    const float grainStep = grainSamples > 0 ? 1.0f / static_cast<float>(grainSamples) : 0.0f;
     float phase = 0;
+    float vibratoPhase = 0;
+    float tremoloPhase = 0.25f;  // a quarter cycle in, so the tremolo starts at full level
+    const float vibratoStep = l.vibratoHz / RATE;
+    const float tremoloStep = l.tremoloHz / RATE;
     float f = freq;
     float cutoff = l.lowpass;
+    float lowpass = cutoff > 0 ? OnePole(cutoff) : 0.0f;
     float decay = 1;
     float low = 0;
     float highLow = 0;
 
     for (std::size_t i = 0; i < count; ++i) {
-        const float t = static_cast<float>(i) / RATE;
         float pitch = f;
-        if (l.vibratoHz > 0) pitch *= 1.0f + SEMITONE * l.vibratoDepth * std::sin(TWO_PI * l.vibratoHz * t);
+        if (l.vibratoHz > 0) {
+            pitch *= 1.0f + SEMITONE * l.vibratoDepth * FastSin(vibratoPhase);
+            vibratoPhase += vibratoStep;
+            if (vibratoPhase >= 1.0f) vibratoPhase -= 1.0f;
+        }
         float x = Oscillator(l.wave, phase, l.duty, noise);
-        phase += pitch / RATE;
-        phase -= std::floor(phase);
+        phase += pitch * (1.0f / RATE);
+        if (phase >= 1.0f) phase -= std::floor(phase);
         f *= glidePerSample;
 
         if (cutoff > 0) {
-            low += OnePole(cutoff) * (x - low);
+            low += lowpass * (x - low);
             x = low;
-            cutoff *= cutoffPerSample;
+            if (cutoffPerSample != 1.0f) {
+                cutoff *= cutoffPerSample;
+                lowpass = OnePole(cutoff);
+            }
         }
         if (highpass > 0) {
             highLow += highpass * (x - highLow);
@@ -104,15 +125,18 @@ void RenderNote(const SoundLayer& l, float freq, std::size_t first, uint32_t see
         const float fi = static_cast<float>(i);
         float env = fi < attack ? fi / attack : (decay *= decayPerSample);
         if (n - fi < release) env *= (n - fi) / release;
-        if (l.tremoloDepth > 0)
-            env *= 1.0f - l.tremoloDepth * 0.5f * (1.0f - std::cos(TWO_PI * l.tremoloHz * t));
+        if (l.tremoloDepth > 0) {
+            env *= 1.0f - l.tremoloDepth * 0.5f * (1.0f - FastSin(tremoloPhase));
+            tremoloPhase += tremoloStep;
+            if (tremoloPhase >= 1.0f) tremoloPhase -= 1.0f;
+        }
         if (grainSamples > 0) {
-            const std::size_t g = i % grainSamples;
-            if (g == 0 && i > 0) {
+            if (grainAt == grainSamples) {
+                grainAt = 0;
                 grainFrom = grainTo;
                 grainTo = grainNoise.Next();
             }
-            const float k = static_cast<float>(g) / static_cast<float>(grainSamples);
+            const float k = static_cast<float>(grainAt++) * grainStep;
             env *= 1.0f - l.grainDepth + l.grainDepth * (grainFrom + (grainTo - grainFrom) * k);
         }
 
