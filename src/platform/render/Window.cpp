@@ -118,6 +118,11 @@ bool Window::PumpEvents(Scene& scene) {
         }
         if (!input_.Handle(e, scene)) keepGoing = false;
     }
+    // Some window systems resize without telling (a rotated phone, a tiling desktop).
+    if (!(scene.screenSize() == size())) {
+        UpdatePixelScale();
+        Attach(scene);
+    }
     return keepGoing;
 }
 

@@ -47,6 +47,9 @@ TEST(WindowSmoke, OpensAWindowRunsFramesAndSavesAScreenshot) {
         window.DrawFrame(scene);
     }
     EXPECT_TRUE(overlayDrawn);
+    scene.SetScreenSize({1, 1});
+    window.PumpEvents(scene);
+    EXPECT_EQ(scene.screenSize(), window.size()) << "the scene follows the window's size";
 
     window.Render(scene);
     const std::string path = ::testing::TempDir() + "zintara_window_smoke.png";
