@@ -1,5 +1,6 @@
 #include "platform/audio/AudioDevice.h"
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -127,6 +128,33 @@ TEST(AudioSourceTest, AnUnboundSourceDoesNothing) {
     EXPECT_FALSE(none.enabled());
     EXPECT_EQ(none.volume(), 0.0f);
     EXPECT_EQ(none.clip(), NO_CLIP);
+}
+
+
+// The sound system's dummy driver stands in for a card, so the real feeding path runs anywhere.
+TEST(AudioDeviceOpenTest, OpensOnADriverAndPlaysThroughIt) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    AudioDevice device(true);
+    ASSERT_TRUE(device.isOpen());
+    const ClipId tone = device.AddClip("tone", std::vector<float>(SAMPLE_RATE / 10, 0.5f));
+    device.PlayOneShot(AudioChannel::Effects, tone);
+    for (int i = 0; i < 10; ++i) device.Update(FRAME, FRAME);
+    EXPECT_EQ(device.LastPlay(), "tone");
+    EXPECT_FLOAT_EQ(device.volume(AudioChannel::Effects), 1.0f);
+}
+
+TEST(AudioDeviceOpenTest, WithNoUsableDriverTheGamePlaysOnSilently) {
+    setenv("SDL_AUDIODRIVER", "no_such_driver", 1);
+    testing::internal::CaptureStderr();
+    AudioDevice device(true);
+    const std::string report = testing::internal::GetCapturedStderr();
+    unsetenv("SDL_AUDIODRIVER");
+    EXPECT_FALSE(device.isOpen());
+    EXPECT_NE(report.find("no sound"), std::string::npos);
+    const ClipId tone = device.AddClip("tone", {0.5f});
+    device.PlayOneShot(AudioChannel::Effects, tone);
+    device.Update(FRAME, FRAME);
+    EXPECT_EQ(device.LastPlay(), "tone");
 }
 
 }  // namespace
