@@ -40,7 +40,26 @@ FigurePose UmpirePose(int signal) {
     return p;
 }
 
+void AddPickups(PictureTable& table, const std::shared_ptr<const IconPainter>& icons) {
+    table.Add("", "Coin", [icons] {
+        Canvas c(64, 64);
+        icons->Coin(c, 32, 32, 28);
+        return c.ToPicture(0.5f, 0.5f, PICKUP_PIXELS_PER_UNIT);
+    });
+    table.Add("", "DiveToken", [icons] {
+        Canvas c(64, 64);
+        icons->DiveToken(c, 32, 32, 28);
+        return c.ToPicture(0.5f, 0.5f, PICKUP_PIXELS_PER_UNIT);
+    });
+}
+
 }  // namespace
+
+std::shared_ptr<PictureTable> FieldArt::MakePickups(std::shared_ptr<const ArtData> art) {
+    auto table = std::make_shared<PictureTable>();
+    if (art) AddPickups(*table, std::make_shared<const IconPainter>(art->ui, art->figure));
+    return table;
+}
 
 std::shared_ptr<PictureTable> FieldArt::Make(std::shared_ptr<const ArtData> art) {
     auto table = std::make_shared<PictureTable>();
@@ -59,16 +78,7 @@ std::shared_ptr<PictureTable> FieldArt::Make(std::shared_ptr<const ArtData> art)
         icons->Shadow(c, 24, 12, 22, 10);
         return c.ToPicture(0.5f, 0.5f, PICKUP_PIXELS_PER_UNIT);
     });
-    table->Add("", "Coin", [icons] {
-        Canvas c(64, 64);
-        icons->Coin(c, 32, 32, 28);
-        return c.ToPicture(0.5f, 0.5f, PICKUP_PIXELS_PER_UNIT);
-    });
-    table->Add("", "DiveToken", [icons] {
-        Canvas c(64, 64);
-        icons->DiveToken(c, 32, 32, 28);
-        return c.ToPicture(0.5f, 0.5f, PICKUP_PIXELS_PER_UNIT);
-    });
+    AddPickups(*table, icons);
     // Stumps are 0.72 of a figure's height in life; a little taller reads better.
     const double stumpHeight = art->figure.heightPixels * 0.45;
     const int stumpCanvasW = static_cast<int>(stumpHeight * 1.4);

@@ -11,4 +11,6 @@
 class FieldArt {
 public:
     static std::shared_ptr<PictureTable> Make(std::shared_ptr<const ArtData> art);
+    // The pickups again under "Pickups", where the pitch's pickup objects look for them.
+    static std::shared_ptr<PictureTable> MakePickups(std::shared_ptr<const ArtData> art);
 };

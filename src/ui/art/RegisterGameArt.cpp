@@ -22,6 +22,7 @@ void RegisterGameArt(ArtLibrary& library) {
     library.Register("Store/", StoreArt::Make(art, teams));
     library.Register("UI", UiArt::Make(art));
     library.Register("Field", FieldArt::Make(art));
+    library.Register("Pickups", FieldArt::MakePickups(art));
     library.AddSearchFolder("Field");
     library.AddSearchFolder("UI");
     for (int i = 1; i <= STORE_SHEETS; ++i)

@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
 #include "GameArtNames.h"
 #include "PictureChecks.h"
+
 #include "platform/art/ArtLibrary.h"
+#include "platform/runtime/DataFile.h"
 #include "ui/art/RegisterGameArt.h"
 
 namespace {
@@ -84,8 +89,33 @@ TEST_F(StoreAndScreenArtTest, BareNamesOfTheScreensAndThePitchResolve) {
     }
 }
 
+void CollectPictureNames(const nlohmann::json& node, bool underPictures, std::vector<std::string>& out) {
+    if (node.is_object()) {
+        for (auto it = node.begin(); it != node.end(); ++it) {
+            CollectPictureNames(*it, underPictures || it.key() == "pictures", out);
+        }
+    } else if (node.is_array()) {
+        for (const auto& child : node) CollectPictureNames(child, underPictures, out);
+    } else if (underPictures && node.is_string()) {
+        out.push_back(node.get<std::string>());
+    }
+}
+
+// The screens name their pictures in their data files; each of those names must be drawn.
+TEST_F(StoreAndScreenArtTest, EveryPictureTheScreensDataNamesResolves) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(DataFile::Directory())) {
+        if (entry.path().extension() != ".json") continue;
+        std::ifstream in(entry.path());
+        CollectPictureNames(nlohmann::json::parse(in, nullptr, false), false, names);
+    }
+    for (const std::string& name : names) EXPECT_NE(library.Find(name), nullptr) << name;
+    for (const char* name : {"Pickups/Coin", "Pickups/DiveToken"})
+        EXPECT_NE(library.Find(name), nullptr) << name;
+}
+
 TEST_F(StoreAndScreenArtTest, EveryPictureOfEveryFolderShowsSomething) {
-    std::vector<std::string> folders = {"UI", "Field"};
+    std::vector<std::string> folders = {"UI", "Field", "Pickups"};
     for (int i = 1; i <= 6; ++i) folders.push_back("Store/sheetStoreItems" + std::to_string(i));
     for (const std::string& folder : folders) {
         const std::vector<std::string> names = library.List(folder);
