@@ -18,6 +18,7 @@
 #include "platform/services/DesktopNotifier.h"
 #include "core/OverLog.h"
 #include "platform/render/ScreenPainter.h"
+#include "platform/render/TextureCache.h"
 #include "platform/render/Window.h"
 #include "platform/runtime/Scene.h"
 #include "platform/ui/UICanvas.h"
@@ -125,6 +126,8 @@ int RunWindowed(const Options& o) {
         if (!window.OpenOffscreen(540, 960, &host.pictures())) return 1;
     }
     window.Attach(scene);
+    // Through the texture cache, so that a sheet the game unloads also frees its textures.
+    scene.services().pictures = window.textures();
     WindowAppControl app(SDL_RenderGetWindow(window.sdl()));
     scene.services().app = &app;
 
