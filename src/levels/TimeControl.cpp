@@ -114,7 +114,10 @@ Routine TimeControl::timerOn() {
             shownMinutes_ = totalMinutes;
             const int64_t hours = totalMinutes / 60 % 24;
             const int64_t minutes = totalMinutes % 60;
-            ret = "0" + std::to_string(hours) + (minutes < 10 ? ":0" : ":") + std::to_string(minutes);
+            char text[32];
+            std::snprintf(text, sizeof text, "0%lld:%02lld", static_cast<long long>(hours),
+                          static_cast<long long>(minutes));
+            ret = text;
             timer = "PRIZE\n" + ret;
             NextGift = "NEXT GIFT IN " + ret;
         }
