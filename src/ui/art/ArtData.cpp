@@ -27,7 +27,8 @@ void ReadFigure(const DataFile& f, const Json& o, FigureStyle& s) {
                     "batHandle",   "batBlade",        "batWidth",     "outline",
                     "pad",         "glove",           "keeperGlove",  "willow",
                     "grip",        "grill",           "shoe",         "hair",
-                    "ball",        "trouserShade",    "skinTones"},
+                    "ball",        "trouserShade",    "umpireCoat",   "umpireTrousers",
+                    "umpireHat",   "umpireSkin",      "skinTones"},
                 "figure");
     ReadInt(f, o, "canvasWidth", s.canvasWidth);
     ReadInt(f, o, "wideCanvasWidth", s.wideCanvasWidth);
@@ -62,6 +63,10 @@ void ReadFigure(const DataFile& f, const Json& o, FigureStyle& s) {
     ReadColor(f, o, "shoe", s.shoe);
     ReadColor(f, o, "hair", s.hair);
     ReadColor(f, o, "ball", s.ball);
+    ReadColor(f, o, "umpireCoat", s.umpireCoat);
+    ReadColor(f, o, "umpireTrousers", s.umpireTrousers);
+    ReadColor(f, o, "umpireHat", s.umpireHat);
+    ReadColor(f, o, "umpireSkin", s.umpireSkin);
     ReadFloat(f, o, "trouserShade", s.trouserShade);
     if (o.contains("skinTones") && o["skinTones"].is_array() && !o["skinTones"].empty()) {
         s.skinTones.clear();

@@ -9,16 +9,6 @@ namespace {
 // Pickups and the ball are drawn larger than life so they read on a phone.
 constexpr float PICKUP_PIXELS_PER_UNIT = 128;
 
-FigureKit UmpireKit() {
-    FigureKit kit;
-    kit.shirt = Color::FromHex("#F4F4F4");
-    kit.trousers = Color::FromHex("#2B2F3A");
-    kit.trim = Color::FromHex("#2B2F3A");
-    kit.headgear = Color::FromHex("#F0EAD6");
-    kit.skin = Color::FromHex("#C68642");
-    return kit;
-}
-
 FigurePose UmpirePose(int signal) {
     FigurePose p;
     p.role = FigureRole::Umpire;
@@ -103,8 +93,9 @@ std::shared_ptr<PictureTable> FieldArt::Make(std::shared_ptr<const ArtData> art)
         icons->Bat(c, 2, c.height() / 2.0, len + 2, c.height() / 2.0, h * 0.07);
         return c.ToPicture(0.5f, 0.5f, figurePpu);
     });
-    table->Add("", "Umpire_Stand", [figures] { return figures->Paint(UmpirePose(0), UmpireKit()); });
-    table->Add("", "Umpire_Out", [figures] { return figures->Paint(UmpirePose(1), UmpireKit()); });
-    table->Add("", "Umpire_NotOut", [figures] { return figures->Paint(UmpirePose(2), UmpireKit()); });
+    table->Add("", "Umpire_Stand", [figures] { return figures->Paint(UmpirePose(0), figures->UmpireKit()); });
+    table->Add("", "Umpire_Out", [figures] { return figures->Paint(UmpirePose(1), figures->UmpireKit()); });
+    table->Add("", "Umpire_NotOut",
+               [figures] { return figures->Paint(UmpirePose(2), figures->UmpireKit()); });
     return table;
 }

@@ -367,6 +367,16 @@ void Bat(const Painter& p, const FigureStyle& s, const Skeleton& k) {
 
 }  // namespace
 
+FigureKit FigurePainter::UmpireKit() const {
+    FigureKit kit;
+    kit.shirt = style_.umpireCoat;
+    kit.trousers = style_.umpireTrousers;
+    kit.trim = style_.umpireTrousers;
+    kit.headgear = style_.umpireHat;
+    kit.skin = style_.umpireSkin;
+    return kit;
+}
+
 Picture FigurePainter::Paint(const FigurePose& pose, const FigureKit& kit) const {
     const FigureStyle& s = style_;
     const Skeleton k = Pose(s, pose);

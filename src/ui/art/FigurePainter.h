@@ -13,6 +13,8 @@ public:
     explicit FigurePainter(const FigureStyle& style) : style_(style) {}
 
     Picture Paint(const FigurePose& pose, const FigureKit& kit) const;
+    // The umpire's white coat, dark trousers and sun hat.
+    FigureKit UmpireKit() const;
 
 private:
     FigureStyle style_;

@@ -42,6 +42,10 @@ struct FigureStyle {
     Color shoe = Color::FromHex("#FFFFFF");
     Color hair = Color::FromHex("#2A1B12");
     Color ball = Color::FromHex("#C8102E");
+    Color umpireCoat = Color::FromHex("#F4F4F4");
+    Color umpireTrousers = Color::FromHex("#2B2F3A");
+    Color umpireHat = Color::FromHex("#F0EAD6");
+    Color umpireSkin = Color::FromHex("#C68642");
     float trouserShade = 0.75f;  // trousers are the shirt darkened by this factor
     std::vector<Color> skinTones = {Color::FromHex("#8D5524"), Color::FromHex("#C68642"),
                                     Color::FromHex("#E0AC69"), Color::FromHex("#F1C27D")};

@@ -116,10 +116,7 @@ std::shared_ptr<PictureTable> UiArt::Make(std::shared_ptr<const ArtData> art) {
     big.canvasHeight = static_cast<int>(big.canvasHeight * 2.2f);
     big.outlineWidth *= 2;
     const auto umpire = std::make_shared<const FigurePainter>(big);
-    FigureKit kit;
-    kit.shirt = Color::FromHex("#F4F4F4");
-    kit.trousers = kit.trim = Color::FromHex("#2B2F3A");
-    kit.headgear = Color::FromHex("#F0EAD6");
+    const FigureKit kit = umpire->UmpireKit();
     FigurePose thinking;
     thinking.role = FigureRole::Umpire;
     thinking.armR = 30;
