@@ -155,7 +155,6 @@ int RunWindowed(const Options& o) {
         scene.Step(shooting ? FRAME : real);
         host.notifier().SetInBackground(window.input().paused());
         host.notifier().Update();
-        host.audio().Update(scene.time().deltaTime, scene.time().unscaledDeltaTime);
         if (shooting && scene.time().time >= o.screenshotAt.value_or(0) - 1e-9) {
             window.Render(scene);
             const bool saved = window.SavePng(o.screenshot);
