@@ -20,14 +20,11 @@ constexpr float BACKGROUND_LOW = 0.4f;
 constexpr float BACKGROUND_FULL = 1.0f;
 constexpr float EFFECTS_PLAY = 0.7f;
 
-// The effect each animation number stands for; -1 plays nothing.
-constexpr std::array<int, 11> STATE_SOUNDS{
-    static_cast<int>(SoundList::PerfectRun), static_cast<int>(SoundList::ShotHit1),
-    static_cast<int>(SoundList::ShotHit2),   static_cast<int>(SoundList::ShotHit3),
-    static_cast<int>(SoundList::ShotHit3),   static_cast<int>(SoundList::ShotHitSix),
-    static_cast<int>(SoundList::NotOut),     static_cast<int>(SoundList::Out),
-    static_cast<int>(SoundList::PerfectRun), static_cast<int>(SoundList::ShortRun),
-    static_cast<int>(SoundList::SlowRun)};
+// The effect each animation number stands for, from 0; any other number plays nothing.
+constexpr std::array<SoundList, 11> STATE_SOUNDS{
+    SoundList::PerfectRun, SoundList::ShotHit1,   SoundList::ShotHit2, SoundList::ShotHit3,
+    SoundList::ShotHit3,   SoundList::ShotHitSix, SoundList::NotOut,   SoundList::Out,
+    SoundList::PerfectRun, SoundList::ShortRun,   SoundList::SlowRun};
 
 }  // namespace
 
@@ -100,7 +97,7 @@ void SoundControl::PlaySound(ClipId clip) const {
 
 void SoundControl::SetState(int n) {
     if (n < 0 || n >= static_cast<int>(STATE_SOUNDS.size()) || Muted()) return;
-    PlaySound(GetSound(static_cast<SoundList>(STATE_SOUNDS[static_cast<std::size_t>(n)])));
+    PlaySound(GetSound(STATE_SOUNDS[static_cast<std::size_t>(n)]));
 }
 
 void SoundControl::ToggleAudioSource(bool muted) {
