@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace {
 
@@ -62,19 +63,34 @@ void IconPainter::DiveToken(const Canvas& c, double cx, double cy, double r) con
     c.SetColor(ui_.dive);
     cairo_fill_preserve(cr);
     Outline(c, ui_.diveDark, std::max(1.0, r * 0.08));
-    // A diving figure: head, stretched body and a swoosh under it.
+    // A batsman diving full length to the right: arms stretched ahead, legs trailing, dust below.
+    const auto at = [cx, cy, r](double x, double y) { return std::pair{cx + x * r, cy + y * r}; };
+    const auto stroke = [cr, &at](std::initializer_list<std::pair<double, double>> pts, double width) {
+        bool first = true;
+        for (auto [x, y] : pts) {
+            const auto [px, py] = at(x, y);
+            if (first)
+                cairo_move_to(cr, px, py);
+            else
+                cairo_line_to(cr, px, py);
+            first = false;
+        }
+        cairo_set_line_width(cr, width);
+        cairo_stroke(cr);
+    };
     c.SetColor(Color::White());
-    Disc(c, cx + r * 0.42, cy - r * 0.3, r * 0.15);
-    cairo_fill(cr);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_width(cr, r * 0.2);
-    cairo_move_to(cr, cx - r * 0.5, cy + r * 0.05);
-    cairo_line_to(cr, cx + r * 0.22, cy - r * 0.2);
-    cairo_stroke(cr);
-    cairo_set_line_width(cr, r * 0.1);
-    cairo_move_to(cr, cx - r * 0.6, cy + r * 0.45);
-    cairo_curve_to(cr, cx - r * 0.2, cy + r * 0.25, cx + r * 0.3, cy + r * 0.3, cx + r * 0.62, cy + r * 0.12);
-    cairo_stroke(cr);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    stroke({{-0.3, 0.12}, {0.12, -0.06}}, r * 0.26);
+    stroke({{0.08, -0.1}, {0.58, -0.3}}, r * 0.1);
+    stroke({{-0.3, 0.12}, {-0.66, 0.2}}, r * 0.13);
+    stroke({{-0.3, 0.12}, {-0.62, 0.02}}, r * 0.13);
+    const auto [hx, hy] = at(0.3, -0.2);
+    cairo_arc(cr, hx, hy, r * 0.14, 0, TAU);
+    cairo_fill(cr);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.7);
+    stroke({{-0.55, 0.45}, {0.45, 0.45}}, r * 0.07);
+    stroke({{-0.3, 0.6}, {0.2, 0.6}}, r * 0.06);
 }
 
 void IconPainter::Six(const Canvas& c, double cx, double cy, double r) const {
