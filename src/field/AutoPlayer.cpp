@@ -5,6 +5,7 @@
 
 #include "field/BallControl.h"
 #include "field/Batsman.h"
+#include "field/FielderControl.h"
 #include "field/IFielder.h"
 #include "field/PlaceFielders.h"
 #include "field/Tagged.h"
@@ -16,6 +17,15 @@ constexpr int LEVEL_STATE = 2;
 // Its own draws, so that the game's one generator runs the same with or without it.
 constexpr uint64_t OWN_SEED = 0x5a17ULL;
 constexpr float NEVER = 1e6f;
+// Below this the ball is taken to lie still.
+constexpr float BALL_AT_REST = 0.3f;
+// A tap takes a frame to arrive and a physics step to act; it is not sent again meanwhile.
+constexpr double TAP_SETTLE = 0.1;
+// A weak player misreads the ball by up to this many seconds either way (none at skill 1).
+constexpr float MISJUDGE_SECONDS = 1.2f;
+// A missed window: the tap comes this many frames late.
+constexpr int LATE_MIN_FRAMES = 16;
+constexpr int LATE_MAX_FRAMES = 30;
 
 Vector3 Flat(Vector3 v) {
     return Vector3{v.x, 0, v.z};
@@ -37,7 +47,7 @@ void AutoPlayer::SeeFielders() {
     fielders_.clear();
     if (field_ == nullptr) return;
     for (IFielder* f : field_->AllFielders()) {
-        if (const auto* c = dynamic_cast<Component*>(f)) fielders_.push_back(&c->transform());
+        if (const auto* c = dynamic_cast<const FielderControl*>(f)) fielders_.push_back(c);
     }
 }
 
@@ -46,7 +56,7 @@ void AutoPlayer::Tap() {
     const Vector2 at{size.x * 0.5f, size.y * 0.5f};
     scene().input().QueueTouch({TouchEvent::Phase::Down, at, 0});
     scene().input().QueueTouch({TouchEvent::Phase::Up, at, 0});
-    lastTap_ = scene().time().time;
+    phaseTime_ = scene().time().time;
 }
 
 void AutoPlayer::Swipe() {
@@ -60,47 +70,74 @@ void AutoPlayer::Shake() {
     scene().input().QueueAcceleration(Vector3{2.5f, 1.5f, 0});
 }
 
-Batsman* AutoPlayer::Runner() const {
+Batsman* AutoPlayer::CountingRunner() const {
     if (b1_ == nullptr || b2_ == nullptr) return nullptr;
     return b1_->IsStriker() ? b2_ : b1_;
 }
 
+const FielderControl* AutoPlayer::Chaser() const {
+    for (const FielderControl* f : fielders_) {
+        if (f->chaseBall || f->hasTouchedBall) return f;
+    }
+    return nullptr;
+}
+
+void AutoPlayer::NewDecision() {
+    error_ = random_.Range(-1.0f, 1.0f) * (1.0f - skill) * MISJUDGE_SECONDS;
+}
+
 float AutoPlayer::RunTime(float speed) const {
-    if (b1_ == nullptr || speed <= 0) return NEVER;
-    // From where a runner stands at one end to the crease line at the other.
-    return (std::fabs(b1_->GetPositionZ()) + creaseLine) / speed;
+    if (b1_ == nullptr || b2_ == nullptr || speed <= 0) return NEVER;
+    // Both runners must make their ground; each goes to the end he is not at.
+    float longest = 0;
+    for (const Batsman* b : {b1_, b2_}) {
+        const float goal = b->IsStriker() ? -creaseLine : creaseLine;
+        longest = std::max(longest, std::fabs(goal - b->GetPositionZ()));
+    }
+    return longest / speed;
 }
 
 float AutoPlayer::BallArrival() const {
     if (ball_ == nullptr) return NEVER;
+    const FielderControl* chaser = Chaser();
+    if (chaser == nullptr) return NEVER;
     const Vector3 b = Flat(ball_->getPos());
-    const float speed = Flat(ballVelocity_).Magnitude();
-    // The fielder closest to where the ball is going (where it is, once it has stopped).
-    const Vector3 ahead = b + Flat(ballVelocity_) * 0.5f;
-    float best = NEVER;
-    Vector3 fielder = b;
-    for (const Transform* t : fielders_) {
-        const Vector3 p = Flat(t->position());
-        const float d = Vector3::Distance(p, ahead);
-        if (d < best) {
-            best = d;
-            fielder = p;
-        }
+    const Vector3 v = Flat(ballVelocity_);
+    const float speed = v.Magnitude();
+    if (chaser->hasTouchedBall) {
+        // Thrown: it is coming in to the nearer wicket.
+        const float toWicket = std::min(Vector3::Distance(b, Vector3{0, 0, creaseLine}),
+                                        Vector3::Distance(b, Vector3{0, 0, -creaseLine}));
+        return toWicket / std::max(speed, throwSpeed) + stumpTime;
     }
-    const float toWickets =
-        std::min(Vector3::Distance(b, Vector3{0, 0, runEnd}), Vector3::Distance(b, Vector3{0, 0, -runEnd}));
-    const bool thrown = speed > 0.5f && Vector3::Dot(Flat(ballVelocity_), -b) > 0 &&
-                        Vector3::Distance(b, fielder) > 0.8f &&
-                        b.Magnitude() < Vector3::Distance(fielder, Vector3{});
-    if (thrown) return toWickets / std::max(speed, 0.1f);
-    const float toFielder = speed > 0.3f ? Vector3::Distance(b, fielder) / speed : 0.0f;
-    return toFielder + pickUpTime + fielder.Magnitude() / throwSpeed;
+    // Still to be fielded: the fielder meets the ball on its line (or where it lies).
+    const Vector3 f = Flat(chaser->transform().position());
+    Vector3 meet = b;
+    float ballTime = 0;
+    if (speed > BALL_AT_REST) {
+        const Vector3 dir = v / speed;
+        const float along = std::max(0.0f, Vector3::Dot(f - b, dir));
+        meet = b + dir * along;
+        ballTime = along / speed;
+    }
+    const float fielderTime = Vector3::Distance(f, meet) / std::max(fielderSpeed, 0.1f);
+    return std::max(ballTime, fielderTime) + pickUpTime + meet.Magnitude() / std::max(throwSpeed, 0.1f) +
+           stumpTime;
 }
 
-bool AutoPlayer::Judge(float runTime) {
-    // A weaker player misreads the throw by up to a second either way.
-    const float error = random_.Range(-1.0f, 1.0f) * (1.0f - skill);
-    return runTime + safetyMargin < BallArrival() + error;
+float AutoPlayer::GroundLeft() const {
+    if (b1_ == nullptr || b2_ == nullptr) return 0;
+    float longest = 0;
+    for (const Batsman* b : {b1_, b2_}) {
+        const float goal = b->IsStriker() ? creaseLine : -creaseLine;
+        const float z = b->GetPositionZ();
+        longest = std::max(longest, b->IsStriker() ? goal - z : z - goal);
+    }
+    return std::max(0.0f, longest);
+}
+
+bool AutoPlayer::RunIsOn(float speed) const {
+    return RunTime(speed) + safetyMargin < BallArrival() + error_;
 }
 
 void AutoPlayer::LateUpdate() {
@@ -116,7 +153,7 @@ void AutoPlayer::LateUpdate() {
     if (state != lastState_) levelSince_ = now;
     lastState_ = state;
     if (state == LEVEL_STATE) {
-        if (now - levelSince_ > startDelay) {
+        if (startsOvers && now - levelSince_ > startDelay) {
             levelSince_ = now + 1e6;
             match_.StartOver();
         }
@@ -124,11 +161,11 @@ void AutoPlayer::LateUpdate() {
     }
     if (!match_.InPlay() || b1_ == nullptr || b2_ == nullptr || ball_ == nullptr) return;
 
-    const BatsmanShared& sh = b1_->shared();
-    if (sh.canBat) {
+    if (b1_->shared().canBat) {
         phase_ = Phase::Waiting;
         dived_ = false;
         lateFrames_ = 0;
+        // The six button is lit: the power shot is earned, and a person takes it.
         if (ball_->IsShown() && match_.ShouldSpawnPowerUp() && !shook_) {
             shook_ = true;
             Shake();
@@ -139,60 +176,74 @@ void AutoPlayer::LateUpdate() {
         return;
     }
     shook_ = false;
-    Batsman* runner = Runner();
+    PlayBall(now);
+}
+
+void AutoPlayer::PlayBall(double now) {
+    Batsman* runner = CountingRunner();
     if (runner == nullptr) return;
+    const BatsmanShared& sh = b1_->shared();
+    const bool settling = now - phaseTime_ < TAP_SETTLE;
     switch (phase_) {
         case Phase::Waiting:
             SeeFielders();
             phase_ = Phase::Shot;
             phaseTime_ = now;
+            windowSeen_ = false;
+            thrownSeen_ = false;
+            NewDecision();
             break;
         case Phase::Shot:
-            if (now - phaseTime_ < reaction) break;
-            if (!sh.didStartRunning && now - lastTap_ > 0.4) {
-                if (Judge(RunTime(runner->GetSpeed()))) {
+            if (now - phaseTime_ < reaction || settling) break;
+            if (sh.didStartRunning) {
+                phase_ = Phase::Running;
+            } else if (RunIsOn(runner->GetSpeed())) {
+                Tap();
+            }
+            break;
+        case Phase::Running: {
+            if (settling) break;
+            if (runner->boosterOpen() && !windowSeen_) {
+                // The crease glows green: a tap now is a perfect run, unless the moment slips by.
+                windowSeen_ = true;
+                NewDecision();
+                const bool misses = random_.Value() > 0.1f + 0.9f * skill;
+                lateFrames_ = misses ? random_.Range(LATE_MIN_FRAMES, LATE_MAX_FRAMES) : 0;
+            }
+            if (windowSeen_) {
+                if (lateFrames_ > 0 && --lateFrames_ > 0) break;
+                const float speed = runner->boosterOpen() ? runner->GetSpeed() + runner->boostInc : b1_->speed;
+                if (RunIsOn(speed)) {
                     Tap();
+                    windowSeen_ = false;
                 } else {
                     phase_ = Phase::Holding;
                 }
+                break;
             }
-            if (sh.didStartRunning) phase_ = Phase::Running;
-            break;
-        case Phase::Running: {
-            const float z = runner->GetPositionZ();
-            const bool home = runner->GetCreaseStatus();
-            if (runner->boosterOpen()) {
-                // In the window: a perfect tap, unless it misses the moment or the next run is not on.
-                if (lateFrames_ == 0 && random_.Value() > skill * 0.9f + 0.1f)
-                    lateFrames_ = random_.Range(16, 30);
-                const float nextRun = RunTime(runner->GetSpeed() + runner->boostInc);
-                if (lateFrames_ == 0 && now - lastTap_ > 0.3) {
-                    if (Judge(nextRun))
-                        Tap();
-                    else
-                        phase_ = Phase::Holding;
-                }
-            } else if (lateFrames_ > 0 && home) {
-                if (--lateFrames_ == 0) {
-                    if (Judge(RunTime(b1_->speed)))
-                        Tap();
-                    else
-                        phase_ = Phase::Holding;
-                }
-            } else if (!home && !dived_ && std::fabs(z) > 0.5f) {
-                // A throw that will beat the runner: dive for the line.
-                const float left =
-                    std::max(0.0f, creaseLine - std::fabs(z)) / std::max(runner->GetSpeed(), 0.1f);
-                const float arrival = BallArrival();
-                if (left > 0.05f && arrival < left && left - arrival < 0.6f &&
-                    std::fabs(z) > creaseLine - 1.2f) {
-                    dived_ = true;
-                    Swipe();
-                }
+            // On the way: a throw that will beat the runners, but not a dive, is dived for.
+            const FielderControl* chaser = Chaser();
+            if (dived_ || chaser == nullptr || !chaser->hasTouchedBall || match_.DiveBalance() <= 0) break;
+            const float left = GroundLeft();
+            const float arrival = BallArrival();
+            if (left / std::max(runner->GetSpeed(), 0.1f) > arrival - 0.02f && left < diveLength - 0.05f &&
+                left / diveSpeed < arrival - 0.05f) {
+                dived_ = true;
+                Swipe();
             }
             break;
         }
-        case Phase::Holding:
+        case Phase::Holding: {
+            // An overthrow sends the ball away again: a fresh look at another run.
+            const FielderControl* chaser = Chaser();
+            if (chaser != nullptr && chaser->hasTouchedBall) thrownSeen_ = true;
+            if (thrownSeen_ && chaser != nullptr && chaser->chaseBall) {
+                thrownSeen_ = false;
+                phase_ = Phase::Shot;
+                phaseTime_ = now - reaction;
+                NewDecision();
+            }
             break;
+        }
     }
 }

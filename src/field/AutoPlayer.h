@@ -1,53 +1,68 @@
 #pragma once
 
+#include <vector>
+
 #include "field/MatchLink.h"
 #include "platform/runtime/Component.h"
 #include "platform/runtime/Random.h"
 #include "platform/runtime/Vector3.h"
 
-#include <vector>
-
 class BallControl;
 class Batsman;
+class FielderControl;
 class PlaceFielders;
-class Transform;
 
-// The built-in player. It watches what a person sees (the runners, the ball, the fielders) and presses
-// what a person presses (taps, swipes, a shake), through the scene's input so that a recording
-// captures it. Skill below 1 makes it miss the perfect-run window and misjudge runs.
+// The built-in player. It watches what a person sees (the runners, the crease glowing for a perfect
+// run, the ball, which fielder runs for it and when he throws) and presses what a person presses
+// (taps, swipes, a shake), through the scene's input so that a recording captures it. It never reads
+// the over's plan. Skill below 1 makes it miss the perfect-run window and misjudge runs.
 class AutoPlayer : public Component {
 public:
     // How well it plays, 0 to 1.
     float skill = 0.8f;
-    // What it has learnt of the game by watching: the throw's speed, the pick-up, the crease line.
-    float throwSpeed = 12.0f;
-    float pickUpTime = 0.35f;
-    float creaseLine = 1.5f;
-    float runEnd = 2.05f;
-    // Seconds it wants in hand before it sets off on a run.
-    float safetyMargin = 0.2f;
+    // What a seasoned player has learnt of the game by watching it: how fast a throw comes in and a
+    // fielder runs, how long a pick-up and a stumping take, and where a runner is safely home.
+    float throwSpeed = 3.5f;
+    float fielderSpeed = 5.0f;
+    float pickUpTime = 0.25f;
+    float stumpTime = 0.35f;
+    float creaseLine = 1.6f;
+    // What a dive gains: its length and the speed it is made at.
+    float diveLength = 1.0f;
+    float diveSpeed = 5.0f;
+    // Seconds it wants in hand when it sets off on a run.
+    float safetyMargin = 0.15f;
     // Seconds between seeing the shot and the first tap.
     float reaction = 0.35f;
     // Seconds the level screen waits before it taps to start the over.
     float startDelay = 1.0f;
+    // It starts each over itself; off when the screens' own player presses the level screen's button.
+    bool startsOvers = true;
 
     void Start() override;
     void LateUpdate() override;
 
+    // Seconds until the bails can come off, as a person judges it from the ball and the fielders.
+    float BallArrival() const;
+    // Seconds the runners standing at the ends need for the next run, at this speed.
+    float RunTime(float speed) const;
+    // How far the runners on their way still are from their ground.
+    float GroundLeft() const;
+
 private:
     enum class Phase { Waiting, Shot, Running, Holding };
 
-    // Takes in where the fielders stand (once a ball, as they are placed anew each over).
     void SeeFielders();
     void Tap();
     void Swipe();
     void Shake();
-    // Seconds until the ball reaches the stumps, as a person would judge it.
-    float BallArrival() const;
-    // Seconds the runner heading for the counting end needs to reach a crease.
-    float RunTime(float speed) const;
-    Batsman* Runner() const;
-    bool Judge(float runTime);
+    // The runner heading for (or standing at) the non-striker's end: the one whose arrival counts.
+    Batsman* CountingRunner() const;
+    const FielderControl* Chaser() const;
+    // A fresh misjudgement for the next decision, larger the weaker the player.
+    void NewDecision();
+    bool RunIsOn(float speed) const;
+    void PlayBall(double now);
 
     MatchLink match_;
     Random random_;
@@ -55,15 +70,17 @@ private:
     Batsman* b2_ = nullptr;
     BallControl* ball_ = nullptr;
     PlaceFielders* field_ = nullptr;
-    std::vector<const Transform*> fielders_;
+    std::vector<const FielderControl*> fielders_;
     Phase phase_ = Phase::Waiting;
     double phaseTime_ = 0;
-    double lastTap_ = -10;
     double levelSince_ = -1;
     Vector3 lastBall_{};
     Vector3 ballVelocity_{};
+    float error_ = 0;
+    int lateFrames_ = 0;
+    bool windowSeen_ = false;
+    bool thrownSeen_ = false;
     bool dived_ = false;
     bool shook_ = false;
     int lastState_ = 0;
-    int lateFrames_ = 0;
 };

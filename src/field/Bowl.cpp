@@ -13,7 +13,10 @@
 #include "field/UmpireAnim.h"
 #include "levels/ICoinSpawner.h"
 #include "platform/runtime/Scene.h"
+#include "platform/store/EconomyStore.h"
 #include "platform/store/KeyValueStore.h"
+#include "store/IAdverts.h"
+#include "store/Store.h"
 
 Bowl* Bowl::instance = nullptr;
 
@@ -230,8 +233,11 @@ void Bowl::wicketHit(Vector3 /*pos*/) {
         out = true;
         bool offer = false;
         if (KeyValueStore* prefs = scene().services().prefs) {
-            // A review can be paid for only with coins or an advert; neither is on offer here yet.
-            const bool canPay = false;
+            // A review can be paid for with 100 coins or, failing that, a rewarded video.
+            const EconomyStore* economy = scene().services().economy;
+            const IAdverts* adverts = scene().FindComponent<IAdverts>();
+            const bool canPay = (economy != nullptr && economy->GetBalance(Store::GOLD_COIN_ID) >= 100) ||
+                                (adverts != nullptr && adverts->CanShowVideoAd());
             offer = match_.IsLastBall() && prefs->GetInt("DrsCount", 0) == 1 &&
                     prefs->GetInt("drsDecision", 0) == 0 && match_.Streak() >= 2 && canPay;
             if (offer) {

@@ -8,7 +8,8 @@ void Input::AddTouch(TouchEvent e) {
 
 void Input::EndFrame() {
     touches_.clear();
-    backKey_ = false;
+    backKey_ = queuedBack_;
+    queuedBack_ = false;
     for (const TouchEvent& e : queuedTouches_) AddTouch(e);
     queuedTouches_.clear();
     if (hasQueuedAcceleration_) acceleration_ = queuedAcceleration_;

@@ -33,6 +33,7 @@ public:
     // Arrives with the next frame, as if it came from the device before it: for a player inside the
     // game (the built-in player) that decides after this frame's input has been read.
     void QueueTouch(TouchEvent e) { queuedTouches_.push_back(e); }
+    void QueueBack() { queuedBack_ = true; }
     void QueueAcceleration(Vector3 a) {
         queuedAcceleration_ = a;
         hasQueuedAcceleration_ = true;
@@ -50,4 +51,5 @@ private:
     std::vector<TouchEvent> queuedTouches_;
     Vector3 queuedAcceleration_{};
     bool hasQueuedAcceleration_ = false;
+    bool queuedBack_ = false;
 };

@@ -10,6 +10,12 @@ Scene::~Scene() {
     // Routines and tweens may hold pointers into objects: stop them before the objects go.
     tweens_.KillAll(false);
     for (Component* c : components_) routines_.StopAll(c);
+    // Every component hears OnDestroy, so that no instance it published outlives the scene.
+    std::vector<GameObject*> roots;
+    for (auto& o : objects_) {
+        if (!o->destroyed_ && o->transform.parent() == nullptr) roots.push_back(o.get());
+    }
+    for (GameObject* o : roots) DestroyNow(*o);
     objects_.clear();
 }
 
