@@ -212,7 +212,8 @@ void AutoPlayer::PlayBall(double now) {
             }
             if (windowSeen_) {
                 if (lateFrames_ > 0 && --lateFrames_ > 0) break;
-                const float speed = runner->boosterOpen() ? runner->GetSpeed() + runner->boostInc : b1_->speed;
+                const float speed =
+                    runner->boosterOpen() ? runner->GetSpeed() + runner->boostInc : b1_->speed;
                 if (RunIsOn(speed)) {
                     Tap();
                     windowSeen_ = false;

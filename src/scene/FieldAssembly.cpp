@@ -266,6 +266,21 @@ void BuildCamera(Scene& scene, const DataFile& f) {
         Box(*cam, Vec(f, c, "sixTrigger", Vector3{4, 120, 12}), true);
 }
 
+// What a person who has watched many balls knows: how fast throws and fielders are, how long a
+// pick-up and a stumping take, where a runner is home and what a dive gains.
+void TeachAutoPlayer(AutoPlayer& player, const DataFile& f) {
+    const DataFile fielding = DataFile::Load("fielding.json");
+    const json& fielder = fielding.root().value("fielder", json::object());
+    player.throwSpeed = fielding.Get(fielder, "throwBackSpeed", player.throwSpeed);
+    player.fielderSpeed = fielding.Get(fielder, "speed", player.fielderSpeed);
+    player.pickUpTime = fielding.Get(fielder, "animationDelay", player.pickUpTime);
+    player.stumpTime = f.Get(Section(f, "keeper"), "animationTime", player.stumpTime);
+    player.creaseLine = ReadPitchLines().poppingCreaseZ;
+    const json& b = Section(f, "batsmen");
+    player.diveLength = f.Get(b, "diveBy", player.diveLength);
+    player.diveSpeed = f.Get(b, "speed", 2.0f) + f.Get(b, "diveSpeed", 3.0f);
+}
+
 }  // namespace
 
 void AssembleField(Scene& scene, const SceneOptions& options) {
@@ -285,6 +300,8 @@ void AssembleField(Scene& scene, const SceneOptions& options) {
     RegisterFigureTemplates(scene);
     if (options.autoplay) {
         GameObject& player = scene.CreateObject("AutoPlayer");
-        player.AddComponent<AutoPlayer>()->skill = options.autoplaySkill;
+        auto* autoPlayer = player.AddComponent<AutoPlayer>();
+        autoPlayer->skill = options.autoplaySkill;
+        TeachAutoPlayer(*autoPlayer, f);
     }
 }
