@@ -1,43 +1,9 @@
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <new>
 #include <string>
 
+#include "../tests/AllocationCounter.h"
 #include "platform/runtime/Scene.h"
-
-// Counts allocations made while a benchmark frame runs; every other allocation passes through.
-namespace {
-
-bool counting = false;
-long allocations = 0;
-
-void* Allocate(std::size_t size) {
-    if (counting) ++allocations;
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-    return Allocate(size);
-}
-void* operator new[](std::size_t size) {
-    return Allocate(size);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -87,12 +53,12 @@ void BM_Frame(benchmark::State& state) {
     Scene scene(42);
     BuildScene(scene);
     for (int i = 0; i < 120; ++i) scene.Step(1.0f / FRAME_RATE);  // warm up: pools and vectors at size
-    allocations = 0;
+    long allocations = 0;
     long frames = 0;
     for (auto _ : state) {
-        counting = true;
+        AllocationCounter::Begin();
         scene.Step(1.0f / FRAME_RATE);
-        counting = false;
+        allocations += AllocationCounter::End();
         ++frames;
     }
     state.counters["allocs_per_frame"] = frames > 0 ? static_cast<double>(allocations) / frames : 0;

@@ -1,46 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <string>
 #include <vector>
 
+#include "AllocationCounter.h"
 #include "platform/art/ArtLibrary.h"
 #include "platform/art/PictureTable.h"
-
-// Every allocation of the test program goes through here; only the measured window counts.
-namespace {
-
-bool counting = false;
-long allocations = 0;
-
-void* Allocate(std::size_t size) {
-    if (counting) ++allocations;
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-    return Allocate(size);
-}
-void* operator new[](std::size_t size) {
-    return Allocate(size);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -66,14 +32,12 @@ TEST(ArtLibraryAllocationTest, FindingPaintedPicturesAllocatesNothing) {
                                             "Coin", "Field/Coin", "Teams/sheetIN1/Missing"};
     for (const std::string& n : names) library.Find(n);
 
-    allocations = 0;
-    counting = true;
+    AllocationCounter::Begin();
     int found = 0;
     for (int frame = 0; frame < 100; ++frame) {
         for (const std::string& n : names) found += library.Find(n) != nullptr ? 1 : 0;
     }
-    counting = false;
-    EXPECT_EQ(allocations, 0);
+    EXPECT_EQ(AllocationCounter::End(), 0);
     EXPECT_EQ(found, 400);
 }
 

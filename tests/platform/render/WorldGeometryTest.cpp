@@ -1,9 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
+#include "AllocationCounter.h"
 #include "RenderHarness.h"
 #include "platform/render/GroundRenderer.h"
 #include "platform/render/SpriteRenderer.h"
@@ -14,8 +11,6 @@
 
 namespace {
 
-std::atomic<long> allocations{0};
-
 GroundRenderer::Patch Square(float cx, float cz, float half, Color c) {
     GroundRenderer::Patch p;
     p.center = {cx, cz};
@@ -25,42 +20,6 @@ GroundRenderer::Patch Square(float cx, float cz, float half, Color c) {
 }
 
 }  // namespace
-
-// Counts every allocation of the test program, to show that drawing a steady scene makes none. Every
-// plain form is replaced together, so that what one allocates the matching one frees.
-void* operator new(std::size_t n) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n == 0 ? 1 : n)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t n) {
-    return operator new(n);
-}
-void* operator new(std::size_t n, const std::nothrow_t&) noexcept {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(n == 0 ? 1 : n);
-}
-void* operator new[](std::size_t n, const std::nothrow_t& t) noexcept {
-    return operator new(n, t);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, const std::nothrow_t&) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, const std::nothrow_t&) noexcept {
-    std::free(p);
-}
 
 TEST(ViewClipper, KeepsWhatIsInFrontAndCutsWhatCrossesTheNearPlane) {
     CameraProjection view;
@@ -167,12 +126,12 @@ TEST(WorldDrawing, ASteadySceneDrawsWithoutAllocating) {
         w.scene.Step(1.0f / 60);
         w.window.Render(w.scene);
     }
-    const long before = allocations.load();
+    AllocationCounter::Begin();
     for (int i = 0; i < 10; ++i) {
         ball.transform.localPosition.z += 0.01f;
         w.window.Render(w.scene);
     }
-    EXPECT_EQ(allocations.load() - before, 0);
+    EXPECT_EQ(AllocationCounter::End(), 0);
     EXPECT_EQ(w.window.world()->lastStats().drawn, 30 + 2);
 }
 

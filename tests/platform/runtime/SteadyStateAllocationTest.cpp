@@ -1,53 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <new>
-
+#include "AllocationCounter.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/runtime/Animator.h"
 #include "platform/runtime/SceneHarness.h"
-
-// Every allocation of the test program goes through here; only the measured window counts.
-namespace {
-
-bool counting = false;
-long allocations = 0;
-
-void* Allocate(std::size_t size) {
-    if (counting) ++allocations;
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-    return Allocate(size);
-}
-void* operator new[](std::size_t size) {
-    return Allocate(size);
-}
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    if (counting) ++allocations;
-    return std::malloc(size == 0 ? 1 : size);
-}
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
-    if (counting) ++allocations;
-    return std::malloc(size == 0 ? 1 : size);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -129,11 +86,9 @@ TEST(SteadyState, FramesOfABusySceneAllocateNothing) {
     RunFrames(scene, 120);
     const int ticksBefore = ticks, loopsBefore = sequenceLoops, changesBefore = spriteChanges;
     const int bouncesBefore = bouncer->bounces;
-    allocations = 0;
-    counting = true;
+    AllocationCounter::Begin();
     RunFrames(scene, 300);
-    counting = false;
-    EXPECT_EQ(allocations, 0);
+    EXPECT_EQ(AllocationCounter::End(), 0);
     // The window really was busy.
     EXPECT_GT(ticks, ticksBefore);
     EXPECT_GT(sequenceLoops, loopsBefore);
