@@ -137,7 +137,7 @@ void AssembleReview(Scene& scene, UIBuilder& ui, Transform& canvas) {
     umpire->display = &display;
 
     umpire->backdrop = &Plain(ui, d, "Backdrop", ThirdUmpireControl::PENDING_RED,
-                              layout.Rect("backdrop", {0.5f, 0.575f, 0.92f, 0.3f}), 24);
+                              layout.Rect("backdrop", {0.5f, 0.665f, 0.92f, 0.17f}), 24);
 
     // The big screen with the replay on it.
     GameObject& anim = FullScreen(ui, d, "ThirdUmpireAnim");
@@ -166,7 +166,7 @@ void AssembleReview(Scene& scene, UIBuilder& ui, Transform& canvas) {
                                    layout.Rect("umpire", {0.5f, 0.2f, 0.42f, 0.26f}))
                                .gameObject();
     const Box pending = layout.Rect("pendingBanner", {0.5f, 0.82f, 0.84f, 0.1f});
-    const Box decision = layout.Rect("decisionBanner", {0.5f, 0.66f, 0.8f, 0.12f});
+    const Box decision = layout.Rect("decisionBanner", {0.5f, 0.665f, 0.8f, 0.12f});
     umpire->DecisionPending =
         &Picture(ui, d, "DecisionPending", layout.Picture("pendingBanner", "Banner_DecisionPending"), pending,
                  BANNER_SCALE)
@@ -277,19 +277,19 @@ void AssembleGameOver(Scene& scene, UIBuilder& ui, Transform& canvas) {
     GameObject& share = FullScreen(ui, s, "ShareScreen");
     Transform& sh = share.transform;
     UIImage& sharePanel = ui.Panel(sh, "SharePanel", {1, 1});
-    Place(sharePanel.gameObject(), layout.Rect("share", {0.5f, 0.42f, 0.84f, 0.3f}));
+    Place(sharePanel.gameObject(), layout.Rect("share", {0.5f, 0.375f, 0.84f, 0.28f}));
     over->UpText =
-        &Label(ui, sh, "UpText", "TOP SCORE", layout.Rect("shareTitle", {0.5f, 0.515f, 0.8f, 0.05f}), 44,
+        &Label(ui, sh, "UpText", "TOP SCORE", layout.Rect("shareTitle", {0.5f, 0.465f, 0.8f, 0.05f}), 44,
                Color::FromHex("#F7C531"));
     over->DownText =
-        &Label(ui, sh, "DownText", "", layout.Rect("shareLine", {0.5f, 0.455f, 0.8f, 0.04f}), 34);
+        &Label(ui, sh, "DownText", "", layout.Rect("shareLine", {0.5f, 0.405f, 0.8f, 0.04f}), 34);
     UIButton& shareButton = ui.Button(sh, "ShareButton", "SHARE", {1, 1});
-    Place(shareButton.gameObject(), layout.Rect("shareButton", {0.3f, 0.34f, 0.34f, 0.07f}));
+    Place(shareButton.gameObject(), layout.Rect("shareButton", {0.3f, 0.3f, 0.34f, 0.07f}));
     shareButton.onClick = [] {
         if (GUIControl* gui = GUIControl::instance) gui->UI_GameOverShare();
     };
     UIButton& closeButton = ui.Button(sh, "CloseButton", "CLOSE", {1, 1});
-    Place(closeButton.gameObject(), layout.Rect("closeButton", {0.7f, 0.34f, 0.34f, 0.07f}));
+    Place(closeButton.gameObject(), layout.Rect("closeButton", {0.7f, 0.3f, 0.34f, 0.07f}));
     closeButton.onClick = [over] { over->CloseShareScreen(); };
     share.SetActive(false);
     over->ShareScreen = &share;
