@@ -2,6 +2,7 @@
 
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Scene.h"
+#include "store/AdvertStandIn.h"
 
 void StandInCamera::Complete(callback cb) {
     if (cb) Invoke("zoomed", 0, std::move(cb));
@@ -14,14 +15,17 @@ GameObject& Holder(Scene& scene, const char* name, const char* tag) {
     return scene.CreateObject(name, nullptr, tag);
 }
 
+template <class Interface, class StandIn>
+void AddIfMissing(Scene& scene, const char* name) {
+    if (scene.FindComponent<Interface>() == nullptr) Holder(scene, name, "Untagged").AddComponent<StandIn>();
+}
+
 }  // namespace
 
 void AssembleStandIns(Scene& scene) {
     if (scene.FindComponent<ICamera>() == nullptr) {
         Holder(scene, "StandInCamera", "MainCamera").AddComponent<StandInCamera>();
     }
-    if (scene.FindComponent<IGUIControl>() == nullptr)
-        Holder(scene, "StandInGUI", "GUI").AddComponent<StandInGUI>();
     if (scene.FindComponent<ISaveObjectiveData>() == nullptr &&
         scene.FindComponent<IObjectiveScript>() == nullptr) {
         Holder(scene, "StandInObjectives", "Untagged").AddComponent<StandInObjectives>();
@@ -29,4 +33,12 @@ void AssembleStandIns(Scene& scene) {
     if (scene.FindComponent<ISocialControl>() == nullptr) {
         Holder(scene, "StandInSocial", "Untagged").AddComponent<StandInSocial>();
     }
+    AddIfMissing<ISettingControl, StandInSettings>(scene, "StandInSettings");
+    AddIfMissing<IGiftControl, StandInGift>(scene, "StandInGift");
+    AddIfMissing<ICreditPanelControl, StandInCredits>(scene, "StandInCredits");
+    AddIfMissing<IFreeTeamGift, StandInFreeTeamGift>(scene, "StandInFreeTeamGift");
+    AddIfMissing<IFeedBackControl, StandInFeedBack>(scene, "StandInFeedBack");
+    AddIfMissing<IStoreItemControl, StandInStoreItem>(scene, "StandInStoreItem");
+    AddIfMissing<IScreenShotControl, StandInScreenShot>(scene, "StandInScreenShot");
+    AddIfMissing<IAdverts, AdvertStandIn>(scene, "AdvertStandIn");
 }

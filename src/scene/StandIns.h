@@ -6,7 +6,13 @@
 #include "platform/runtime/Component.h"
 #include "platform/runtime/Transform.h"
 #include "services/ISocialControl.h"
-#include "ui/IGUIControl.h"
+#include "ui/ICreditPanelControl.h"
+#include "ui/IFeedBackControl.h"
+#include "ui/IFreeTeamGift.h"
+#include "ui/IGiftControl.h"
+#include "ui/IScreenShotControl.h"
+#include "ui/ISettingControl.h"
+#include "ui/IStoreItemControl.h"
 
 class Scene;
 
@@ -27,18 +33,6 @@ public:
 
 private:
     void Complete(callback cb);
-};
-
-class StandInGUI : public Component, public IGUIControl {
-public:
-    void ShowStartAnimation(float) override {}
-    void ToggleLevel(bool, int, int, const std::string&, int) override {}
-    void DeactivateStoreObject() override {}
-    void ToggleHUD(bool) override {}
-    void ToggleGameOver(bool, int) override {}
-    void ToggleThirdUmpire(bool) override {}
-    void TogglePanel(bool) override {}
-    void Active_DRS_ThirdUmpire() override {}
 };
 
 class StandInObjectives : public Component, public ISaveObjectiveData, public IObjectiveScript {
@@ -67,6 +61,50 @@ public:
     int GetTargetScore() const override { return -1; }
     bool IsSignedIn() const override { return false; }
     void DoSignIn() override {}
+};
+
+// The screens of the store, gift, settings, rate and share issues: the GUI controller's switches
+// reach them and nothing shows yet.
+class StandInSettings : public Component, public ISettingControl {
+public:
+    void ShowSetting(bool) override {}
+    void PlaySetting(bool) override {}
+    void ToggleMute(bool) override {}
+    void ToggleDive(bool) override {}
+    void ToggleShake(bool) override {}
+    void ToggleButton(bool) override {}
+};
+
+class StandInGift : public Component, public IGiftControl {
+public:
+    void SetState(int) override {}
+    void ToggleActivate(bool) override {}
+};
+
+class StandInCredits : public Component, public ICreditPanelControl {
+public:
+    void ShowPanel(bool) override {}
+};
+
+class StandInFreeTeamGift : public Component, public IFreeTeamGift {
+public:
+    void SetState(int) override {}
+};
+
+class StandInFeedBack : public Component, public IFeedBackControl {
+public:
+    void SetState(int) override {}
+    void Set(bool) override {}
+};
+
+class StandInStoreItem : public Component, public IStoreItemControl {
+public:
+    void SetState(int) override {}
+};
+
+class StandInScreenShot : public Component, public IScreenShotControl {
+public:
+    void SetState(int) override {}
 };
 
 // Adds a stand-in for every collaborator the scene does not have yet; call after every other

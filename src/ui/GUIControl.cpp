@@ -84,6 +84,7 @@ const std::string* GUIControl::FindStorePicture(std::string_view spriteName) {
 void GUIControl::Awake() {
     instance = this;
     prefs_ = Prefs(scene().services().prefs);
+    if (pictures == nullptr) pictures = scene().services().pictures;
     LoadStorePictures(pictures);
     FindScreens();
 }

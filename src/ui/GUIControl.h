@@ -66,6 +66,7 @@ public:
     GameObject* IntroQuad = nullptr;
     GameObject* SecCamera = nullptr;
     GameObject* ball = nullptr;
+    // The art the store pictures come from (the scene's own when left unset).
     PictureSource* pictures = nullptr;
     // Where the link actions go: the support address, the game's store page, the download link.
     std::string supportEmail;

@@ -88,7 +88,7 @@ void HUDControl::SetHUDVariables(int totalRuns, int currRuns, int totalBall, int
     totalBalls = totalBall;
     currentBall = currBalls;
     OverallScore = Score();
-    SetText(UpRequiredScore, std::to_string(totalRuns));
+    ShowRunsRequired(totalRuns);
     SetText(currentScore, std::to_string(OverallScore));
     ShowBallsLeft();
     Show(underLine, false);
@@ -96,7 +96,15 @@ void HUDControl::SetHUDVariables(int totalRuns, int currRuns, int totalBall, int
 }
 
 void HUDControl::ShowBallsLeft() {
-    SetText(UpBallLeft, std::to_string(totalBalls - currentBall));
+    const std::string left = std::to_string(totalBalls - currentBall);
+    SetText(UpBallLeft, left);
+    SetText(up2Balls, left);
+}
+
+void HUDControl::ShowRunsRequired(int runs) {
+    const std::string required = std::to_string(runs);
+    SetText(UpRequiredScore, required);
+    SetText(up2Runs, required);
 }
 
 void HUDControl::UpdateBalls(int b) {
@@ -109,7 +117,7 @@ void HUDControl::UpdateScore(int curr, int r) {
     currentRuns = r;
     Uniform(scene(), ScoreTween, SCORE_BOUNCE, SCORE_BOUNCE_TIME);
     SetText(currentScore, std::to_string(curr));
-    SetText(UpRequiredScore, std::to_string(totalRunsRequired - r));
+    ShowRunsRequired(totalRunsRequired - r);
     StoreHighscore(curr);
 }
 

@@ -53,6 +53,9 @@ public:
     GameObject* NT = nullptr;
     GameObject* pausebutton = nullptr;
     GameObject* underLine = nullptr;
+    // The plate's own copies of the runs required and the balls left.
+    GameObject* up2Runs = nullptr;
+    GameObject* up2Balls = nullptr;
 
     void Awake() override;
     void Start() override;
@@ -85,6 +88,7 @@ private:
     void SlideIn(GameObject* button, Tween& slide, Ease ease);
     void SlideOut(GameObject* button, Tween& slide);
     void ShowBallsLeft();
+    void ShowRunsRequired(int runs);
     void MovePanel(float y);
     int Score() const;
 

@@ -1,6 +1,8 @@
 #include "ui/SlidePanelControl.h"
 
 #include "platform/runtime/GameObject.h"
+#include "platform/runtime/Scene.h"
+#include "ui/IAndroidBackButton.h"
 #include "ui/ScreenParts.h"
 
 using namespace ScreenParts;
@@ -9,6 +11,12 @@ void SlidePanelControl::ToggleActive(bool em) {
     Show(panel, em);
     Show(gameOverMenu, em);
     Show(mainButtons, em);
+    if (!em) return;
+    // The menu is the screen the back key now leaves, unless a pop-up of the game over is still up
+    // (it has its own state and returns here when it closes).
+    if (back_ == nullptr) back_ = scene().FindComponent<IAndroidBackButton>();
+    if (back_ != nullptr && back_->GetCurrentState() == IAndroidBackButton::TEMP)
+        back_->SetCurrentState(IAndroidBackButton::GAME_OVER);
 }
 
 bool SlidePanelControl::shown() const {

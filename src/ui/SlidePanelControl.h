@@ -4,6 +4,7 @@
 #include "ui/ISlidePanelControl.h"
 
 class GameObject;
+class IAndroidBackButton;
 
 // The block of the game-over menu and the main buttons, shown and hidden together.
 class SlidePanelControl : public Component, public ISlidePanelControl {
@@ -14,4 +15,7 @@ public:
 
     void ToggleActive(bool em) override;
     bool shown() const;
+
+private:
+    IAndroidBackButton* back_ = nullptr;
 };

@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include "ScreensHarness.h"
+#include "core/Keys.h"
+#include "levels/TimeControl.h"
+
+namespace {
+
+bool TapShown(const ScreensHarness& h) {
+    return ScreensHarness::Visible(h.level().TapButton);
+}
+
+// From launch: the intro, then the level screen of the first over, which waits on the tap button;
+// the tap starts play and the HUD shows the over.
+TEST(LevelScreen, FirstOverEndsOnTheTapButtonAndTheTapStartsPlay) {
+    ScreensHarness h;
+    ASSERT_TRUE(h.RunUntil([&] { return TapShown(h); }, 20)) << "the tap button never came";
+    EXPECT_EQ(h.gst().CurrentState(), GST::GAME_LEVEL);
+    EXPECT_TRUE(ScreensHarness::Visible(h.level().GetReady));
+    EXPECT_TRUE(ScreensHarness::Visible(h.level().TeamQuad));
+    EXPECT_FALSE(ScreensHarness::TextOf(h.level().vs).empty()) << "the match caption";
+    EXPECT_TRUE(ScreensHarness::Visible(h.level().StoreButton));
+    EXPECT_FALSE(ScreensHarness::Visible(h.hud().hud));
+    // It waits: nothing starts by itself.
+    h.Run(10);
+    EXPECT_EQ(h.gst().CurrentState(), GST::GAME_LEVEL);
+
+    h.TapOn(h.level().TapButton);
+    EXPECT_EQ(h.gst().CurrentState(), GST::GAME_PLAY);
+    h.Run(0.5);
+    EXPECT_TRUE(ScreensHarness::Visible(h.hud().hud));
+    EXPECT_FALSE(ScreensHarness::Visible(h.level().screen));
+    EXPECT_EQ(ScreensHarness::TextOf(h.hud().UpRequiredScore), std::to_string(h.hud().totalRunsRequired));
+    EXPECT_EQ(ScreensHarness::TextOf(h.hud().UpBallLeft), std::to_string(h.hud().totalBalls));
+    EXPECT_GT(h.hud().totalBalls, 0);
+    EXPECT_EQ(ScreensHarness::TextOf(h.hud().currentScore), "0");
+}
+
+// After a won over the celebration shows, and the next over starts by itself after the last bonus
+// time plus 2 s, without the tap button.
+TEST(LevelScreen, AfterAWinTheNextOverStartsByItself) {
+    ScreensHarness h;
+    ASSERT_TRUE(h.RunUntil([&] { return TapShown(h); }, 20));
+    h.gst().UpdateStreak(1);
+    TimeControl::instance->TimeToGo = 1.5f;
+    h.level().SetState(3);
+    h.Run(0.8);
+    EXPECT_TRUE(ScreensHarness::Visible(h.level().YouWon));
+    EXPECT_EQ(ScreensHarness::TextOf(h.level().WinNum), "1");
+    h.level().SetState(2);
+    const double from = h.scene.time().time;
+    bool tapSeen = false;
+    ASSERT_TRUE(h.RunUntil(
+        [&] {
+            tapSeen = tapSeen || TapShown(h);
+            return h.gst().CurrentState() == GST::GAME_PLAY;
+        },
+        10));
+    EXPECT_FALSE(tapSeen);
+    // Three 0.15 s steps bring the sequence to its end, then 1.5 + 2 s.
+    EXPECT_NEAR(h.scene.time().time - from, 0.45 + 3.5, 0.1);
+}
+
+// The sign-in prompt holds the sequence: no menu buttons, no tap button, until it is answered.
+TEST(LevelScreen, TheSignInPromptHoldsTheSequenceUntilAnswered) {
+    ScreensHarness h(5, [](MemoryKeyValueStore& p) {
+        p.SetInt("currentFirstMatchs", 3);
+        p.SetInt("currPlay", 1);
+    });
+    ASSERT_TRUE(h.RunUntil([&] { return ScreensHarness::Visible(h.level().SignIn); }, 20));
+    h.Run(5);
+    EXPECT_TRUE(h.level().waitingForSignIn());
+    EXPECT_FALSE(TapShown(h));
+    EXPECT_FALSE(ScreensHarness::Visible(h.level().StoreButton));
+    EXPECT_EQ(h.prefs.GetInt("currentFirstMatchs", -1), 0);
+    EXPECT_EQ(h.prefs.GetInt("currPlay", -1), 1);
+
+    h.TapOn(h.level().SignIn->FindDescendant("SignInHere"));
+    EXPECT_FALSE(ScreensHarness::Visible(h.level().SignIn));
+    EXPECT_EQ(h.social->signIns, 1);
+    EXPECT_EQ(h.prefs.GetInt("CheckSignIn", 0), 1);
+    ASSERT_TRUE(h.RunUntil([&] { return TapShown(h); }, 3));
+    EXPECT_TRUE(ScreensHarness::Visible(h.level().StoreButton));
+}
+
+TEST(LevelScreen, NoThanksAlsoResumesAndIsNotAskedAgain) {
+    ScreensHarness h(5, [](MemoryKeyValueStore& p) { p.SetInt("currentFirstMatchs", 3); });
+    ASSERT_TRUE(h.RunUntil([&] { return ScreensHarness::Visible(h.level().SignIn); }, 20));
+    h.Run(0.5);
+    h.TapOn(h.level().SignIn->FindDescendant("NoThanks"));
+    EXPECT_FALSE(ScreensHarness::Visible(h.level().SignIn));
+    EXPECT_EQ(h.prefs.GetInt("CheckSignIn", 0), 1);
+    ASSERT_TRUE(h.RunUntil([&] { return TapShown(h); }, 3));
+    EXPECT_EQ(h.social->signIns, 0);
+    h.prefs.SetInt("currentFirstMatchs", 5);
+    h.level().SetState(1);
+    h.Run(3);
+    EXPECT_FALSE(ScreensHarness::Visible(h.level().SignIn)) << "answered once: CheckSignIn is 1";
+    EXPECT_TRUE(TapShown(h));
+}
+
+TEST(LevelScreen, KillAllTapDuringTheSequenceKeepsTheTapButtonHidden) {
+    ScreensHarness h;
+    ASSERT_TRUE(h.RunUntil([&] { return TapShown(h); }, 20));
+    h.level().SetState(1);
+    h.Run(0.4);
+    h.level().KillAllTap();
+    h.Run(3);
+    EXPECT_FALSE(TapShown(h));
+    EXPECT_TRUE(ScreensHarness::Visible(h.level().StoreButton));
+}
+
+// The store button closes over the level screen and keeps the tap button from coming back under it.
+TEST(LevelScreen, TheStoreButtonOpensTheStoreOverTheLevelScreen) {
+    ScreensHarness h;
+    ASSERT_TRUE(h.RunUntil([&] { return TapShown(h); }, 20));
+    h.TapOn(h.level().StoreButton);
+    GameObject* store = h.scene.Find("StorePanel");
+    EXPECT_TRUE(ScreensHarness::Visible(store));
+    EXPECT_FALSE(TapShown(h));
+    h.gui().StoreBackButton();
+    EXPECT_FALSE(ScreensHarness::Visible(store));
+    EXPECT_TRUE(TapShown(h)) << "the menu elements the store covered come back";
+}
+
+}  // namespace
