@@ -19,8 +19,13 @@ play: build
 		./build/zintara --headless --autoplay --overs 20 $(ARGS); \
 	fi
 
+# Without a display the window tests run on a virtual one (Xvfb), as in CI.
 test: build
-	@cd build && ctest --output-on-failure -j $(JOBS)
+	@cd build && if [ -z "$$DISPLAY" ] && command -v xvfb-run > /dev/null; then \
+		xvfb-run -a -s "-screen 0 1024x1024x24" ctest --output-on-failure -j $(JOBS); \
+	else \
+		ctest --output-on-failure -j $(JOBS); \
+	fi
 
 bench: build
 	@./build/zintara_bench
