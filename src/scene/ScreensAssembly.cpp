@@ -320,7 +320,7 @@ LevelGUIControl& BuildLevel(Scene& scene, Layout& l, GUIControl& gui) {
     ticker.cornerRadius = 0;
     ticker.raycastTarget = false;
     l.Label(T(ticker), "Text",
-            "TAP TO RUN  \xE2\x80\xA2  SWIPE TO DIVE  \xE2\x80\xA2  PERFECT RUNS EARN A SIX", 18, {}, WHITE,
+            "TAP TO RUN  \xE2\x80\xA2  SWIPE TO DIVE  \xE2\x80\xA2  PERFECT RUNS EARN A SIX", 15, {}, WHITE,
             false);
     level->Ticker = G(ticker);
 
@@ -385,7 +385,7 @@ CdControl& BuildCounterBar(Scene& scene, Layout& l) {
 void BuildPanels(Scene& scene, Layout& l, GUIControl& gui, LevelGUIControl& level) {
     // The overlay behind pop-ups.
     GameObject& overlayRoot = ScreenRoot(scene, "Overlay");
-    auto* panel = scene.CreateObject("Panel").AddComponent<PanelControl>();
+    auto* panel = scene.CreateObject("PanelControl").AddComponent<PanelControl>();
     UIImage& dim = l.ui().Image(T(overlayRoot), "Dim", "", {0, 0});
     dim.color = DIM;
     if (auto* r = dim.gameObject().GetComponent<UIRect>()) {
@@ -398,7 +398,7 @@ void BuildPanels(Scene& scene, Layout& l, GUIControl& gui, LevelGUIControl& leve
 
     // The store's panel; its goods come with the store.
     GameObject& storeRoot = ScreenRoot(scene, "Store");
-    auto* scroll = scene.CreateObject("ScrollPanel").AddComponent<ScrollPanelControl>();
+    auto* scroll = scene.CreateObject("ScrollPanelControl").AddComponent<ScrollPanelControl>();
     UIImage& store = l.ui().Panel(T(storeRoot), "StorePanel", {0, 0});
     l.Place(store.gameObject(), "store.panel");
     const Vector2 storeSize = l.Size("store.panel");
@@ -417,7 +417,7 @@ void BuildPanels(Scene& scene, Layout& l, GUIControl& gui, LevelGUIControl& leve
 
     // The game-over menu and the main buttons, a few seconds after a game over.
     GameObject& slideRoot = ScreenRoot(scene, "SlidePanel");
-    auto* slide = scene.CreateObject("SlidePanel").AddComponent<SlidePanelControl>();
+    auto* slide = scene.CreateObject("SlidePanelControl").AddComponent<SlidePanelControl>();
     UIImage& menu = l.ui().Panel(T(slideRoot), "Menu", {0, 0});
     l.Place(menu.gameObject(), "slide.menu");
     const Vector2 menuSize = l.Size("slide.menu");

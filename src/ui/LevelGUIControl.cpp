@@ -220,6 +220,7 @@ void LevelGUIControl::WonOver() {
     if (time_ != nullptr) time_->ParticleToggle(true);
     Invoke("Celebrate", 0, [this] {
         Scene& s = scene();
+        if (sound_ != nullptr) sound_->PlayClip(SoundList::Victory);
         Show(Quad2, true);
         sequOn = s.tweens().NewSequence();
         sequOn.SetTarget(&gameObject());

@@ -3,6 +3,7 @@
 #include "ScreensHarness.h"
 #include "core/Keys.h"
 #include "levels/TimeControl.h"
+#include "scene/ScreensAssembly.h"
 
 namespace {
 
@@ -115,7 +116,8 @@ TEST(LevelScreen, TheStoreButtonOpensTheStoreOverTheLevelScreen) {
     ScreensHarness h;
     ASSERT_TRUE(h.RunUntil([&] { return TapShown(h); }, 20));
     h.TapOn(h.level().StoreButton);
-    GameObject* store = h.scene.Find("StorePanel");
+    GameObject* store = ScreensCanvas(h.scene).FindDescendant("StorePanel");
+    ASSERT_NE(store, nullptr);
     EXPECT_TRUE(ScreensHarness::Visible(store));
     EXPECT_FALSE(TapShown(h));
     h.gui().StoreBackButton();
