@@ -129,7 +129,9 @@ TEST_F(GameOverTest, GreatScoreOncePerLaunchNearTheRecord) {
     for (const Case c :
          {Case{140, FollowUp::None}, Case{150, FollowUp::NearRecord}, Case{150, FollowUp::None}}) {
         EXPECT_EQ(LoseWith(c.score, 160, 160), c.expected) << c.score;
-        if (c.expected == FollowUp::NearRecord) EXPECT_EQ(h.over->UpText->text, "GREAT SCORE");
+        if (c.expected == FollowUp::NearRecord) {
+            EXPECT_EQ(h.over->UpText->text, "GREAT SCORE");
+        }
         NewGame();
     }
     EXPECT_EQ(h.Key(Keys::Session), 1);
