@@ -3,7 +3,7 @@
 #include "platform/store/KeyValueStore.h"
 
 int Prefs::GetInt(std::string_view name, int defaultValue) const {
-    return store_ != nullptr ? store_->GetInt(std::string(name), defaultValue) : defaultValue;
+    return store_ != nullptr ? store_->GetInt(name, defaultValue) : defaultValue;
 }
 
 void Prefs::SetInt(std::string_view name, int value) const {
@@ -14,7 +14,7 @@ void Prefs::SetInt(std::string_view name, int value) const {
 
 std::string Prefs::GetString(std::string_view name, std::string_view defaultValue) const {
     const std::string fallback(defaultValue);
-    return store_ != nullptr ? store_->GetString(std::string(name), fallback) : fallback;
+    return store_ != nullptr ? store_->GetString(name, fallback) : fallback;
 }
 
 void Prefs::SetString(std::string_view name, std::string_view value) const {
@@ -24,5 +24,5 @@ void Prefs::SetString(std::string_view name, std::string_view value) const {
 }
 
 bool Prefs::HasKey(std::string_view name) const {
-    return store_ != nullptr && store_->HasKey(std::string(name));
+    return store_ != nullptr && store_->HasKey(name);
 }

@@ -1,6 +1,6 @@
 #include "platform/store/MemoryKeyValueStore.h"
 
-int MemoryKeyValueStore::GetInt(const std::string& key, int defaultValue) const {
+int MemoryKeyValueStore::GetInt(std::string_view key, int defaultValue) const {
     auto it = values_.find(key);
     if (it == values_.end()) return defaultValue;
     const int* v = std::get_if<int>(&it->second);
@@ -11,7 +11,7 @@ void MemoryKeyValueStore::SetInt(const std::string& key, int value) {
     values_[key] = value;
 }
 
-std::string MemoryKeyValueStore::GetString(const std::string& key, const std::string& defaultValue) const {
+std::string MemoryKeyValueStore::GetString(std::string_view key, const std::string& defaultValue) const {
     auto it = values_.find(key);
     if (it == values_.end()) return defaultValue;
     const std::string* v = std::get_if<std::string>(&it->second);
@@ -22,8 +22,8 @@ void MemoryKeyValueStore::SetString(const std::string& key, const std::string& v
     values_[key] = value;
 }
 
-bool MemoryKeyValueStore::HasKey(const std::string& key) const {
-    return values_.contains(key);
+bool MemoryKeyValueStore::HasKey(std::string_view key) const {
+    return values_.find(key) != values_.end();
 }
 
 void MemoryKeyValueStore::DeleteKey(const std::string& key) {

@@ -8,11 +8,11 @@
 // A store that lives only as long as the object: for tests and for runs without a save.
 class MemoryKeyValueStore : public KeyValueStore {
 public:
-    int GetInt(const std::string& key, int defaultValue = 0) const override;
+    int GetInt(std::string_view key, int defaultValue = 0) const override;
     void SetInt(const std::string& key, int value) override;
-    std::string GetString(const std::string& key, const std::string& defaultValue = "") const override;
+    std::string GetString(std::string_view key, const std::string& defaultValue = "") const override;
     void SetString(const std::string& key, const std::string& value) override;
-    bool HasKey(const std::string& key) const override;
+    bool HasKey(std::string_view key) const override;
     void DeleteKey(const std::string& key) override;
     void Save() override { ++saves_; }
     std::vector<Entry> All() const override;
@@ -20,6 +20,6 @@ public:
     int saveCount() const { return saves_; }
 
 private:
-    std::map<std::string, std::variant<int, std::string>> values_;
+    std::map<std::string, std::variant<int, std::string>, std::less<>> values_;
     int saves_ = 0;
 };

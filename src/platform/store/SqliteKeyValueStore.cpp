@@ -63,13 +63,13 @@ void SqliteKeyValueStore::Load() {
     }
 }
 
-const SqliteKeyValueStore::Value* SqliteKeyValueStore::Find(const std::string& key) const {
+const SqliteKeyValueStore::Value* SqliteKeyValueStore::Find(std::string_view key) const {
     if (auto it = pending_.find(key); it != pending_.end()) return it->second ? &*it->second : nullptr;
     if (auto it = saved_.find(key); it != saved_.end()) return &it->second;
     return nullptr;
 }
 
-int SqliteKeyValueStore::GetInt(const std::string& key, int defaultValue) const {
+int SqliteKeyValueStore::GetInt(std::string_view key, int defaultValue) const {
     const Value* value = Find(key);
     const int* number = value != nullptr ? std::get_if<int>(value) : nullptr;
     return number != nullptr ? *number : defaultValue;
@@ -79,7 +79,7 @@ void SqliteKeyValueStore::SetInt(const std::string& key, int value) {
     pending_[key] = Value(value);
 }
 
-std::string SqliteKeyValueStore::GetString(const std::string& key, const std::string& defaultValue) const {
+std::string SqliteKeyValueStore::GetString(std::string_view key, const std::string& defaultValue) const {
     const Value* value = Find(key);
     const std::string* text = value != nullptr ? std::get_if<std::string>(value) : nullptr;
     return text != nullptr ? *text : defaultValue;
@@ -89,7 +89,7 @@ void SqliteKeyValueStore::SetString(const std::string& key, const std::string& v
     pending_[key] = Value(value);
 }
 
-bool SqliteKeyValueStore::HasKey(const std::string& key) const {
+bool SqliteKeyValueStore::HasKey(std::string_view key) const {
     return Find(key) != nullptr;
 }
 

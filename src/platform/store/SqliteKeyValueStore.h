@@ -14,11 +14,11 @@ class SqliteKeyValueStore : public KeyValueStore {
 public:
     explicit SqliteKeyValueStore(std::shared_ptr<SaveFile> save);
 
-    int GetInt(const std::string& key, int defaultValue = 0) const override;
+    int GetInt(std::string_view key, int defaultValue = 0) const override;
     void SetInt(const std::string& key, int value) override;
-    std::string GetString(const std::string& key, const std::string& defaultValue = "") const override;
+    std::string GetString(std::string_view key, const std::string& defaultValue = "") const override;
     void SetString(const std::string& key, const std::string& value) override;
-    bool HasKey(const std::string& key) const override;
+    bool HasKey(std::string_view key) const override;
     void DeleteKey(const std::string& key) override;
     // Commits the pending writes; when the file refuses them they stay pending for the next Save().
     void Save() override;
@@ -31,11 +31,11 @@ private:
     using Value = std::variant<int, std::string>;
 
     void Load();
-    const Value* Find(const std::string& key) const;
+    const Value* Find(std::string_view key) const;
 
     std::shared_ptr<SaveFile> save_;
-    std::map<std::string, Value> saved_;
+    std::map<std::string, Value, std::less<>> saved_;
     // A pending write; no value is a pending delete.
-    std::map<std::string, std::optional<Value>> pending_;
+    std::map<std::string, std::optional<Value>, std::less<>> pending_;
     bool reportedSaveFailure_ = false;
 };
