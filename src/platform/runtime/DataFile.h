@@ -1,7 +1,11 @@
 #pragma once
 
+#include <cmath>
 #include <initializer_list>
+#include <limits>
 #include <string>
+#include <type_traits>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -25,15 +29,22 @@ public:
             Report(key, "is missing");
             return fallback;
         }
+        const nlohmann::json& value = obj.at(key);
+        if (!Fits<T>(value)) {
+            Report(key, "has the wrong type");
+            return fallback;
+        }
         try {
-            return obj.at(key).get<T>();
+            return value.get<T>();
         } catch (const nlohmann::json::exception&) {
             Report(key, "has the wrong type");
             return fallback;
         }
     }
+    // A file that could not be read was reported once when loaded: its keys need no line each.
     template <class T>
     T Get(const char* key, T fallback) const {
+        if (!ok_) return fallback;
         return Get<T>(root_, key, fallback);
     }
     // Reports every key of obj not in the known list (a typo in a data file should not pass silently).
@@ -42,6 +53,26 @@ public:
     void Report(const std::string& key, const std::string& problem) const;
 
 private:
+    // The JSON library turns any number or truth value into any arithmetic type: 2.5 would read
+    // as 2 and true as 1, and a whole number too large for its type is undefined behaviour.
+    template <class T>
+    static bool Fits(const nlohmann::json& value) {
+        if constexpr (std::is_same_v<T, bool>) {
+            return value.is_boolean();
+        } else if constexpr (std::is_integral_v<T>) {
+            if (value.is_number_unsigned()) {
+                return std::in_range<T>(value.get<nlohmann::json::number_unsigned_t>());
+            }
+            return value.is_number_integer() &&
+                   std::in_range<T>(value.get<nlohmann::json::number_integer_t>());
+        } else if constexpr (std::is_floating_point_v<T>) {
+            return value.is_number() &&
+                   std::fabs(value.get<double>()) <= static_cast<double>(std::numeric_limits<T>::max());
+        } else {
+            return true;
+        }
+    }
+
     std::string name_;
     nlohmann::json root_ = nlohmann::json::object();
     bool ok_ = false;
