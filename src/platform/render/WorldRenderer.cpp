@@ -42,6 +42,44 @@ float AbsOr(float v, float fallback) {
     return std::fabs(v) > 1e-6f ? std::fabs(v) : fallback;
 }
 
+// How large a sprite stands in the world and where its corner lies from its spot.
+struct SpriteExtent {
+    float width = 0;
+    float height = 0;
+    float left = 0;
+    float bottom = 0;
+};
+
+// The picture's size at its own pixels per unit, or the fallback size when it has no picture. A
+// mirrored picture turns about its pivot, so the figure stays on its spot.
+SpriteExtent ExtentOf(const Picture* picture, Vector3 scale, Vector2 fallback, float fallbackPivotY,
+                      bool mirror) {
+    SpriteExtent e{fallback.x, fallback.y, 0, 0};
+    float pivotX = 0.5f;
+    float pivotY = fallbackPivotY;
+    if (picture != nullptr) {
+        const float ppu = picture->pixelsPerUnit > 0 ? picture->pixelsPerUnit : 100.0f;
+        e.width = static_cast<float>(picture->width) / ppu * std::fabs(scale.x);
+        e.height = static_cast<float>(picture->height) / ppu * std::fabs(scale.y);
+        pivotX = picture->pivotX;
+        pivotY = picture->pivotY;
+    }
+    e.left = -(mirror ? 1.0f - pivotX : pivotX) * e.width;
+    e.bottom = -pivotY * e.height;
+    return e;
+}
+
+// The sprite's texture with its picture; both null when either is missing.
+SDL_Texture* SpriteTexture(TextureCache* textures, const SpriteRenderer& s, const Picture*& picture) {
+    picture = nullptr;
+    SDL_Texture* texture = textures != nullptr ? textures->Texture(s.ShownSprite(), &picture) : nullptr;
+    if (texture == nullptr || picture == nullptr) {
+        picture = nullptr;
+        return nullptr;
+    }
+    return texture;
+}
+
 }  // namespace
 
 WorldRenderer::WorldRenderer(SDL_Renderer* renderer, TextureCache* textures)
@@ -435,29 +473,13 @@ void WorldRenderer::QueueBillboard(Vector3 anchor, float left, float bottom, flo
 
 void WorldRenderer::DrawSprite(const SpriteRenderer& s) {
     const Picture* picture = nullptr;
-    SDL_Texture* texture = textures_ != nullptr ? textures_->Texture(s.ShownSprite(), &picture) : nullptr;
+    SDL_Texture* texture = SpriteTexture(textures_, s, picture);
     const Transform& tf = s.transform();
     const Vector3 scale = tf.lossyScale();
     const bool mirror = scale.x < 0;
-    float w = 0;
-    float h = 0;
-    float pivotX = 0.5f;
-    float pivotY = 0.0f;
-    if (texture != nullptr && picture != nullptr) {
-        const float ppu = picture->pixelsPerUnit > 0 ? picture->pixelsPerUnit : 100.0f;
-        w = static_cast<float>(picture->width) / ppu * std::fabs(scale.x);
-        h = static_cast<float>(picture->height) / ppu * std::fabs(scale.y);
-        pivotX = picture->pivotX;
-        pivotY = picture->pivotY;
-    } else {
-        texture = nullptr;
-        w = s.fallbackSize.x * std::fabs(scale.x);
-        h = s.fallbackSize.y * std::fabs(scale.y);
-    }
-    if (w <= 0 || h <= 0) return;
-    // A mirrored picture turns about its pivot, so the figure stays on its spot.
-    const float left = -(mirror ? 1.0f - pivotX : pivotX) * w;
-    const float bottom = -pivotY * h;
+    const Vector2 fallback{s.fallbackSize.x * std::fabs(scale.x), s.fallbackSize.y * std::fabs(scale.y)};
+    const SpriteExtent e = ExtentOf(picture, scale, fallback, 0.0f, mirror);
+    if (e.width <= 0 || e.height <= 0) return;
     const Vector3 position = tf.position();
     if (s.facing == SpriteRenderer::Facing::Upright) {
         Vector3 right = view_.Right();
@@ -465,12 +487,12 @@ void WorldRenderer::DrawSprite(const SpriteRenderer& s) {
         right = right.SqrMagnitude() > 1e-8f ? right.Normalized() : Vector3{1, 0, 0};
         const Vector3 up{0, 1, 0};
         const float u0 = mirror ? 1.0f : 0.0f;
-        QueueGrid(position + right * left + up * bottom, right * w, up * h, u0, 1, 1.0f - u0, 0, s.color,
-                  TILTED_CELLS);
+        QueueGrid(position + right * e.left + up * e.bottom, right * e.width, up * e.height, u0, 1, 1.0f - u0,
+                  0, s.color, TILTED_CELLS);
     } else {
         const Vector3 anchor = view_.ToCameraSpace(position);
         if (anchor.z <= view_.nearClip) return;
-        QueueBillboard(anchor, left, bottom, w, h, mirror, s.color);
+        QueueBillboard(anchor, e.left, e.bottom, e.width, e.height, mirror, s.color);
     }
     Flush(texture);
     ++stats_.drawn;
@@ -478,33 +500,20 @@ void WorldRenderer::DrawSprite(const SpriteRenderer& s) {
 
 void WorldRenderer::DrawFlat(const SpriteRenderer& s) {
     const Picture* picture = nullptr;
-    SDL_Texture* texture = textures_ != nullptr ? textures_->Texture(s.ShownSprite(), &picture) : nullptr;
+    SDL_Texture* texture = SpriteTexture(textures_, s, picture);
     const Transform& tf = s.transform();
     const Vector3 scale = tf.lossyScale();
     const bool mirror = scale.x < 0;
-    float w = s.fallbackSize.x * std::fabs(scale.x);
-    float d = s.fallbackSize.y * AbsOr(scale.z, 1.0f);
-    float pivotX = 0.5f;
-    float pivotY = 0.5f;
-    if (texture != nullptr && picture != nullptr) {
-        const float ppu = picture->pixelsPerUnit > 0 ? picture->pixelsPerUnit : 100.0f;
-        w = static_cast<float>(picture->width) / ppu * std::fabs(scale.x);
-        d = static_cast<float>(picture->height) / ppu * std::fabs(scale.y);
-        pivotX = picture->pivotX;
-        pivotY = picture->pivotY;
-    } else {
-        texture = nullptr;
-    }
-    if (w <= 0 || d <= 0) return;
+    const Vector2 fallback{s.fallbackSize.x * std::fabs(scale.x), s.fallbackSize.y * AbsOr(scale.z, 1.0f)};
+    const SpriteExtent e = ExtentOf(picture, scale, fallback, 0.5f, mirror);
+    if (e.width <= 0 || e.height <= 0) return;
     const Quaternion rot = tf.rotation();
     const Vector3 right = rot * Vector3{1, 0, 0};
     const Vector3 ahead = rot * Vector3{0, 0, 1};
-    const float left = -(mirror ? 1.0f - pivotX : pivotX) * w;
-    const float back = -pivotY * d;
     const float u0 = mirror ? 1.0f : 0.0f;
     Flush(nullptr);
-    QueueGrid(tf.position() + right * left + ahead * back, right * w, ahead * d, u0, 1, 1.0f - u0, 0, s.color,
-              TILTED_CELLS);
+    QueueGrid(tf.position() + right * e.left + ahead * e.bottom, right * e.width, ahead * e.height, u0, 1,
+              1.0f - u0, 0, s.color, TILTED_CELLS);
     Flush(texture);
     ++stats_.drawn;
 }
