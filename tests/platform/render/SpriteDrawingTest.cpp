@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <functional>
 
 #include "RenderHarness.h"
@@ -173,8 +174,10 @@ TEST(SpriteDrawing, TextStandsAtItsAnchor) {
     t->text = "WIDE";
     t->characterSize = 0.5f;
     t->anchor = TextMesh::Anchor::LowerLeft;
+    if (!std::filesystem::exists("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"))
+        GTEST_SKIP() << "no font on this machine";
     w.Draw();
-    if (w.DrawnCount() == 0) GTEST_SKIP() << "no font on this machine";
+    ASSERT_GT(w.DrawnCount(), 0) << "the text was drawn";
     // Everything drawn lies above and to the right of the anchor, the screen centre.
     for (int y = 0; y < OffscreenWorld::H; ++y) {
         for (int x = 0; x < OffscreenWorld::W; ++x) {
