@@ -1,9 +1,12 @@
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <string>
 
 #include "../tests/AllocationCounter.h"
+#include "app/ServiceHost.h"
 #include "platform/runtime/Scene.h"
+#include "scene/SceneAssembly.h"
 
 namespace {
 
@@ -67,5 +70,39 @@ void BM_Frame(benchmark::State& state) {
     state.counters["routines"] = ROUTINES;
 }
 BENCHMARK(BM_Frame)->Unit(benchmark::kMicrosecond);
+
+// The match itself, headless, with the built-in player batting over after over: what a frame of the
+// real game costs and how often it reaches for the heap (new overs build their fielders, so not
+// every frame can be free of it).
+void BM_MatchFrame(benchmark::State& state) {
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "zintara-bench-match";
+    std::filesystem::remove_all(dir);
+    {
+        ServiceHost host(dir.string(), false);
+        Scene scene(7);
+        scene.services() = host.services();
+        SceneOptions options;
+        options.autoplay = true;
+        AssembleScene(scene, options);
+        for (int i = 0; i < 600; ++i) scene.Step(1.0f / FRAME_RATE);
+        long allocations = 0;
+        long allocatingFrames = 0;
+        long frames = 0;
+        for (auto _ : state) {
+            AllocationCounter::Begin();
+            scene.Step(1.0f / FRAME_RATE);
+            const long n = AllocationCounter::End();
+            allocations += n;
+            allocatingFrames += n > 0 ? 1 : 0;
+            ++frames;
+        }
+        const double perFrame = frames > 0 ? static_cast<double>(frames) : 1.0;
+        state.counters["allocs_per_frame"] = static_cast<double>(allocations) / perFrame;
+        state.counters["allocating_frames"] = static_cast<double>(allocatingFrames) / perFrame;
+        state.counters["game_seconds"] = scene.time().time;
+    }
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_MatchFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
