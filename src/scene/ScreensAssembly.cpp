@@ -5,6 +5,7 @@
 #include <string>
 
 #include "field/Batsman.h"
+#include "field/CameraScript.h"
 #include "platform/render/TextMesh.h"
 #include "platform/runtime/DataFile.h"
 #include "platform/runtime/GameObject.h"
@@ -23,14 +24,18 @@
 #include "ui/GUIControl.h"
 #include "ui/HUDControl.h"
 #include "ui/HUDperfectScript.h"
+#include "ui/ImageJump.h"
 #include "ui/ImageTween.h"
+#include "ui/Jump.h"
 #include "ui/JustTween.h"
 #include "ui/LevelGUIControl.h"
 #include "ui/MeterUIscript.h"
 #include "ui/PanelControl.h"
 #include "ui/PerfectGUI.h"
 #include "ui/ScrollPanelControl.h"
+#include "ui/SixVortle.h"
 #include "ui/SlidePanelControl.h"
+#include "ui/StripButton.h"
 
 namespace {
 
@@ -255,6 +260,18 @@ HUDControl& BuildHud(Scene& scene, Layout& l) {
     hud->PerfectUI = &perfect;
     perfect.SetActive(false);
 
+    // The commentator's call-out over a power shot, shown by the camera's six trigger.
+    UIImage& vortle = l.Picture(T(root), "Vortle", "cheerleader1", "hud.vortle");
+    vortle.gameObject().SetActive(false);
+    vortle.gameObject().AddComponent<SixVortle>();
+    if (GameObject* cam = scene.FindWithTag("MainCamera")) {
+        if (auto* script = cam->GetComponent<CameraScript>()) {
+            script->Vortle = G(vortle);
+            script->PauseButton = hud->pausebutton;
+            script->sixMeter = &meterObject;
+        }
+    }
+
     // The "perfect" text over each runner.
     for (const char* tag : {"Batsman1", "Batsman2"}) {
         GameObject* runner = scene.FindWithTag(tag);
@@ -281,7 +298,11 @@ LevelGUIControl& BuildLevel(Scene& scene, Layout& l, GUIControl& gui) {
     UIImage& quad2 = l.Plate(T(root), "Quad2", "level.quad2", Color::FromHex("#2EAD4BD0"));
     quad2.cornerRadius = 0;
     level->Quad2 = G(quad2);
-    level->One = G(l.Picture(T(root), "One", "Glyph_Trophy", "level.one"));
+    UIImage& one = l.Picture(T(root), "One", "Glyph_Trophy", "level.one");
+    level->One = G(one);
+    auto* bob = one.gameObject().AddComponent<ImageJump>();
+    bob->lowHeight = l.Box("level.one")[1];
+    bob->highHeight = bob->lowHeight + 0.01f;
     level->GetReady = G(l.Picture(T(root), "GetReady", "Banner_GetReady", "level.getReady"));
     UIImage& team = l.Plate(T(root), "TeamQuad", "level.teamQuad");
     level->TeamQuad = G(team);
@@ -428,7 +449,12 @@ void BuildPanels(Scene& scene, Layout& l, GUIControl& gui, LevelGUIControl& leve
     play.onClick = [] {
         if (AndroidBackButton::instance != nullptr) AndroidBackButton::instance->SwitchState(5);
     };
+    // The play button hops now and then: from its place in the menu by 0.02 H.
+    auto* hop = play.gameObject().AddComponent<Jump>();
+    hop->restHeight = 0.22f * menuSize.y / scene.screenSize().y;
+    hop->upHeight = hop->restHeight + 0.02f;
     GameObject& buttons = l.ui().Element(T(menu), "MainButtons", {menuSize.x, 0.3f * menuSize.y});
+    auto* strip = buttons.AddComponent<StripButton>();
     buttons.transform.localPosition = {0, -0.2f * menuSize.y, 0};
     const std::array<std::pair<const char*, void (GUIControl::*)()>, 4> actions{
         {{"SHOP", &GUIControl::StoreButton},
@@ -441,6 +467,7 @@ void BuildPanels(Scene& scene, Layout& l, GUIControl& gui, LevelGUIControl& leve
         b.transform().localPosition = {(static_cast<float>(i) - 1.5f) * 0.235f * menuSize.x, 0, 0};
         if (UIText* label = UIBuilder::LabelOf(b)) label->style.fontSize = 22;
         b.onClick = [&gui, action = actions[i].second] { (gui.*action)(); };
+        if (i < strip->buttons.size()) strip->buttons[i] = G(b);
     }
     slide->panel = &slideRoot;
     slide->gameOverMenu = G(menu);

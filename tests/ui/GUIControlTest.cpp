@@ -9,8 +9,10 @@
 #include "scene/ScreensAssembly.h"
 #include "ui/AndroidBackButton.h"
 #include "ui/CdControl.h"
+#include "ui/Disable.h"
 #include "ui/Glow.h"
 #include "ui/ImageTween.h"
+#include "ui/Jump.h"
 #include "ui/SixVortle.h"
 
 namespace {
@@ -197,6 +199,52 @@ TEST(SmallEffects, CreaseGlowColoursAndFades) {
     glow->canGlow = false;
     glow->StartGlow(0, 1, 0, 1);
     EXPECT_FLOAT_EQ(rend->color.a, 0);
+}
+
+}  // namespace
+
+namespace {
+
+GameObject& Element(ScreensHarness& h, const char* name) {
+    GameObject& o = h.scene.CreateObject(name, &ScreensCanvas(h.scene).transform);
+    o.AddComponent<UIRect>();
+    return o;
+}
+
+// A hop every two seconds, that stops where it is when hidden and starts over when shown.
+TEST(SmallEffects, JumpHopsAndStopsWhenHidden) {
+    ScreensHarness h;
+    h.Frame();
+    const float H = h.scene.screenSize().y;
+    GameObject& o = Element(h, "Hopper");
+    o.transform.localPosition.y = 0.07f * H;
+    o.SetActive(false);
+    o.AddComponent<Jump>();
+    o.SetActive(true);
+    h.Run(1.9);
+    EXPECT_FLOAT_EQ(o.transform.localPosition.y, 0.07f * H) << "it waits two seconds";
+    h.Run(0.45);
+    EXPECT_NEAR(o.transform.localPosition.y, 0.09f * H, 2) << "up after 0.3 s";
+    o.SetActive(false);
+    const float stopped = o.transform.localPosition.y;
+    h.Run(1);
+    EXPECT_FLOAT_EQ(o.transform.localPosition.y, stopped);
+}
+
+TEST(SmallEffects, DisablePopsAndRemovesItself) {
+    ScreensHarness h;
+    h.Frame();
+    GameObject& o = Element(h, "Pop");
+    o.transform.localScale = {2, 2, 2};
+    o.SetActive(false);
+    o.AddComponent<Disable>();
+    o.SetActive(true);
+    EXPECT_FLOAT_EQ(o.transform.localScale.x, 0);
+    h.Run(0.5);
+    EXPECT_GT(o.transform.localScale.x, 0.5f);
+    h.Run(0.6);
+    EXPECT_FALSE(o.activeSelf());
+    EXPECT_FLOAT_EQ(o.transform.localScale.x, 1);
 }
 
 }  // namespace
