@@ -3,9 +3,15 @@
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Scene.h"
 #include "store/AdvertStandIn.h"
+#include "ui/IAndroidBackButton.h"
 
 void StandInCamera::Complete(callback cb) {
     if (cb) Invoke("zoomed", 0, std::move(cb));
+}
+
+void StandInFeedBack::Set(bool) {
+    if (auto* back = scene().FindComponent<IAndroidBackButton>())
+        back->SetCurrentState(IAndroidBackButton::GAME_OVER);
 }
 
 namespace {

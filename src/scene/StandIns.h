@@ -91,10 +91,13 @@ public:
     void SetState(int) override {}
 };
 
+// The rate prompt puts up nothing, but an answer (the back key's "no") closes it as the real one
+// does, handing the back key to the game-over menu; otherwise the key would stay on a prompt that
+// is not there.
 class StandInFeedBack : public Component, public IFeedBackControl {
 public:
     void SetState(int) override {}
-    void Set(bool) override {}
+    void Set(bool) override;
 };
 
 class StandInStoreItem : public Component, public IStoreItemControl {

@@ -148,3 +148,20 @@ TEST(ScreensLoop, BuiltInPlayerBuysTheReviewWhenItCanPayAndDeclinesOtherwise) {
 }
 
 }  // namespace
+
+namespace {
+
+// After four launches with the prompt armed, a game over asks for a rating; the player answers it
+// with the back key and goes on to the next game.
+TEST(ScreensLoop, RatePromptIsAnsweredAndTheGameGoesOn) {
+    ScreensHarness h(5, true);
+    h.prefs.SetInt("ratekro", 4);
+    h.prefs.SetInt("GlobalRate", 1);
+    ASSERT_TRUE(h.RunUntil(
+        [&] { return AndroidBackButton::instance->GetCurrentState() == IAndroidBackButton::FEEDBACK; }, 900));
+    EXPECT_EQ(GameOverGUIControl::instance->lastFollowUp(), GameOverGUIControl::FollowUp::RatePrompt);
+    EXPECT_EQ(h.Key("ratekro"), 0);
+    EXPECT_TRUE(h.RunUntil([&] { return h.Key("LoseCount") >= 2; }, 900)) << h.Key("LoseCount");
+}
+
+}  // namespace
