@@ -296,7 +296,7 @@ void AssembleField(Scene& scene, const SceneOptions& options) {
     GameObject& coins = scene.CreateObject("CoinSpawner", nullptr, "CoinSpawner");
     DressCoinSpawner(coins);
     GameObject& teams = scene.CreateObject("TeamHandler", nullptr, "TeamHandler");
-    DressTeamHandler(teams);
+    DressTeamHandler(teams, scene.services().pictures);
     RegisterFigureTemplates(scene);
     if (options.autoplay) {
         GameObject& player = scene.CreateObject("AutoPlayer");
