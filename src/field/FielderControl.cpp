@@ -90,6 +90,9 @@ float FielderControl::GetReturnTime(Vector3 to) const {
 
 void FielderControl::ChaseBall(Vector3 target, float t, bool reallyChase) {
     StopRoutine();
+    // A chase that stops his own throw (an overthrow coming back to him) would otherwise leave his
+    // box off, and nobody would ever field the ball.
+    if (collider != nullptr) collider->SetEnabled(true);
     hasTouchedBall = false;
     chaseBall = true;
     if (reallyChase) routine_ = StartCoroutine(Chase(target, t));
