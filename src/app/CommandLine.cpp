@@ -29,10 +29,21 @@ std::string NonNegative(double v, double& out, const char* what) {
 
 const std::vector<Flag>& Flags() {
     static const std::vector<Flag> flags = {
-        {"--help", nullptr, "print this help and exit", [](Options& o, const std::string&) { o.help = true; return std::string(); }},
+        {"--help", nullptr, "print this help and exit",
+         [](Options& o, const std::string&) {
+             o.help = true;
+             return std::string();
+         }},
         {"--headless", nullptr, "run without a window or sound, as fast as the machine allows",
-         [](Options& o, const std::string&) { o.headless = true; return std::string(); }},
-        {"--mute", nullptr, "open no audio device", [](Options& o, const std::string&) { o.mute = true; return std::string(); }},
+         [](Options& o, const std::string&) {
+             o.headless = true;
+             return std::string();
+         }},
+        {"--mute", nullptr, "open no audio device",
+         [](Options& o, const std::string&) {
+             o.mute = true;
+             return std::string();
+         }},
         {"--seed", "N", "seed the random generator (default: from the clock)",
          [](Options& o, const std::string& v) {
              uint64_t n = 0;
@@ -40,7 +51,8 @@ const std::vector<Flag>& Flags() {
              o.seed = n;
              return std::string();
          }},
-        {"--data-dir", "DIR", "keep the save in DIR (default: $XDG_DATA_HOME/zintara or ~/.local/share/zintara)",
+        {"--data-dir", "DIR",
+         "keep the save in DIR (default: $XDG_DATA_HOME/zintara or ~/.local/share/zintara)",
          [](Options& o, const std::string& v) {
              if (v.empty()) return std::string("--data-dir needs a folder");
              o.dataDir = v;
@@ -54,14 +66,19 @@ const std::vector<Flag>& Flags() {
              if (err.empty()) o.seconds = out;
              return err;
          }},
-        {"--overs", "N", "stop after N overs", [](Options& o, const std::string& v) {
+        {"--overs", "N", "stop after N overs",
+         [](Options& o, const std::string& v) {
              int n = 0;
-             if (!ParseNumber(v, n) || n < 1) return "--overs needs a whole number of 1 or more, not \"" + v + "\"";
+             if (!ParseNumber(v, n) || n < 1)
+                 return "--overs needs a whole number of 1 or more, not \"" + v + "\"";
              o.overs = n;
              return std::string();
          }},
         {"--autoplay", nullptr, "let the built-in player play (an attract mode in a window)",
-         [](Options& o, const std::string&) { o.autoplay = true; return std::string(); }},
+         [](Options& o, const std::string&) {
+             o.autoplay = true;
+             return std::string();
+         }},
         {"--autoplay-skill", "X", "how well the built-in player plays, 0 to 1 (default 0.8)",
          [](Options& o, const std::string& v) {
              float x = 0;
@@ -83,7 +100,10 @@ const std::vector<Flag>& Flags() {
              return std::string();
          }},
         {"--dump-store", nullptr, "print the save as one JSON object and exit",
-         [](Options& o, const std::string&) { o.dumpStore = true; return std::string(); }},
+         [](Options& o, const std::string&) {
+             o.dumpStore = true;
+             return std::string();
+         }},
         {"--screenshot", "FILE", "save a PNG of the frame shown at the time given by --at, then exit",
          [](Options& o, const std::string& v) {
              if (v.empty()) return std::string("--screenshot needs a file name");
@@ -138,14 +158,16 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
     }
     const Options& o = parsed.options;
     if (o.screenshotAt && o.screenshot.empty()) parsed.error = "--at goes with --screenshot";
-    if (!o.replay.empty() && !o.record.empty()) parsed.error = "--replay and --record cannot be used together";
+    if (!o.replay.empty() && !o.record.empty())
+        parsed.error = "--replay and --record cannot be used together";
     return parsed;
 }
 
 std::string UsageText() {
     std::string text = "usage: zintara [options]\n";
     for (const Flag& f : Flags()) {
-        std::string left = std::string("  ") + f.name + (f.value != nullptr ? std::string(" ") + f.value : "");
+        std::string left =
+            std::string("  ") + f.name + (f.value != nullptr ? std::string(" ") + f.value : "");
         if (left.size() < 24) left.resize(24, ' ');
         text += left + " " + f.help + "\n";
     }

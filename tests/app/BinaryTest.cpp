@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <string>
 
-#include <nlohmann/json.hpp>
 #include <sys/wait.h>
+#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -17,7 +17,8 @@ struct GameRun {
 
 // Runs the game binary with arguments; stderr goes to /dev/null unless asked for.
 GameRun RunGame(const std::string& args, bool withStderr = false) {
-    const std::string cmd = std::string(ZINTARA_BINARY) + " " + args + (withStderr ? " 2>&1" : " 2>/dev/null");
+    const std::string cmd =
+        std::string(ZINTARA_BINARY) + " " + args + (withStderr ? " 2>&1" : " 2>/dev/null");
     FILE* pipe = popen(cmd.c_str(), "r");
     GameRun run{-1, ""};
     if (pipe == nullptr) return run;

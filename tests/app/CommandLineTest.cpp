@@ -3,8 +3,9 @@
 #include <gtest/gtest.h>
 
 TEST(CommandLine, ReadsEveryKindOfValue) {
-    const ParsedCommandLine p = ParseCommandLine({"--headless", "--seed", "12", "--seconds=2.5", "--data-dir", "/tmp/z",
-                                                  "--overs", "50", "--autoplay", "--autoplay-skill", "0.3"});
+    const ParsedCommandLine p =
+        ParseCommandLine({"--headless", "--seed", "12", "--seconds=2.5", "--data-dir", "/tmp/z", "--overs",
+                          "50", "--autoplay", "--autoplay-skill", "0.3"});
     ASSERT_TRUE(p.ok()) << p.error;
     EXPECT_TRUE(p.options.headless);
     EXPECT_EQ(p.options.seed, 12u);
@@ -43,8 +44,9 @@ TEST(CommandLine, RefusesBadInputWithAReason) {
 
 TEST(CommandLine, UsageListsEveryFlag) {
     const std::string usage = UsageText();
-    for (const char* flag : {"--headless", "--seed", "--data-dir", "--seconds", "--dump-store", "--help", "--overs",
-                             "--autoplay", "--record", "--replay", "--screenshot", "--at", "--mute"}) {
+    for (const char* flag :
+         {"--headless", "--seed", "--data-dir", "--seconds", "--dump-store", "--help", "--overs",
+          "--autoplay", "--record", "--replay", "--screenshot", "--at", "--mute"}) {
         EXPECT_NE(usage.find(flag), std::string::npos) << flag;
     }
 }

@@ -13,7 +13,9 @@ std::string& DirectorySetting() {
 
 }  // namespace
 
-void DataFile::SetDirectory(const std::string& dir) { DirectorySetting() = dir; }
+void DataFile::SetDirectory(const std::string& dir) {
+    DirectorySetting() = dir;
+}
 
 std::string DataFile::Directory() {
     if (!DirectorySetting().empty()) return DirectorySetting();
@@ -38,8 +40,8 @@ DataFile DataFile::Load(const std::string& name) {
         file.root_ = nlohmann::json::parse(in);
         file.ok_ = true;
     } catch (const nlohmann::json::exception& e) {
-        std::fprintf(stderr, "zintara: data file %s is not valid JSON (%s); using built-in values\n", path.c_str(),
-                     e.what());
+        std::fprintf(stderr, "zintara: data file %s is not valid JSON (%s); using built-in values\n",
+                     path.c_str(), e.what());
         file.root_ = nlohmann::json::object();
     }
     return file;

@@ -73,12 +73,18 @@ bool RoutineRunner::Ready(const Entry& e, bool fixedPhase) const {
     using K = RoutineWait::Kind;
     if (fixedPhase) return w.kind == K::FixedStep;
     switch (w.kind) {
-        case K::NextFrame: return true;
-        case K::GameSeconds: return time_.time >= w.until - 1e-9;
-        case K::RealSeconds: return time_.unscaledTime >= w.until - 1e-9;
-        case K::Frames: return time_.frameCount >= w.untilFrame;
-        case K::FixedStep: return false;
-        case K::Until: return !w.condition || w.condition();
+        case K::NextFrame:
+            return true;
+        case K::GameSeconds:
+            return time_.time >= w.until - 1e-9;
+        case K::RealSeconds:
+            return time_.unscaledTime >= w.until - 1e-9;
+        case K::Frames:
+            return time_.frameCount >= w.untilFrame;
+        case K::FixedStep:
+            return false;
+        case K::Until:
+            return !w.condition || w.condition();
     }
     return false;
 }

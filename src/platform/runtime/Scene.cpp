@@ -87,7 +87,9 @@ std::vector<GameObject*> Scene::FindGameObjectsWithTag(std::string_view tag) con
     return found;
 }
 
-void Scene::RegisterTemplate(std::string name, Template build) { templates_[std::move(name)] = std::move(build); }
+void Scene::RegisterTemplate(std::string name, Template build) {
+    templates_[std::move(name)] = std::move(build);
+}
 
 GameObject* Scene::Instantiate(std::string_view templateName, Vector3 position, Transform* parent) {
     auto it = templates_.find(templateName);

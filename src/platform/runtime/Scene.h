@@ -13,8 +13,8 @@
 #include "platform/runtime/Random.h"
 #include "platform/runtime/RoutineRunner.h"
 #include "platform/runtime/Services.h"
-#include "platform/runtime/TimedCalls.h"
 #include "platform/runtime/Time.h"
+#include "platform/runtime/TimedCalls.h"
 #include "platform/runtime/Vector2.h"
 #include "platform/tween/Tweens.h"
 

@@ -29,7 +29,8 @@ void TimedCalls::FireDue(double now) {
         auto next = calls_.end();
         for (auto it = calls_.begin(); it != calls_.end(); ++it) {
             if (it->due > now + 1e-9) continue;
-            if (next == calls_.end() || it->due < next->due || (it->due == next->due && it->order < next->order)) {
+            if (next == calls_.end() || it->due < next->due ||
+                (it->due == next->due && it->order < next->order)) {
                 next = it;
             }
         }

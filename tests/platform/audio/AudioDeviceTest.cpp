@@ -130,7 +130,6 @@ TEST(AudioSourceTest, AnUnboundSourceDoesNothing) {
     EXPECT_EQ(none.clip(), NO_CLIP);
 }
 
-
 // The sound system's dummy driver stands in for a card, so the real feeding path runs anywhere.
 TEST(AudioDeviceOpenTest, OpensOnADriverAndPlaysThroughIt) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
