@@ -14,6 +14,7 @@
 #include "field/OverCounts.h"
 #include "field/Tagged.h"
 #include "field/Wicket.h"
+#include "levels/CoolSpawner.h"
 #include "levels/ICoinSpawner.h"
 #include "platform/physics/Collider.h"
 #include "platform/runtime/Scene.h"
@@ -24,6 +25,8 @@ namespace {
 constexpr float SIX_BEYOND = 30.0f;
 constexpr float DIVE_ARRIVED = 0.01f;
 constexpr float DIVE_INTERRUPT_WAIT = 1.0f;
+
+constexpr const char* DIVE_TOKEN_TAG = "DiveToken";
 
 bool IsCrease(const GameObject& o) {
     return o.CompareTag("Crease1") || o.CompareTag("Crease2");
@@ -105,7 +108,19 @@ void Batsman::OnTriggerEnter(Collider& other) {
             PlayShot();
         return;
     }
+    if (o.CompareTag(DIVE_TOKEN_TAG)) {
+        PickUpDiveToken(other);
+        return;
+    }
     if (IsCrease(o)) ReachCrease(other);
+}
+
+void Batsman::PickUpDiveToken(Collider& token) {
+    // Both runners pass the same spot: the first touch takes it and switches it off.
+    if (!token.enabled()) return;
+    token.SetEnabled(false);
+    match_.GiveDive();
+    if (auto* pop = token.gameObject().GetComponent<CoolSpawner>()) pop->KillThis(false);
 }
 
 void Batsman::OnTriggerExit(Collider& other) {

@@ -104,6 +104,7 @@ private:
     void ApplyScale();
     void RunTo(bool towardsStriker);
     void TakeDiveToken();
+    void PickUpDiveToken(Collider& token);
 
     std::shared_ptr<BatsmanShared> shared_;
     MatchLink match_;

@@ -93,6 +93,10 @@ void MatchLink::TakeDive() const {
     if (economy_ != nullptr) economy_->Take(DIVE_ID, 1);
 }
 
+void MatchLink::GiveDive() const {
+    if (economy_ != nullptr) economy_->Give(DIVE_ID, 1);
+}
+
 void MatchLink::ShowUPText() const {
     if (hud_ != nullptr) hud_->ShowUPText();
 }

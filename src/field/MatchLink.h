@@ -43,6 +43,8 @@ public:
     // Dive tokens the player holds; one is taken per dive.
     int DiveBalance() const;
     void TakeDive() const;
+    // A dive token picked up on the pitch.
+    void GiveDive() const;
 
     void ShowUPText() const;
     void TogglePanel(bool em) const;

@@ -15,5 +15,5 @@ void Coin::OnTriggerEnter(Collider& other) {
     if (auto* pop = gameObject().GetComponent<CoolSpawner>()) pop->KillThis(false);
     if (auto* box = gameObject().GetComponent<Collider>()) box->SetEnabled(false);
     if (EconomyStore* economy = scene().services().economy) economy->Give(COIN_ITEM, 1);
-    if (OverCounts::instance != nullptr) ++OverCounts::instance->coins;
+    OverCounts::Add(&OverCounts::coins, "coins");
 }
