@@ -525,9 +525,11 @@ void AssembleScreens(Scene& scene, const SceneOptions& options) {
     gui->Hud = &hud.gameObject();
     LevelGUIControl& level = BuildLevel(scene, l, *gui);
     gui->Level = &level.gameObject();
-    gui->CD = &BuildCounterBar(scene, l).gameObject();
-    BuildPanels(scene, l, *gui, level);
+    // Drawn in this order: the review and the game-over screen over the level screen, the store and
+    // the game-over menu over them, the counter bar over the store, the intro over everything.
     AssembleReviewAndGameOver(scene, ScreensCanvas(scene), options);
+    BuildPanels(scene, l, *gui, level);
+    gui->CD = &BuildCounterBar(scene, l).gameObject();
     BuildIntro(scene, l, *gui);
     gui->ball = scene.FindWithTag("Ball");
 }

@@ -1,5 +1,6 @@
 #include "ui/HUDControl.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/GST.h"
@@ -102,7 +103,8 @@ void HUDControl::ShowBallsLeft() {
 }
 
 void HUDControl::ShowRunsRequired(int runs) {
-    const std::string required = std::to_string(runs);
+    // Runs made past the target (the ball that wins the over can bring more) leave nothing to win.
+    const std::string required = std::to_string(std::max(runs, 0));
     SetText(UpRequiredScore, required);
     SetText(up2Runs, required);
 }

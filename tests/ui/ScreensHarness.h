@@ -88,7 +88,8 @@ struct ScreensHarness {
     FakeSocial* social = nullptr;
     FakeObjectives* objectives = nullptr;
 
-    explicit ScreensHarness(uint64_t seed = 5, const std::function<void(MemoryKeyValueStore&)>& before = {})
+    explicit ScreensHarness(uint64_t seed = 5, const std::function<void(MemoryKeyValueStore&)>& before = {},
+                            bool autoplay = false)
         : scene(seed) {
         if (before) before(prefs);
         scene.services().prefs = &prefs;
@@ -96,7 +97,9 @@ struct ScreensHarness {
         scene.services().analytics = &analytics;
         social = scene.CreateObject("Leaderboards").AddComponent<FakeSocial>();
         objectives = scene.CreateObject("Objectives").AddComponent<FakeObjectives>();
-        AssembleScene(scene, SceneOptions{});
+        SceneOptions options;
+        options.autoplay = autoplay;
+        AssembleScene(scene, options);
     }
 
     GUIControl& gui() const { return *GUIControl::instance; }

@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <SDL_image.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "ScreensHarness.h"
+#include "platform/art/ArtLibrary.h"
+#include "platform/render/Window.h"
+#include "platform/ui/UICanvas.h"
+#include "platform/ui/UIText.h"
+#include "platform/ui/UIRenderer.h"
+#include "scene/ScreensAssembly.h"
+#include "ui/AndroidBackButton.h"
+#include "ui/GameOverGUIControl.h"
+#include "ui/art/RegisterGameArt.h"
+
+namespace {
+
+// Frames of the loop drawn as a player sees them, kept when ZINTARA_SCREENS_SHOT names a folder.
+class Shots {
+public:
+    explicit Shots(Scene& scene)
+        : folder_(std::getenv("ZINTARA_SCREENS_SHOT") ? std::getenv("ZINTARA_SCREENS_SHOT") : "") {
+        if (folder_.empty()) return;
+        RegisterGameArt(art_);
+        scene.services().pictures = &art_;
+        if (!window_.OpenOffscreen(540, 960, &art_)) folder_.clear();
+    }
+    void Take(Scene& scene, const std::string& name) {
+        if (folder_.empty()) return;
+        if (ui_ == nullptr) ui_ = std::make_unique<UIRenderer>(window_.sdl(), window_.textures());
+        UICanvas* canvas = scene.FindComponent<UICanvas>();
+        window_.SetOverlay([this, canvas](ScreenPainter&) {
+            if (canvas != nullptr) ui_->Draw(*canvas);
+        });
+        window_.Render(scene);
+        window_.SavePng(folder_ + "/" + name + ".png");
+    }
+    bool on() const { return !folder_.empty(); }
+
+private:
+    std::string folder_;
+    ArtLibrary art_;
+    Window window_;
+    std::unique_ptr<UIRenderer> ui_;
+};
+
+// The built-in player works the loop through the screens: the level screen, the overs, the game-over
+// reveal and menu, and the back key to a new game, whose level screen waits on the tap button again.
+TEST(MatchLoop, GameOverMenuTakesTheBackKeyToANewGame) {
+    ScreensHarness h(5, {}, true);
+    Shots shots(h.scene);
+    bool shotLevel = false, shotHud = false;
+    ASSERT_TRUE(h.RunUntil(
+        [&] {
+            if (!shotLevel && ScreensHarness::Visible(h.level().TapButton)) {
+                shots.Take(h.scene, "level");
+                shotLevel = true;
+            }
+            if (!shotHud && ScreensHarness::Visible(h.hud().UP2) &&
+                h.hud().UP2->transform.localScale.x > 0.99f) {
+                shots.Take(h.scene, "hud");
+                shotHud = true;
+            }
+            return h.gst().CurrentState() == GST::GAME_OVER;
+        },
+        900))
+        << "no over was lost";
+    const int game = h.gst().gamesSinceLaunch();
+    const int score = h.gst().GetScore();
+    ASSERT_TRUE(h.RunUntil(
+        [&] { return AndroidBackButton::instance->GetCurrentState() == IAndroidBackButton::GAME_OVER; }, 15))
+        << "the game-over menu never took the back key";
+    EXPECT_TRUE(ScreensHarness::Visible(ScreensCanvas(h.scene).FindDescendant("PlayAgain")));
+    ASSERT_NE(GameOverGUIControl::instance->ActualScore, nullptr);
+    EXPECT_TRUE(ScreensHarness::Visible(&GameOverGUIControl::instance->ActualScore->gameObject()));
+    EXPECT_EQ(GameOverGUIControl::instance->ActualScore->text, std::to_string(score));
+    shots.Take(h.scene, "gameover");
+    EXPECT_EQ(h.prefs.GetInt("GetScore", -1), score);
+    EXPECT_GE(h.prefs.GetInt("highscore", -1), score);
+
+    ASSERT_TRUE(h.RunUntil([&] { return h.gst().gamesSinceLaunch() == game + 1; }, 20)) << "no new game";
+    ASSERT_TRUE(h.RunUntil([&] { return ScreensHarness::Visible(h.level().GetReady); }, 20));
+    EXPECT_FALSE(ScreensHarness::Visible(ScreensCanvas(h.scene).FindDescendant("PlayAgain")));
+    EXPECT_EQ(ScreensHarness::TextOf(h.hud().currentScore), "0") << "the new game starts from nothing";
+}
+
+}  // namespace
