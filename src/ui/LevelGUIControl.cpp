@@ -24,7 +24,9 @@ constexpr float AUTO_START_EXTRA = 2.0f;
 constexpr float POP = 1.1f;
 constexpr float STREAK_POP = 2.0f;
 constexpr float STREAK_POP_TIME = 0.2f;
-// The sign-in prompt waits for a few games and for fewer than a few prompts.
+// The sign-in prompt counts the games since it was last shown ("currentFirstMatchs", one more at each
+// game's first level screen) and the times it has been shown ("currPlay"): it comes every third game
+// at most, and three times in all, so that a player who keeps saying no is left alone.
 constexpr int PROMPT_AFTER_GAMES = 2;
 constexpr int PROMPT_MAX_SHOWN = 2;
 
@@ -90,6 +92,9 @@ void LevelGUIControl::SetState(int n) {
     HideAllPieces();
     switch (n) {
         case 1:
+            prefs_.Set(Keys::currentFirstMatchs, prefs_.Get(Keys::currentFirstMatchs) + 1);
+            ButtonsAway(n);
+            break;
         case 2:
             ButtonsAway(n);
             break;
@@ -162,7 +167,7 @@ void LevelGUIControl::Common() {
             return;
         }
         prefs_.Set(Keys::currentFirstMatchs, 0);
-        prefs_.Set(Keys::currPlay, prefs_.Get(Keys::currPlay));
+        prefs_.Set(Keys::currPlay, prefs_.Get(Keys::currPlay) + 1);
         Show(SignIn, true);
         waitingForSignIn_ = true;
         Scene& sc = scene();

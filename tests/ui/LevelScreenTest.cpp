@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "ScreensHarness.h"
 #include "core/Keys.h"
 #include "levels/TimeControl.h"
@@ -74,7 +76,7 @@ TEST(LevelScreen, TheSignInPromptHoldsTheSequenceUntilAnswered) {
     EXPECT_FALSE(TapShown(h));
     EXPECT_FALSE(ScreensHarness::Visible(h.level().StoreButton));
     EXPECT_EQ(h.prefs.GetInt("currentFirstMatchs", -1), 0);
-    EXPECT_EQ(h.prefs.GetInt("currPlay", -1), 1);
+    EXPECT_EQ(h.prefs.GetInt("currPlay", -1), 2) << "one more prompt shown";
 
     h.TapOn(h.level().SignIn->FindDescendant("SignInHere"));
     EXPECT_FALSE(ScreensHarness::Visible(h.level().SignIn));
@@ -100,6 +102,24 @@ TEST(LevelScreen, NoThanksAlsoResumesAndIsNotAskedAgain) {
     EXPECT_TRUE(TapShown(h));
 }
 
+// A fresh player is asked on the third game's level screen, and at most three times in all.
+TEST(LevelScreen, TheSignInPromptComesEveryThirdGameAndThreeTimesAtMost) {
+    ScreensHarness h;
+    ASSERT_TRUE(h.RunUntil([&] { return TapShown(h); }, 20));
+    EXPECT_EQ(h.prefs.GetInt("currentFirstMatchs", -1), 1);
+    std::vector<int> askedAt;
+    for (int game = 2; game <= 12; ++game) {
+        h.level().SetState(1);
+        h.Run(1);
+        if (ScreensHarness::Visible(h.level().SignIn)) {
+            askedAt.push_back(game);
+            h.level().ResumeSequence();
+            h.prefs.SetInt("CheckSignIn", 0);  // as a new high-score milestone does
+        }
+    }
+    EXPECT_EQ(askedAt, (std::vector<int>{3, 6, 9}));
+}
+
 TEST(LevelScreen, KillAllTapDuringTheSequenceKeepsTheTapButtonHidden) {
     ScreensHarness h;
     ASSERT_TRUE(h.RunUntil([&] { return TapShown(h); }, 20));
@@ -112,6 +132,22 @@ TEST(LevelScreen, KillAllTapDuringTheSequenceKeepsTheTapButtonHidden) {
 }
 
 // The store button closes over the level screen and keeps the tap button from coming back under it.
+// A level screen that changes before its automatic start (a new game from the back key) does not
+// start the old over later.
+TEST(LevelScreen, ALaterScreenCancelsAPendingAutomaticStart) {
+    ScreensHarness h;
+    ASSERT_TRUE(h.RunUntil([&] { return TapShown(h); }, 20));
+    h.gst().UpdateStreak(1);
+    h.level().SetState(3);
+    h.Run(0.5);
+    h.level().SetState(2);
+    h.Run(1);
+    h.level().SetState(1);
+    h.Run(8);
+    EXPECT_EQ(h.gst().CurrentState(), GST::GAME_LEVEL);
+    EXPECT_TRUE(TapShown(h));
+}
+
 TEST(LevelScreen, TheStoreButtonOpensTheStoreOverTheLevelScreen) {
     ScreensHarness h;
     ASSERT_TRUE(h.RunUntil([&] { return TapShown(h); }, 20));
