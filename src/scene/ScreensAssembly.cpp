@@ -31,6 +31,7 @@
 #include "ui/LevelGUIControl.h"
 #include "ui/MeterUIscript.h"
 #include "ui/PanelControl.h"
+#include "ui/Pbutton.h"
 #include "ui/PerfectGUI.h"
 #include "ui/ScrollPanelControl.h"
 #include "ui/SixVortle.h"
@@ -167,6 +168,13 @@ void ForBatsmen(Scene& scene, void (Batsman::*action)()) {
             if (Batsman* b = o->GetComponent<Batsman>()) (b->*action)();
         }
     }
+}
+
+// The label sinks while the button is held.
+void PressedLook(UIButton& button) {
+    UIText* label = UIBuilder::LabelOf(button);
+    if (label == nullptr) return;
+    button.gameObject().AddComponent<Pbutton>()->TextObject = &label->gameObject();
 }
 
 HUDControl& BuildHud(Scene& scene, Layout& l) {
@@ -322,6 +330,7 @@ LevelGUIControl& BuildLevel(Scene& scene, Layout& l, GUIControl& gui) {
 
     UIButton& tap = l.Button(T(root), "TapButton", "TAP TO PLAY", "level.tap", Color::FromHex("#2EAD4B"));
     tap.onClick = [level] { level->StartGame(); };
+    PressedLook(tap);
     level->TapButton = G(tap);
     UIButton& store = l.Button(T(root), "StoreButton", "SHOP", "level.store", Color::FromHex("#F39C1F"));
     store.onClick = [&gui] { gui.StoreButton(); };
@@ -446,6 +455,7 @@ void BuildPanels(Scene& scene, Layout& l, GUIControl& gui, LevelGUIControl& leve
         l.ui().Button(T(menu), "PlayAgain", "PLAY AGAIN", {0.8f * menuSize.x, 0.3f * menuSize.y});
     play.transform().localPosition = {0, 0.22f * menuSize.y, 0};
     if (auto* face = play.gameObject().GetComponent<UIImage>()) face->color = GREEN;
+    PressedLook(play);
     play.onClick = [] {
         if (AndroidBackButton::instance != nullptr) AndroidBackButton::instance->SwitchState(5);
     };

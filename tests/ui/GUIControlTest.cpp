@@ -5,7 +5,10 @@
 #include "ScreensHarness.h"
 #include "platform/art/PictureSource.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/ui/UIBuilder.h"
+#include "platform/ui/UIButton.h"
 #include "platform/ui/UIImage.h"
+#include "platform/ui/UIText.h"
 #include "scene/ScreensAssembly.h"
 #include "ui/AndroidBackButton.h"
 #include "ui/CdControl.h"
@@ -245,6 +248,27 @@ TEST(SmallEffects, DisablePopsAndRemovesItself) {
     h.Run(0.6);
     EXPECT_FALSE(o.activeSelf());
     EXPECT_FLOAT_EQ(o.transform.localScale.x, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The tap button's label sinks while it is held and comes back when it is let go.
+TEST(SmallEffects, PressedButtonLabelSinksWhileHeld) {
+    ScreensHarness h;
+    ASSERT_TRUE(h.RunUntil([&] { return ScreensHarness::Visible(h.level().TapButton); }, 20));
+    UIText* label = UIBuilder::LabelOf(*h.level().TapButton->GetComponent<UIButton>());
+    ASSERT_NE(label, nullptr);
+    const float rest = label->transform().localPosition.y;
+    const Vector2 at = h.level().TapButton->GetComponent<UIRect>()->ScreenPosition();
+    h.scene.input().AddTouch({TouchEvent::Phase::Down, at, 0});
+    h.Run(0.1);
+    EXPECT_NEAR(label->transform().localPosition.y, rest - 0.02f * h.scene.screenSize().y, 0.01);
+    h.scene.input().AddTouch({TouchEvent::Phase::Up, at, 0});
+    h.Run(0.1);
+    EXPECT_NEAR(label->transform().localPosition.y, rest, 0.01);
+    EXPECT_EQ(h.gst().CurrentState(), GST::GAME_PLAY);
 }
 
 }  // namespace
