@@ -29,17 +29,14 @@ public:
             Report(key, "is missing");
             return fallback;
         }
-        const nlohmann::json& value = obj.at(key);
-        if (!Fits<T>(value)) {
-            Report(key, "has the wrong type");
-            return fallback;
-        }
-        try {
-            return value.get<T>();
-        } catch (const nlohmann::json::exception&) {
-            Report(key, "has the wrong type");
-            return fallback;
-        }
+        return Read(obj.at(key), key, std::move(fallback));
+    }
+    // obj[key] as T for a key that may be left out: the fallback, silently, when it is absent; reported
+    // as where.key when it is of another type.
+    template <class T>
+    T GetOptional(const nlohmann::json& obj, const char* key, T fallback, const std::string& where) const {
+        if (!obj.is_object() || !obj.contains(key)) return fallback;
+        return Read(obj.at(key), where.empty() ? std::string(key) : where + "." + key, std::move(fallback));
     }
     // A file that could not be read was reported once when loaded: its keys need no line each.
     template <class T>
@@ -53,6 +50,18 @@ public:
     void Report(const std::string& key, const std::string& problem) const;
 
 private:
+    template <class T>
+    T Read(const nlohmann::json& value, const std::string& key, T fallback) const {
+        if (Fits<T>(value)) {
+            try {
+                return value.get<T>();
+            } catch (const nlohmann::json::exception&) {
+            }
+        }
+        Report(key, "has the wrong type");
+        return fallback;
+    }
+
     // The JSON library turns any number or truth value into any arithmetic type: 2.5 would read
     // as 2 and true as 1, and a whole number too large for its type is undefined behaviour.
     template <class T>

@@ -83,6 +83,18 @@ TEST_F(DataFileTest, MistypedValuesFallBackAndNameTheirKey) {
     }
 }
 
+TEST_F(DataFileTest, OptionalKeysMayBeLeftOutButNotMistyped) {
+    Write("layers.json", R"({"layer": {"gain": "loud"}})");
+    const DataFile file = DataFile::Load("layers.json");
+    const nlohmann::json& layer = file.root()["layer"];
+    ::testing::internal::CaptureStderr();
+    EXPECT_FLOAT_EQ(file.GetOptional(layer, "attack", 0.25f, "sounds.hit"), 0.25f);
+    EXPECT_FLOAT_EQ(file.GetOptional(layer, "gain", 0.5f, "sounds.hit"), 0.5f);
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(said.find("attack"), std::string::npos) << "a key left out is not a mistake: " << said;
+    EXPECT_NE(said.find("key \"sounds.hit.gain\" has the wrong type"), std::string::npos) << said;
+}
+
 TEST_F(DataFileTest, UnknownKeysAreNamedWithWhereTheyStand) {
     Write("keys.json", R"({"row": {"minBalls": 3, "maxBals": 4}})");
     const DataFile file = DataFile::Load("keys.json");
