@@ -38,6 +38,8 @@ ScreenAutoPlayer::Screen ScreenAutoPlayer::Showing() const {
     if (state == IAndroidBackButton::FEEDBACK || state == IAndroidBackButton::STORE_PUSH)
         return Screen::OtherPopUp;
     if (state == IAndroidBackButton::GAME_OVER) return Screen::GameOverMenu;
+    if (const LevelGUIControl* level = LevelGUIControl::instance; level != nullptr && Shown(level->SignIn))
+        return Screen::SignIn;
     if (const LevelGUIControl* level = LevelGUIControl::instance; level != nullptr && Shown(level->TapButton))
         return Screen::Level;
     return Screen::None;
@@ -61,6 +63,11 @@ void ScreenAutoPlayer::Act(Screen screen) {
     switch (screen) {
         case Screen::Level:
             if (const LevelGUIControl* level = LevelGUIControl::instance) done_ = Press(level->TapButton);
+            break;
+        case Screen::SignIn:
+            // It has no leaderboard account: it says no thanks, as most players do.
+            if (const LevelGUIControl* level = LevelGUIControl::instance)
+                done_ = Press(level->SignIn->FindDescendant("NoThanks"));
             break;
         case Screen::Offer:
             if (offer_->coinReady()) {

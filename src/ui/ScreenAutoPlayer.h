@@ -27,7 +27,7 @@ public:
     bool Press(const GameObject* button);
 
 private:
-    enum class Screen { None, Level, Offer, Share, OtherPopUp, GameOverMenu };
+    enum class Screen { None, Level, SignIn, Offer, Share, OtherPopUp, GameOverMenu };
 
     Screen Showing() const;
     void Act(Screen screen);
