@@ -6,6 +6,7 @@
 
 #include "field/Batsman.h"
 #include "field/CameraScript.h"
+#include "levels/TimeControl.h"
 #include "platform/render/TextMesh.h"
 #include "platform/runtime/DataFile.h"
 #include "platform/runtime/GameObject.h"
@@ -191,6 +192,8 @@ HUDControl& BuildHud(Scene& scene, Layout& l) {
     hud->ScoreTween = G(score);
     l.Label(T(score), "Caption", "SCORE", 17, {0, 0.02f * h}, GOLD);
     hud->currentScore = G(l.Label(T(score), "currentScore", "0", 34, {0, -0.011f * h}));
+    // The score plate bounces as the streak bonus counts into it.
+    if (auto* time = scene.FindComponent<TimeControl>()) time->Score = G(score);
     UIImage& balls = l.Plate(T(root), "BallsPlate", "hud.ballsPlate");
     l.Label(T(balls), "Caption", "BALLS LEFT", 17, {0, 0.02f * h}, GOLD);
     hud->UpBallLeft = G(l.Label(T(balls), "UpBallLeft", "0", 34, {0, -0.011f * h}));

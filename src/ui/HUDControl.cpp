@@ -79,6 +79,14 @@ void HUDControl::TakeSidePositions() {
     }
 }
 
+void HUDControl::LateUpdate() {
+    // The streak bonus counts into the score between overs, a chunk at a time: follow it on screen.
+    // A text is made only when the score has changed.
+    if (gst_ == nullptr || gst_->GetScore() == shownScore_) return;
+    shownScore_ = gst_->GetScore();
+    SetText(currentScore, std::to_string(shownScore_));
+}
+
 int HUDControl::Score() const {
     return gst_ != nullptr ? gst_->GetScore() : OverallScore;
 }

@@ -59,6 +59,7 @@ public:
 
     void Awake() override;
     void Start() override;
+    void LateUpdate() override;
     void OnDestroy() override;
 
     void SetHUDVariables(int totalRuns, int currRuns, int totalBall, int currBalls) override;
@@ -99,5 +100,6 @@ private:
     TutorialControl* tutorial_ = nullptr;
     Analytics* analytics_ = nullptr;
     Sequence banner_;
+    int shownScore_ = 0;
     Tween panelMove_;
 };

@@ -2,6 +2,7 @@
 
 #include "ScreensHarness.h"
 #include "core/Keys.h"
+#include "levels/TimeControl.h"
 
 namespace {
 
@@ -221,6 +222,26 @@ TEST(HUD, RunsAndBallsThroughTheOver) {
     EXPECT_EQ(ScreensHarness::TextOf(h.hud().UpBallLeft), "4");
     EXPECT_NEAR(h.hud().ScoreTween->transform.localScale.x, 1.1f, 0.01);
     EXPECT_EQ(h.prefs.GetInt("GetScore", 0), 7);
+}
+
+}  // namespace
+
+namespace {
+
+// Between overs the streak bonus counts into the score a chunk at a time, and the HUD follows it.
+TEST(HUD, TheStreakBonusCountsIntoTheScoreOnScreen) {
+    ScreensHarness h;
+    h.Frame();
+    h.gst().UpdateScore(20);
+    h.gst().UpdateStreak(3);
+    h.Frame();
+    EXPECT_EQ(ScreensHarness::TextOf(h.hud().currentScore), "20");
+    TimeControl::instance->SetBounce();
+    h.Run(0.15);
+    EXPECT_EQ(ScreensHarness::TextOf(h.hud().currentScore), "21");
+    h.Run(1);
+    EXPECT_EQ(ScreensHarness::TextOf(h.hud().currentScore), "23");
+    EXPECT_EQ(h.gst().GetScore(), 23);
 }
 
 }  // namespace
