@@ -11,6 +11,7 @@
 
 #include "app/CommandLine.h"
 #include "app/HeadlessRunner.h"
+#include "app/RecordReplay.h"
 #include "app/ServiceHost.h"
 #include "platform/art/ArtLibrary.h"
 #include "platform/audio/AudioDevice.h"
@@ -38,10 +39,17 @@ uint64_t SeedFrom(const Options& o) {
     return static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
 }
 
-int RunHeadless(const Options& o) {
+int RunHeadless(const Options& given) {
+    Options o = given;
+    RecordReplay recordReplay;
+    if (const std::string error = recordReplay.Prepare(o); !error.empty()) {
+        std::fprintf(stderr, "zintara: %s\n", error.c_str());
+        return 2;
+    }
     ServiceHost host(o.dataDir, false);
     Scene scene(SeedFrom(o));
     scene.services() = host.services();
+    recordReplay.UseServices(scene.services(), o);
     SceneOptions sceneOptions;
     sceneOptions.headless = true;
     sceneOptions.autoplay = o.autoplay;
@@ -75,6 +83,7 @@ int RunHeadless(const Options& o) {
         }
     };
     if (o.overs) runner.shouldStop = [&] { return oversEnded >= *o.overs; };
+    recordReplay.Attach(runner, scene, o);
     const HeadlessRunner::Result r = runner.Run(scene);
     if (r.hitFrameLimit) std::fprintf(stderr, "zintara: stopped at the frame limit; game time stood still\n");
 
@@ -93,6 +102,10 @@ int RunHeadless(const Options& o) {
         for (const auto& [name, n] : totals) summary[name] = n;
     }
     std::printf("%s\n", summary.dump().c_str());
+    if (const std::string error = recordReplay.Finish(scene, o); !error.empty()) {
+        std::fprintf(stderr, "zintara: %s\n", error.c_str());
+        return 2;
+    }
     return 0;
 }
 
@@ -186,6 +199,7 @@ int RunApp(int argc, char** argv) {
         std::printf("%s\n", DumpStore(SaveDirectory::Resolve(o.dataDir)).c_str());
         return 0;
     }
-    if (o.headless) return RunHeadless(o);
+    // A replay is the real thing played again and ends with its summary line: it needs no window.
+    if (o.headless || !o.replay.empty()) return RunHeadless(o);
     return RunWindowed(o);
 }

@@ -1,9 +1,55 @@
 #include "app/RecordReplay.h"
 
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
 #include "app/HeadlessRunner.h"
 #include "platform/runtime/Scene.h"
+#include "platform/store/EconomyStore.h"
+#include "platform/store/MemoryKeyValueStore.h"
+#include "store/Store.h"
+
+namespace {
+
+using json = nlohmann::json;
+
+// One line per saved value: {"key":..,"int":..} or {"key":..,"text":..}, and {"balance":..,"n":..}.
+std::vector<std::string> SnapshotOf(const Services& services) {
+    std::vector<std::string> lines;
+    if (services.prefs != nullptr) {
+        for (const KeyValueStore::Entry& e : services.prefs->All()) {
+            json line{{"key", e.key}};
+            if (e.isInt) {
+                line["int"] = e.intValue;
+            } else {
+                line["text"] = e.textValue;
+            }
+            lines.push_back(line.dump());
+        }
+    }
+    if (const EconomyStore* economy = services.economy) {
+        for (const auto* items : {&economy->catalog().currencies, &economy->catalog().goods}) {
+            for (const EconomyItem& item : *items) {
+                const int n = economy->GetBalance(item.itemId);
+                if (n > 0) lines.push_back(json{{"balance", item.itemId}, {"n", n}}.dump());
+            }
+        }
+    }
+    return lines;
+}
+
+}  // namespace
+
+RecordReplay::RecordReplay() = default;
+RecordReplay::~RecordReplay() = default;
 
 std::string RecordReplay::Prepare(Options& options) {
+    if (!options.record.empty()) {
+        // Refused now rather than after the whole run has been played.
+        std::ofstream probe(options.record, std::ios::app);
+        if (!probe) return "cannot write the record file " + options.record;
+    }
     if (options.replay.empty()) return "";
     InputRecording::Loaded loaded = InputRecording::Load(options.replay);
     if (!loaded.ok()) return loaded.error;
@@ -18,6 +64,35 @@ std::string RecordReplay::Prepare(Options& options) {
     return "";
 }
 
+void RecordReplay::UseServices(Services& services, const Options& options) {
+    if (!replaying_) {
+        if (!options.record.empty()) {
+            // The economy has its balances once its catalogue is in; the game would do it at start.
+            Store::InitialiseEconomy(services.economy);
+            recording_.startState = SnapshotOf(services);
+        }
+        return;
+    }
+    replayPrefs_ = std::make_unique<MemoryKeyValueStore>();
+    replayEconomy_ = std::make_unique<EconomyStore>();
+    Store::InitialiseEconomy(replayEconomy_.get());
+    for (const std::string& text : recording_.startState) {
+        const json line = json::parse(text, nullptr, false);
+        if (!line.is_object()) continue;
+        if (line.contains("key") && line["key"].is_string()) {
+            const std::string key = line["key"];
+            if (line.contains("int") && line["int"].is_number_integer())
+                replayPrefs_->SetInt(key, line["int"]);
+            if (line.contains("text") && line["text"].is_string()) replayPrefs_->SetString(key, line["text"]);
+        } else if (line.contains("balance") && line["balance"].is_string() && line.contains("n") &&
+                   line["n"].is_number_integer()) {
+            replayEconomy_->Give(line["balance"].get<std::string>(), line["n"].get<int>());
+        }
+    }
+    services.prefs = replayPrefs_.get();
+    services.economy = replayEconomy_.get();
+}
+
 void RecordReplay::Attach(HeadlessRunner& runner, Scene& scene, const Options& options) {
     if (replaying_) {
         // The recorded run's own length is the last word: the same frames, the same end.
@@ -28,8 +103,8 @@ void RecordReplay::Attach(HeadlessRunner& runner, Scene& scene, const Options& o
         return;
     }
     if (options.record.empty()) return;
-    recording_ = InputRecording{};
     recording_.seed = scene.random().seed();
+    recording_.stopKind.clear();
     if (options.overs) {
         recording_.stopKind = "overs";
         recording_.stopValue = *options.overs;

@@ -87,6 +87,8 @@ std::string InputRecording::Save(const std::string& path) const {
     out << "seed " << seed << '\n';
     out << "stop " << (stopKind.empty() ? "none" : stopKind) << ' ' << std::setprecision(17) << stopValue
         << std::setprecision(9) << '\n';
+    out << "state " << startState.size() << '\n';
+    for (const std::string& line : startState) out << line << '\n';
     out << "events " << events.size() << '\n';
     for (const Event& e : events) {
         out << e.frame << ' ' << KindName(e.kind);
@@ -148,6 +150,18 @@ InputRecording::Loaded InputRecording::Load(const std::string& path) {
             return refuse("has an unknown stop condition \"" + kind + "\"");
         r.stopKind = kind == "none" ? "" : kind;
     }
+    size_t lineNumber = 3;
+    {
+        if (!std::getline(in, line)) return refuse("is truncated (no start state)");
+        std::istringstream s(line);
+        size_t states = 0;
+        if (!(s >> word) || word != "state" || !(s >> states)) return refuse("has an unreadable start state");
+        for (size_t i = 0; i < states; ++i) {
+            if (!std::getline(in, line)) return refuse("is truncated in its start state");
+            r.startState.push_back(line);
+        }
+        lineNumber += states + 1;
+    }
     {
         if (!std::getline(in, line)) return refuse("is truncated (no event count)");
         std::istringstream s(line);
@@ -161,7 +175,7 @@ InputRecording::Loaded InputRecording::Load(const std::string& path) {
         Event e;
         std::string kind;
         if (!(s >> e.frame >> kind) || !KindFrom(kind, e.kind) || e.frame < lastFrame)
-            return refuse("has an unreadable event on line " + std::to_string(i + 5));
+            return refuse("has an unreadable event on line " + std::to_string(lineNumber + i + 2));
         bool fields = true;
         switch (e.kind) {
             case Event::Kind::TouchDown:
@@ -174,7 +188,7 @@ InputRecording::Loaded InputRecording::Load(const std::string& path) {
             case Event::Kind::Back:
                 break;
         }
-        if (!fields) return refuse("has an unreadable event on line " + std::to_string(i + 5));
+        if (!fields) return refuse("has an unreadable event on line " + std::to_string(lineNumber + i + 2));
         lastFrame = e.frame;
         r.events.push_back(e);
     }

@@ -11,7 +11,7 @@
 // condition. Saved as a versioned text file whose last line marks it complete.
 class InputRecording {
 public:
-    static constexpr int VERSION = 1;
+    static constexpr int VERSION = 2;
 
     struct Event {
         enum class Kind { TouchDown, TouchUp, Acceleration, Back };
@@ -25,6 +25,9 @@ public:
     // "overs", "seconds" or empty (the run's own default), with its value.
     std::string stopKind;
     double stopValue = 0;
+    // What the run started from besides the seed (the save's values), one line of text each; the
+    // recording keeps them as they are.
+    std::vector<std::string> startState;
     std::vector<Event> events;
     // Frames the recorded run lasted.
     int64_t frames = 0;

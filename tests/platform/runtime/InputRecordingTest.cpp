@@ -19,6 +19,7 @@ protected:
         r.seed = 18446744073709551557ull;
         r.stopKind = "overs";
         r.stopValue = 50;
+        r.startState = {R"({"key":"highscore","int":99})", R"({"key":"name","text":"a b  c"})"};
         Input input;
         input.AddTouch({TouchEvent::Phase::Down, {270.25f, 480.5f}, 0});
         r.Capture(input, 12);
@@ -50,6 +51,7 @@ TEST_F(InputRecordingFile, SavedRunComesBackExactly) {
     EXPECT_EQ(back.stopKind, "overs");
     EXPECT_EQ(back.stopValue, 50);
     EXPECT_EQ(back.frames, 900);
+    EXPECT_EQ(back.startState, r.startState);
     ASSERT_EQ(back.events.size(), r.events.size());
     for (size_t i = 0; i < r.events.size(); ++i) {
         EXPECT_EQ(back.events[i].frame, r.events[i].frame);
@@ -85,12 +87,12 @@ TEST_F(InputRecordingFile, DamagedFilesAreRefusedWithAReason) {
     } cases[] = {
         {"empty", "", "empty"},
         {"another program's file", "hello world\n", "not a Zintara record file"},
-        {"another version", "zintara-input 2\n" + good.substr(good.find('\n') + 1), "version 2"},
+        {"another version", "zintara-input 3\n" + good.substr(good.find('\n') + 1), "version 3"},
         {"cut in the events", good.substr(0, good.find("15 up")), "truncated"},
         {"cut before the end line", good.substr(0, good.find("end ")), "truncated"},
-        {"a bad event", "zintara-input 1\nseed 1\nstop none 0\nevents 1\n3 wiggle\nend 4\n",
+        {"a bad event", "zintara-input 2\nseed 1\nstop none 0\nstate 0\nevents 1\n3 wiggle\nend 4\n",
          "unreadable event"},
-        {"a bad stop", "zintara-input 1\nseed 1\nstop laps 3\nevents 0\nend 4\n", "unknown stop"},
+        {"a bad stop", "zintara-input 2\nseed 1\nstop laps 3\nevents 0\nend 4\n", "unknown stop"},
     };
     for (const Case& c : cases) {
         Write(c.text);
