@@ -16,7 +16,9 @@ void BonusStreak::OnEnable() {
     if (gst_ == nullptr) gst_ = GST::instance;
     if (time_ == nullptr) time_ = TimeControl::instance;
     GameObject* self = &gameObject();
-    SetText(self, "+" + std::to_string(gst_ != nullptr ? gst_->GetStreak() : 0));
+    std::string bonus = "+";
+    bonus += std::to_string(gst_ != nullptr ? gst_->GetStreak() : 0);
+    SetText(self, bonus);
     const float w = W(s), h = H(s);
     SetXY(self, 0.7f * w, 0.55f * h);
     seq.Kill();
