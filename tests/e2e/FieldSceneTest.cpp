@@ -1,0 +1,238 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "SceneHarness.h"
+#include "core/GST.h"
+#include "field/BallControl.h"
+#include "field/Bowl.h"
+#include "field/OverCounts.h"
+#include "field/Wicket.h"
+#include "levels/CoinSpawner.h"
+#include "levels/LevelGenerator.h"
+#include "platform/physics/Collider.h"
+
+namespace {
+
+// The real match scene with the over's plan chosen by the test and taps sent by it.
+struct FieldScene : SceneHarness {
+    Batsman* b1 = nullptr;
+    Batsman* b2 = nullptr;
+    LevelGenerator* levels = nullptr;
+
+    explicit FieldScene(uint64_t seed = 5, int overthrowPercent = 0)
+        : SceneHarness(seed, false, 0.8f, [overthrowPercent](MemoryKeyValueStore& p) {
+              p.SetInt("ObjectiveRewad_Overthrow", overthrowPercent);
+          }) {
+        b1 = scene.FindWithTag("Batsman1")->GetComponent<Batsman>();
+        b2 = scene.FindWithTag("Batsman2")->GetComponent<Batsman>();
+        levels = LevelGenerator::instance;
+    }
+
+    int State() const { return GST::instance->CurrentState(); }
+    const BatsmanShared& shared() const { return b1->shared(); }
+    int Runs() const { return levels->currentRuns; }
+
+    // From the level screen into the over, every ball planned at `planned` runs and a target out of
+    // reach, so that the over goes on while the test looks at single balls.
+    void StartOver(float planned, int target = 99) {
+        ASSERT_TRUE(RunUntil([&] { return State() == GST::GAME_LEVEL; }, 15));
+        levels->runs.assign(static_cast<size_t>(levels->totalBalls), planned);
+        levels->totalRunsRequired = target;
+        GST::instance->SetState(GST::GAME_PLAY);
+    }
+    bool WaitForShot() {
+        return RunUntil([&] { return !shared().canBat; }, 20);
+    }
+    bool WaitForWindow() {
+        return RunUntil([&] { return b1->boosterOpen(); }, 10);
+    }
+    bool WaitForBallEnd() {
+        return RunUntil([&] { return Bowl::instance->willBowl; }, 20);
+    }
+    // Taps once input is taken after the shot.
+    void FirstTap() {
+        Run(0.35);
+        Tap();
+    }
+};
+
+TEST(FieldScene, TheDeliveryReachesTheStrikerAfterOneAndAHalfSecondsAndIsStruck) {
+    FieldScene f;
+    f.StartOver(2);
+    ASSERT_TRUE(f.RunUntil([&] { return f.levels->currentBall == 1; }, 20)) << "the bowler never released";
+    const double released = f.scene.time().time;
+    ASSERT_TRUE(f.WaitForShot());
+    EXPECT_NEAR(f.scene.time().time - released, 1.5, 0.05);
+    EXPECT_TRUE(Bowl::instance->ball->IsShown());
+}
+
+TEST(FieldScene, ABallNeverHitIsAWideAfterFiveSeconds) {
+    FieldScene f;
+    f.StartOver(2);
+    ASSERT_TRUE(f.RunUntil([&] { return f.levels->currentBall == 1; }, 20));
+    // The striker cannot reach it.
+    f.b1->gameObject().GetComponent<Collider>()->SetEnabled(false);
+    const double released = f.scene.time().time;
+    ASSERT_TRUE(f.RunUntil([&] { return OverCounts::instance->wides == 1; }, 8));
+    EXPECT_NEAR(f.scene.time().time - released, 5.0, 0.1);
+    EXPECT_EQ(f.Runs(), 1) << "a wide is a run";
+    EXPECT_EQ(f.levels->currentBall, 0) << "and the ball is bowled again";
+    f.b1->gameObject().GetComponent<Collider>()->SetEnabled(true);
+    ASSERT_TRUE(f.WaitForBallEnd());
+    EXPECT_EQ(f.State(), GST::GAME_PLAY) << "both batsmen home: safe";
+}
+
+TEST(FieldScene, APerfectTapRaisesTheSpeedAndALateOneResetsIt) {
+    FieldScene f;
+    f.StartOver(3);
+    ASSERT_TRUE(f.WaitForShot());
+    f.FirstTap();
+    ASSERT_TRUE(f.WaitForWindow());
+    EXPECT_EQ(f.Runs(), 1);
+    f.Tap();
+    f.Run(0.1);
+    EXPECT_FLOAT_EQ(f.b1->GetSpeed(), 2.5f);
+    EXPECT_EQ(OverCounts::instance->perfect_runs, 1);
+    // The second arrival opens the window again; this time the tap comes after it has closed.
+    ASSERT_TRUE(f.WaitForWindow());
+    EXPECT_EQ(f.Runs(), 2);
+    ASSERT_TRUE(f.RunUntil([&] { return !f.b1->boosterOpen(); }, 2));
+    f.Run(0.2);
+    f.Tap();
+    f.Run(0.1);
+    EXPECT_FLOAT_EQ(f.b1->GetSpeed(), 2.0f);
+    EXPECT_EQ(OverCounts::instance->slow_runs, 1);
+}
+
+TEST(FieldScene, ATapShortOfTheStrikersCreaseTurnsTheRunnersBackAndScoresNothing) {
+    FieldScene f;
+    f.StartOver(3);
+    ASSERT_TRUE(f.WaitForShot());
+    f.FirstTap();
+    ASSERT_TRUE(f.WaitForWindow());
+    f.Tap();
+    // The first striker is on his way back to the striker's end, short of his crease.
+    Batsman* toStriker = f.b1;
+    ASSERT_TRUE(f.RunUntil([&] { return toStriker->IsStriker() && toStriker->GetPositionZ() > 0.5f; }, 3));
+    const int before = f.Runs();
+    f.Tap();
+    f.Run(0.1);
+    EXPECT_EQ(OverCounts::instance->short_runs, 1);
+    EXPECT_FALSE(toStriker->IsStriker()) << "turned back";
+    f.Run(2.0);
+    EXPECT_EQ(f.Runs(), before) << "the runner who turned back re-enters the same crease: no run";
+}
+
+TEST(FieldScene, TheCoinLiesOnTheLastPlannedRun) {
+    FieldScene f;
+    auto* coins = f.scene.FindWithTag("CoinSpawner")->GetComponent<CoinSpawner>();
+    coins->probabilites.assign(6, 1.0f);
+    coins->diveProbs.assign(6, 0.0f);
+    const auto placed = [&] { return coins->transform().children().size(); };
+    f.StartOver(3);
+    ASSERT_TRUE(f.WaitForShot());
+    f.FirstTap();
+    ASSERT_TRUE(f.WaitForWindow());
+    f.Run(0.5);
+    EXPECT_EQ(placed(), 0u) << "after the first of three runs";
+    f.Tap();
+    ASSERT_TRUE(f.RunUntil([&] { return f.Runs() == 2; }, 3));
+    f.Run(coins->waitTime + 0.05f);
+    EXPECT_EQ(placed(), 1u) << "after the second: the third is the last planned run";
+}
+
+TEST(FieldScene, ADiveCostsExactlyOneTokenAlsoWhenTheBallEndsDuringIt) {
+    for (const bool interrupted : {false, true}) {
+        SCOPED_TRACE(interrupted ? "interrupted by the end of the ball" : "a whole dive");
+        FieldScene f;
+        f.StartOver(2);
+        ASSERT_TRUE(f.economy.Give("dive_id", 3));
+        ASSERT_TRUE(f.WaitForShot());
+        f.FirstTap();
+        ASSERT_TRUE(f.RunUntil([&] { return f.b1->GetPositionZ() < -0.4f; }, 3));
+        f.Swipe();
+        f.Run(0.1);
+        ASSERT_TRUE(f.b1->isDiving);
+        if (interrupted) {
+            Bowl::instance->resetBatsmen(false);
+            f.Run(0.5);
+            EXPECT_EQ(f.b1->shared().didStartRunning, false);
+            f.Run(1.0);
+        } else {
+            f.Run(1.5);
+        }
+        EXPECT_FALSE(f.b1->isDiving);
+        EXPECT_EQ(f.economy.GetBalance("dive_id"), 2);
+        EXPECT_EQ(OverCounts::instance->dives, 1);
+    }
+}
+
+// Where the runners stand when the bails come off decides the ball.
+TEST(FieldScene, SafeOutOrACloseCallByWhereTheRunnersAreWhenTheBailsComeOff) {
+    struct Case {
+        const char* name;
+        float nonStrikerZ;
+        bool home;
+        int state;
+    } cases[] = {
+        {"both home", -1.75f, true, GST::GAME_PLAY},
+        {"home, just over the line", -1.55f, true, GST::GAME_THIRD_UMPIRE_NOT_OUT},
+        {"short by a hair", -1.45f, false, GST::GAME_THIRD_UMPIRE_OUT},
+        {"well short", -0.5f, false, GST::GAME_OVER},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FieldScene f;
+        f.StartOver(2);
+        ASSERT_TRUE(f.WaitForShot());
+        f.FirstTap();
+        ASSERT_TRUE(f.RunUntil([&] { return f.shared().didStartRunning; }, 1));
+        // The runner bound for the non-striker's end, caught where the case puts him.
+        f.b1->transform().SetPosition({-0.3f, 0.12f, c.nonStrikerZ});
+        f.b2->transform().SetPosition({0.3f, 0.12f, -c.nonStrikerZ});
+        f.b1->SetCreaseStatus(c.home);
+        Bowl::instance->wicketHit({0, 0, -1.85f});
+        EXPECT_EQ(f.State(), c.state);
+    }
+}
+
+TEST(FieldScene, AnOverthrowNeverFollowsAnotherAndNeverComesOnTheLastBall) {
+    FieldScene f(5, 100);
+    f.StartOver(1);
+    ASSERT_TRUE(f.WaitForShot());
+    ASSERT_TRUE(f.RunUntil([&] { return Bowl::instance->isOverThrow; }, 10)) << "a sure overthrow";
+    EXPECT_EQ(OverCounts::instance->overthrows, 1);
+    ASSERT_TRUE(f.WaitForBallEnd()) << "the second arrival is taken";
+    EXPECT_EQ(OverCounts::instance->overthrows, 1);
+
+    // The last ball of the over: no overthrow even at a sure chance.
+    f.levels->currentBall = f.levels->totalBalls - 1;
+    Wicket::canOverThrow = true;
+    ASSERT_TRUE(
+        f.RunUntil([&] { return f.levels->currentBall == f.levels->totalBalls && !f.shared().canBat; }, 30));
+    ASSERT_TRUE(f.WaitForBallEnd());
+    EXPECT_EQ(OverCounts::instance->overthrows, 1);
+}
+
+TEST(FieldScene, APowerShotFliesThroughTheCameraForSix) {
+    FieldScene f;
+    f.StartOver(2);
+    ASSERT_TRUE(f.WaitForShot());
+    f.FirstTap();
+    ASSERT_TRUE(f.WaitForWindow());
+    f.Tap();  // a perfect run earns the power shot
+    ASSERT_TRUE(f.RunUntil([&] { return f.Runs() >= 2; }, 5));
+    ASSERT_TRUE(f.WaitForBallEnd());
+    ASSERT_TRUE(GST::instance->ShouldSpawnPowerUp());
+    const int before = f.Runs();
+    ASSERT_TRUE(f.RunUntil([&] { return f.shared().canBat && Bowl::instance->ball->IsShown(); }, 20));
+    f.scene.input().SetAcceleration({2.5f, 1.5f, 0});  // the shake
+    f.Frame();
+    f.scene.input().SetAcceleration({0, -1, 0});
+    ASSERT_TRUE(f.RunUntil([&] { return OverCounts::instance->sixes == 1; }, 20));
+    EXPECT_EQ(f.Runs(), before + 6);
+    EXPECT_FALSE(GST::instance->ShouldSpawnPowerUp()) << "spent";
+}
+
+}  // namespace

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <functional>
+
+#include "field/Batsman.h"
+#include "platform/runtime/Scene.h"
+#include "platform/store/EconomyStore.h"
+#include "platform/store/MemoryKeyValueStore.h"
+#include "scene/SceneAssembly.h"
+
+// The whole match scene, headless, at the game's frame rate, with a fresh in-memory save; taps and
+// swipes go in through the input as the window would send them.
+struct SceneHarness {
+    MemoryKeyValueStore prefs;
+    EconomyStore economy;
+    Scene scene;
+
+    explicit SceneHarness(uint64_t seed, bool autoplay = false, float skill = 0.8f,
+                          const std::function<void(MemoryKeyValueStore&)>& savedBefore = nullptr)
+        : scene(seed) {
+        if (savedBefore) savedBefore(prefs);
+        scene.services().prefs = &prefs;
+        scene.services().economy = &economy;
+        SceneOptions o;
+        o.autoplay = autoplay;
+        o.autoplaySkill = skill;
+        AssembleScene(scene, o);
+    }
+
+    void Frame() { scene.Step(1.0f / FRAME_RATE); }
+    // Steps until the condition holds or the game time runs out; true when it held.
+    bool RunUntil(const std::function<bool()>& done, double seconds) {
+        const double end = scene.time().time + seconds;
+        while (scene.time().time < end) {
+            Frame();
+            if (done()) return true;
+        }
+        return false;
+    }
+    void Run(double seconds) {
+        RunUntil([] { return false; }, seconds);
+    }
+    void Tap() {
+        const Vector2 at{scene.screenSize().x * 0.5f, scene.screenSize().y * 0.5f};
+        scene.input().AddTouch({TouchEvent::Phase::Down, at, 0});
+        scene.input().AddTouch({TouchEvent::Phase::Up, at, 0});
+    }
+    void Swipe() {
+        const Vector2 from{scene.screenSize().x * 0.5f, scene.screenSize().y * 0.3f};
+        scene.input().AddTouch({TouchEvent::Phase::Down, from, 0});
+        scene.input().AddTouch({TouchEvent::Phase::Up, {from.x, from.y + scene.screenSize().y * 0.25f}, 0});
+    }
+};
