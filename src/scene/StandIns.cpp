@@ -5,10 +5,6 @@
 #include "store/AdvertStandIn.h"
 #include "ui/IAndroidBackButton.h"
 
-void StandInCamera::Complete(callback cb) {
-    if (cb) Invoke("zoomed", 0, std::move(cb));
-}
-
 void StandInFeedBack::Set(bool) {
     if (auto* back = scene().FindComponent<IAndroidBackButton>())
         back->SetCurrentState(IAndroidBackButton::GAME_OVER);
@@ -29,9 +25,6 @@ void AddIfMissing(Scene& scene, const char* name) {
 }  // namespace
 
 void AssembleStandIns(Scene& scene) {
-    if (scene.FindComponent<ICamera>() == nullptr) {
-        Holder(scene, "StandInCamera", "MainCamera").AddComponent<StandInCamera>();
-    }
     if (scene.FindComponent<ISaveObjectiveData>() == nullptr &&
         scene.FindComponent<IObjectiveScript>() == nullptr) {
         Holder(scene, "StandInObjectives", "Untagged").AddComponent<StandInObjectives>();

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "field/ICamera.h"
 #include "objectives/IObjectiveScript.h"
 #include "objectives/ISaveObjectiveData.h"
 #include "platform/runtime/Component.h"
@@ -18,22 +17,6 @@ class Scene;
 
 // Do-nothing stand-ins for the collaborators whose own pieces are still to come. Each is added to
 // the scene only when no real one is there; each later piece deletes its own stand-in here.
-
-// Turns at once: every completion call runs on the next frame, so the match flow goes on.
-class StandInCamera : public Component, public ICamera {
-public:
-    void StartFollowing() override {}
-    void DontFollow() override {}
-    void StartZooming(callback cb) override { Complete(std::move(cb)); }
-    Vector3 GetPosition() const override { return transform().position(); }
-    bool IsAtInitialPos() const override { return true; }
-    void StartZoomingToPitch() override {}
-    void StartZoomingToScore(callback cb) override { Complete(std::move(cb)); }
-    void TempZooming() override {}
-
-private:
-    void Complete(callback cb);
-};
 
 class StandInObjectives : public Component, public ISaveObjectiveData, public IObjectiveScript {
 public:
