@@ -296,7 +296,8 @@ void AssembleField(Scene& scene, const SceneOptions& options) {
     GameObject& coins = scene.CreateObject("CoinSpawner", nullptr, "CoinSpawner");
     DressCoinSpawner(coins);
     GameObject& teams = scene.CreateObject("TeamHandler", nullptr, "TeamHandler");
-    DressTeamHandler(teams, scene.services().pictures);
+    // A headless run draws nothing: its figures need no team sheets painted for them.
+    DressTeamHandler(teams, options.headless ? nullptr : scene.services().pictures);
     RegisterFigureTemplates(scene);
     if (options.autoplay) {
         GameObject& player = scene.CreateObject("AutoPlayer");
