@@ -29,7 +29,8 @@ std::vector<StressData> StressData::BuiltInTable() {
 std::vector<StressData> StressData::LoadTable(const std::string& file) {
     const DataFile data = DataFile::Load(file);
     if (!data.ok()) return BuiltInTable();
-    data.CheckKeys(data.root(), {"rows", "comment"});
+    // "adaptation" sits beside the rows for the game-state controller.
+    data.CheckKeys(data.root(), {"rows", "adaptation", "comment"});
     const nlohmann::json& rows = data.root().contains("rows") ? data.root()["rows"] : nlohmann::json();
     if (!rows.is_array()) {
         data.Report("rows", "is not a list; using the built-in difficulty table");
