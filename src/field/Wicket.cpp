@@ -7,6 +7,7 @@
 #include "field/IWicketKeeper.h"
 #include "field/Tagged.h"
 #include "platform/physics/Collider.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/runtime/Scene.h"
 #include "platform/store/KeyValueStore.h"
 
@@ -81,6 +82,11 @@ void Wicket::OnTriggerEnter(Collider& other) {
     Invoke("Taken", wait, [this, direct] { Taken(direct); });
 }
 
+void Wicket::SetStumpsState(int st) {
+    stumpsState_ = st;
+    if (stumps != nullptr) stumps->off = st == BAILS_OFF;
+}
+
 void Wicket::Taken(bool direct) {
     Bowl* bowl = Bowl::instance;
     if (bowl == nullptr) return;
@@ -89,7 +95,7 @@ void Wicket::Taken(bool direct) {
         Invoke("ResetBails", BAILS_BACK_DELAY, [this] { ResetBails(); });
         return;
     }
-    stumpsState_ = BAILS_OFF;
+    SetStumpsState(BAILS_OFF);
     if (keeper != nullptr) keeper->Celebration();
     if (boler != nullptr) boler->Celebration();
     Invoke("BailsBack", BAILS_OFF_TIME + BAILS_BACK_DELAY, [this] { ResetBails(); });

@@ -7,6 +7,7 @@
 
 class BoxCollider;
 class GameObject;
+class SpriteRenderer;
 class IBowler;
 class IStumper;
 class IWicketKeeper;
@@ -24,6 +25,8 @@ public:
     IWicketKeeper* keeper = nullptr;
     GameObject* Keeper_sign = nullptr;
     GameObject* Bowler_sign = nullptr;
+    // The stumps as drawn: whole, or with the bails off.
+    SpriteRenderer* stumps = nullptr;
     // Shared by both wickets: an overthrow may happen on the next arrival.
     static bool canOverThrow;
 
@@ -33,12 +36,13 @@ public:
     // Switches the trigger that takes the throw.
     void setEnabled(bool em) override;
     bool IsEnabled() const;
-    void ResetBails() { stumpsState_ = BAILS_ON; }
+    void ResetBails() { SetStumpsState(BAILS_ON); }
     Vector3 getPos() const override;
     int stumpsState() const { return stumpsState_; }
 
 private:
     void Taken(bool direct);
+    void SetStumpsState(int st);
 
     MatchLink match_;
     BoxCollider* trigger_ = nullptr;

@@ -18,6 +18,8 @@
 #include "field/WicketKeeperControl.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/TrailRenderer.h"
 #include "platform/runtime/DataFile.h"
 #include "platform/runtime/Scene.h"
 #include "scene/FigureAssembly.h"
@@ -91,7 +93,7 @@ void BuildBowling(Scene& scene, const DataFile& f) {
     bowl->overThrowBall = Range(f, b, "overThrowBall", bowl->overThrowBall);
 
     const json& bd = Section(f, "ball");
-    f.CheckKeys(bd, {"radius", "minVelThreshold"}, "ball");
+    f.CheckKeys(bd, {"radius", "minVelThreshold", "spriteScale"}, "ball");
     GameObject& ball = scene.CreateObject("Ball", nullptr, "Ball");
     ball.transform.SetPosition(bowl->bowlerPos);
     auto* body = ball.AddComponent<Rigidbody>();
@@ -101,8 +103,18 @@ void BuildBowling(Scene& scene, const DataFile& f) {
     sphere->radius = f.Get(bd, "radius", 0.06f);
     auto* control = ball.AddComponent<BallControl>();
     control->minVelThreshold = f.Get(bd, "minVelThreshold", control->minVelThreshold);
-    for (const char* part : {"Ball Mesh", "Ball Shadow", "Ball Trail"})
-        scene.CreateObject(part, &ball.transform);
+    // What is seen of the ball: the ball itself with its shadow on the ground, and a short trail.
+    GameObject& mesh = scene.CreateObject("Ball Mesh", &ball.transform);
+    const float ballScale = f.Get(bd, "spriteScale", 0.5f);
+    mesh.transform.localScale = Vector3{ballScale, ballScale, ballScale};
+    auto* ballSprite = mesh.AddComponent<SpriteRenderer>();
+    ballSprite->sprite = "Ball";
+    ballSprite->fallbackSize = Vector2{0.1f, 0.1f};
+    // The renderer lays the shadow on the ground under the ball, however high it flies.
+    ballSprite->shadow = true;
+    ballSprite->shadowSize = Vector2{0.1f, 0.05f};
+    scene.CreateObject("Ball Shadow", &ball.transform);
+    scene.CreateObject("Ball Trail", &ball.transform).AddComponent<TrailRenderer>();
 
     // The ball bounces on the ground; the scenery draws it, the field gives it its surface.
     GameObject* ground = scene.Find(BallControl::GROUND_NAME);
@@ -133,8 +145,10 @@ PitchLines ReadPitchLines() {
 
 void BuildPitch(Scene& scene, const DataFile& f) {
     const json& p = Section(f, "pitch");
-    f.CheckKeys(p, {"countingCrease", "creaseHalfWidth", "creaseBackBeyondPitch", "wicketSize", "umpire"},
-                "pitch");
+    f.CheckKeys(
+        p,
+        {"countingCrease", "creaseHalfWidth", "creaseBackBeyondPitch", "wicketSize", "stumpsScale", "umpire"},
+        "pitch");
     const PitchLines lines = ReadPitchLines();
     const int counting = f.Get(p, "countingCrease", 2);
     const float halfWidth = f.Get(p, "creaseHalfWidth", 1.2f);
@@ -157,6 +171,14 @@ void BuildPitch(Scene& scene, const DataFile& f) {
         Box(w, wicketSize, true);
         auto* wicket = w.AddComponent<Wicket>();
         wicket->strikerEnd = i == 1;
+        // The picture stands on the ground at the trigger's foot.
+        GameObject& stumps = scene.CreateObject("Stumps", &w.transform);
+        stumps.transform.localPosition = Vector3{0, -wicketSize.y * 0.5f, 0};
+        const float stumpsScale = f.Get(p, "stumpsScale", 0.35f);
+        stumps.transform.localScale = Vector3{stumpsScale, stumpsScale, stumpsScale};
+        wicket->stumps = stumps.AddComponent<SpriteRenderer>();
+        wicket->stumps->sprite = "Stumps";
+        wicket->stumps->offSprite = "Stumps_Broken";
         w.GetComponent<BoxCollider>()->SetEnabled(false);
     }
     GameObject& umpire = scene.CreateObject("Umpire", nullptr, "Umpire");
