@@ -153,10 +153,12 @@ Picture StoreItemPainter::DivePack(int dives) const {
     for (int i = shown - 1; i >= 0; --i) {
         icons_.DiveToken(c, w / 2 + (i - (shown - 1) / 2.0) * w * 0.16, h * 0.38 - i * h * 0.02, w * 0.24);
     }
+    std::string label = "x";
+    label += std::to_string(dives);
     c.SetColor(Color{0, 0, 0, 0.35f});
-    c.CentredText("x" + std::to_string(dives), w / 2 + 2, h * 0.74 + 2, h * 0.2, w * 0.7);
+    c.CentredText(label, w / 2 + 2, h * 0.74 + 2, h * 0.2, w * 0.7);
     c.SetColor(Color::White());
-    c.CentredText("x" + std::to_string(dives), w / 2, h * 0.74, h * 0.2, w * 0.7);
+    c.CentredText(label, w / 2, h * 0.74, h * 0.2, w * 0.7);
     return c.ToPicture(0.5f, 0.5f, 100);
 }
 
