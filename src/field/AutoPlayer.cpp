@@ -22,7 +22,7 @@ constexpr float BALL_AT_REST = 0.3f;
 // A tap takes a frame to arrive and a physics step to act; it is not sent again meanwhile.
 constexpr double TAP_SETTLE = 0.1;
 // A weak player misreads the ball by up to this many seconds either way (none at skill 1).
-constexpr float MISJUDGE_SECONDS = 1.2f;
+constexpr float MISJUDGE_SECONDS = 2.5f;
 // A missed window: the tap comes this many frames late.
 constexpr int LATE_MIN_FRAMES = 16;
 constexpr int LATE_MAX_FRAMES = 30;
@@ -76,10 +76,20 @@ Batsman* AutoPlayer::CountingRunner() const {
 }
 
 const FielderControl* AutoPlayer::Chaser() const {
+    // The one who has thrown, else the one running for the ball nearest to it.
+    const Vector3 b = ball_ != nullptr ? Flat(ball_->getPos()) : Vector3{};
+    const FielderControl* best = nullptr;
+    float nearest = NEVER;
     for (const FielderControl* f : fielders_) {
-        if (f->chaseBall || f->hasTouchedBall) return f;
+        if (f->hasTouchedBall) return f;
+        if (!f->chaseBall) continue;
+        const float d = Vector3::Distance(Flat(f->transform().position()), b);
+        if (d < nearest) {
+            nearest = d;
+            best = f;
+        }
     }
-    return nullptr;
+    return best;
 }
 
 void AutoPlayer::NewDecision() {
@@ -104,11 +114,13 @@ float AutoPlayer::BallArrival() const {
     const Vector3 b = Flat(ball_->getPos());
     const Vector3 v = Flat(ballVelocity_);
     const float speed = v.Magnitude();
+    // A star (the "*" over him) hits the stumps direct: nobody has to take the throw and break them.
+    const float taking = chaser->isStar ? 0.0f : stumpTime;
     if (chaser->hasTouchedBall) {
         // Thrown: it is coming in to the nearer wicket.
         const float toWicket = std::min(Vector3::Distance(b, Vector3{0, 0, creaseLine}),
                                         Vector3::Distance(b, Vector3{0, 0, -creaseLine}));
-        return toWicket / std::max(speed, throwSpeed) + stumpTime;
+        return toWicket / std::max(speed, throwSpeed) + taking;
     }
     // Still to be fielded: the fielder meets the ball on its line (or where it lies).
     const Vector3 f = Flat(chaser->transform().position());
@@ -122,7 +134,7 @@ float AutoPlayer::BallArrival() const {
     }
     const float fielderTime = Vector3::Distance(f, meet) / std::max(fielderSpeed, 0.1f);
     return std::max(ballTime, fielderTime) + pickUpTime + meet.Magnitude() / std::max(throwSpeed, 0.1f) +
-           stumpTime;
+           taking;
 }
 
 float AutoPlayer::GroundLeft() const {

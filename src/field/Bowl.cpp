@@ -125,6 +125,11 @@ bool Bowl::bowl(float runs, float /*leeway*/) {
     if (b1 != nullptr) b1->ToggleBatting(true, Vector3{}, 0);
     if (b2 != nullptr) b2->ToggleBatting(true, Vector3{}, 0);
 
+    // A chase left over from an earlier ball (a six, a ball nobody reached) is over: such a fielder
+    // would otherwise take the new ball as his own.
+    if (fieldList != nullptr) {
+        for (IFielder* f : fieldList->AllFielders()) f->StopChasing();
+    }
     p = ChooseFielder(shotValue);
     Vector3 spot = batsmanPos;
     if (p != nullptr) spot = p->getRandomPointAround(shotValue >= 5, false);
