@@ -14,11 +14,15 @@
 
 ServiceHost::ServiceHost(const std::string& dataDir, bool openAudio) {
     const std::filesystem::path dir = SaveDirectory::Resolve(dataDir);
-    save_ = SaveDirectory::Ensure(dir) ? SaveFile::Open(dir) : SaveFile::InMemoryOnly();
+    const bool haveFolder = SaveDirectory::Ensure(dir);
+    save_ = haveFolder ? SaveFile::Open(dir) : SaveFile::InMemoryOnly();
     prefs_ = std::make_unique<SqliteKeyValueStore>(save_);
     economy_ = std::make_unique<EconomyStore>(std::make_unique<SqliteBalanceStorage>(save_));
     clock_ = std::make_unique<SystemClock>();
-    analytics_ = std::make_unique<JsonlAnalyticsSink>((dir / "analytics.jsonl").string(), clock_.get());
+    // Without a save folder there is nowhere to keep events: a bare file name would land in whatever
+    // folder the game was started from.
+    analytics_ = std::make_unique<JsonlAnalyticsSink>(haveFolder ? (dir / "analytics.jsonl").string() : "",
+                                                      clock_.get());
     notifier_ = std::make_unique<DesktopNotifier>(clock_.get());
     art_ = std::make_unique<ArtLibrary>();
     RegisterGameArt(*art_);

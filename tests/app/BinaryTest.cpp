@@ -15,10 +15,11 @@ struct GameRun {
     std::string out;
 };
 
-// Runs the game binary with arguments; stderr goes to /dev/null unless asked for.
-GameRun RunGame(const std::string& args, bool withStderr = false) {
+// Runs the game binary with arguments; stderr goes to /dev/null unless asked for. `before` is put in
+// front of the command (a folder to start in, an environment).
+GameRun RunGame(const std::string& args, bool withStderr = false, const std::string& before = "") {
     const std::string cmd =
-        std::string(ZINTARA_BINARY) + " " + args + (withStderr ? " 2>&1" : " 2>/dev/null");
+        before + std::string(ZINTARA_BINARY) + " " + args + (withStderr ? " 2>&1" : " 2>/dev/null");
     FILE* pipe = popen(cmd.c_str(), "r");
     GameRun run{-1, ""};
     if (pipe == nullptr) return run;
@@ -81,4 +82,17 @@ TEST_F(BinaryTest, AHeadlessRunLeavesItsKeysInTheDump) {
     // The game writes the power-shot threshold back at start, so that it exists after one launch.
     ASSERT_TRUE(store["keys"].contains("ObjectiveRewad_Sixes")) << dump.out;
     EXPECT_EQ(store["keys"]["ObjectiveRewad_Sixes"]["type"], "int");
+}
+
+// With no save folder the game says so and keeps nothing; it must not leave its analytics file in
+// whatever folder it was started from.
+TEST_F(BinaryTest, WithoutASaveFolderNothingIsWrittenWhereTheGameStarted) {
+    std::filesystem::create_directories(dir);
+    const GameRun run = RunGame("--headless --autoplay --overs 1 --seed 1", true,
+                                "cd '" + dir.string() + "' && env -u HOME -u XDG_DATA_HOME ");
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_NE(run.out.find("no save folder"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("analytics file"), std::string::npos)
+        << "nothing to report about a file never meant to be: " << run.out;
+    EXPECT_TRUE(std::filesystem::is_empty(dir)) << std::filesystem::directory_iterator(dir)->path();
 }

@@ -26,7 +26,7 @@ void JsonlAnalyticsSink::Fail(const char* what) {
 
 void JsonlAnalyticsSink::DesignEvent(const std::string& name, std::optional<float> value) {
     if (recorder_ != nullptr) recorder_->DesignEvent(name, value);
-    if (failed_) return;
+    if (failed_ || path_.empty()) return;
     if (file_ == nullptr) {
         file_ = std::fopen(path_.c_str(), "a");
         if (file_ == nullptr) {

@@ -11,7 +11,7 @@ class LocalClock;
 // Appends every event as one JSON line to a file (analytics.jsonl in the save folder):
 // {"time":"2026-12-22T19:05:00","name":"Lost Game:3","value":null}. Nothing leaves the machine.
 // A file that cannot be opened or written is reported once on stderr and events are then only
-// passed on to the attached recorder.
+// passed on to the attached recorder; with no path at all (no save folder) they are only passed on.
 class JsonlAnalyticsSink : public AnalyticsService {
 public:
     JsonlAnalyticsSink(std::string path, const LocalClock* clock);
