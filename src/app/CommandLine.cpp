@@ -93,7 +93,7 @@ const std::vector<Flag>& Flags() {
              o.record = v;
              return std::string();
          }},
-        {"--replay", "FILE", "play back a recorded run (needs no other flag)",
+        {"--replay", "FILE", "play back a recorded run, headless (needs no other flag)",
          [](Options& o, const std::string& v) {
              if (v.empty()) return std::string("--replay needs a file name");
              o.replay = v;
