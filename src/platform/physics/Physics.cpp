@@ -82,6 +82,11 @@ struct Physics::Impl {
     std::vector<Contact> contacts;
     std::vector<Event> events;
 
+    std::vector<Rigidbody*> allBodies;  // every body in the scene, live or not, in scene order
+    std::vector<Collider*> allColliders;
+    uint64_t cachedVersion = 0;
+    bool cacheValid = false;
+
     void Gather(Scene& scene);
     void Move(Vector3 gravity, float dt);
     void Detect();
@@ -97,22 +102,31 @@ int Physics::Impl::BodyIndex(const Rigidbody* body) const {
 }
 
 void Physics::Impl::Gather(Scene& scene) {
+    // Finding the bodies and colliders means a cast over every component, so do it only when the
+    // scene's set of components has changed; each step then keeps the live ones.
+    if (!cacheValid || cachedVersion != scene.structureVersion()) {
+        allBodies.clear();
+        allColliders.clear();
+        for (const auto& o : scene.objects()) {
+            for (const auto& c : o->components()) {
+                if (auto* body = dynamic_cast<Rigidbody*>(c.get())) allBodies.push_back(body);
+            }
+        }
+        for (const auto& o : scene.objects()) {
+            for (const auto& c : o->components()) {
+                if (auto* col = dynamic_cast<Collider*>(c.get())) allColliders.push_back(col);
+            }
+        }
+        cachedVersion = scene.structureVersion();
+        cacheValid = true;
+    }
     bodies.clear();
     entries.clear();
-    for (const auto& o : scene.objects()) {
-        for (const auto& c : o->components()) {
-            if (auto* body = dynamic_cast<Rigidbody*>(c.get());
-                body != nullptr && body->isActiveAndEnabled()) {
-                bodies.push_back(body);
-            }
-        }
+    for (Rigidbody* body : allBodies) {
+        if (body->isActiveAndEnabled()) bodies.push_back(body);
     }
-    for (const auto& o : scene.objects()) {
-        for (const auto& c : o->components()) {
-            if (auto* col = dynamic_cast<Collider*>(c.get()); col != nullptr && col->isActiveAndEnabled()) {
-                entries.push_back({col, BodyIndex(col->attachedRigidbody()), {}});
-            }
-        }
+    for (Collider* col : allColliders) {
+        if (col->isActiveAndEnabled()) entries.push_back({col, BodyIndex(col->attachedRigidbody()), {}});
     }
 }
 

@@ -59,6 +59,7 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
     ref.owner_ = this;
     components_.push_back(std::move(c));
     scene_.components_.push_back(&ref);
+    ++scene_.structureVersion_;
     if (scene_.begun() && activeInHierarchy()) {
         scene_.AwakeComponent(ref);
         if (ref.enabled_) ref.OnEnable();

@@ -58,6 +58,7 @@ void Scene::DestroyNow(GameObject& object) {
 void Scene::FlushDestroyed() {
     if (!pendingDestroy_) return;
     pendingDestroy_ = false;
+    ++structureVersion_;
     std::erase_if(components_, [](Component* c) { return c->destroyed_; });
     for (auto& o : objects_) {
         if (o->destroyed_) o->transform.SetParent(nullptr);

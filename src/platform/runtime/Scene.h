@@ -77,6 +77,9 @@ public:
     void SetScreenSize(Vector2 size) { screenSize_ = size; }
 
     const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+    // Changes whenever a component is added or an object is removed, so that systems can keep
+    // lists of components and rebuild them only then.
+    uint64_t structureVersion() const { return structureVersion_; }
 
 private:
     friend class GameObject;
@@ -104,4 +107,5 @@ private:
     double fixedAccumulator_ = 0;
     bool begun_ = false;
     bool pendingDestroy_ = false;
+    uint64_t structureVersion_ = 0;
 };
