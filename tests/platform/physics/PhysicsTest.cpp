@@ -264,3 +264,17 @@ TEST(Physics, APlacedBodyDoesNotSweepTheWayItWasCarried) {
     w.Run(0.1f);
     EXPECT_EQ(Rec(crease).enter, 1);
 }
+
+TEST(Physics, CollidersAddedOrDestroyedWhileRunningAreSeenFromTheNextStep) {
+    World w;
+    GameObject& ball = w.Ball({-3, 0, 0}, {2, 0, 0}, 0.1f);
+    w.Run(0.5f);  // the physics has already listed the scene once
+    GameObject& late = w.Box("Late", {0, 0, 0}, {1, 1, 1});
+    GameObject& doomed = w.Box("Doomed", {2, 0, 0}, {0.5f, 1, 1});
+    w.Run(1.0f);
+    w.scene.Destroy(doomed);
+    w.Run(2.0f);
+    EXPECT_EQ(Rec(late).enter, 1) << "a trigger made after the first step still counts";
+    EXPECT_EQ(Rec(late).exit, 1);
+    EXPECT_EQ(Rec(ball).enter, 1) << "the destroyed trigger is never touched";
+}
