@@ -1,11 +1,15 @@
 #include "platform/runtime/InputRecording.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <iomanip>
 #include <sstream>
 
 namespace {
+
+constexpr long long MAX_RESERVED_EVENTS = 65536;
+
 
 constexpr const char* MAGIC = "zintara-input";
 
@@ -134,7 +138,7 @@ InputRecording::Loaded InputRecording::Load(const std::string& path) {
                           std::to_string(VERSION));
     }
     InputRecording& r = result.recording;
-    size_t count = 0;
+    long long count = 0;
     {
         if (!std::getline(in, line)) return refuse("is truncated (no seed)");
         std::istringstream s(line);
@@ -165,11 +169,14 @@ InputRecording::Loaded InputRecording::Load(const std::string& path) {
     {
         if (!std::getline(in, line)) return refuse("is truncated (no event count)");
         std::istringstream s(line);
-        if (!(s >> word) || word != "events" || !(s >> count)) return refuse("has an unreadable event count");
+        if (!(s >> word) || word != "events" || !(s >> count) || count < 0)
+            return refuse("has an unreadable event count");
     }
-    r.events.reserve(count);
+    // The count comes from the file: trust it for the loop, which stops at the file's end, but not
+    // for the memory it asks for up front.
+    r.events.reserve(static_cast<size_t>(std::min<long long>(count, MAX_RESERVED_EVENTS)));
     int64_t lastFrame = 0;
-    for (size_t i = 0; i < count; ++i) {
+    for (long long i = 0; i < count; ++i) {
         if (!std::getline(in, line)) return refuse("is truncated after " + std::to_string(i) + " events");
         std::istringstream s(line);
         Event e;

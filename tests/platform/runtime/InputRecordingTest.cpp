@@ -93,6 +93,11 @@ TEST_F(InputRecordingFile, DamagedFilesAreRefusedWithAReason) {
         {"a bad event", "zintara-input 2\nseed 1\nstop none 0\nstate 0\nevents 1\n3 wiggle\nend 4\n",
          "unreadable event"},
         {"a bad stop", "zintara-input 2\nseed 1\nstop laps 3\nevents 0\nend 4\n", "unknown stop"},
+        // The count is the file's word: a huge one must not be taken as memory to set aside.
+        {"a huge event count", "zintara-input 2\nseed 1\nstop none 0\nstate 0\nevents 9223372036854775807\n",
+         "truncated"},
+        {"a negative event count", "zintara-input 2\nseed 1\nstop none 0\nstate 0\nevents -1\nend 4\n",
+         "event count"},
     };
     for (const Case& c : cases) {
         Write(c.text);
