@@ -1,6 +1,7 @@
 #include "scene/MatchFlowAssembly.h"
 
 #include "core/GST.h"
+#include "core/LevelAdaptation.h"
 #include "core/OverLog.h"
 #include "levels/LevelGenerator.h"
 #include "levels/ReqRuns.h"
@@ -20,6 +21,7 @@ void AssembleMatchFlow(Scene& scene, const SceneOptions&) {
     GameObject& flow = scene.CreateObject("GameState", nullptr, "GameController");
     GST* gst = flow.AddComponent<GST>();
     gst->stressTable = StressData::LoadTable();
+    LevelAdaptation::LoadInto(*gst);
     flow.AddComponent<OverLog>();
 
     scene.CreateObject("LevelGenerator").AddComponent<LevelGenerator>();
