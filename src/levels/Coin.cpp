@@ -6,6 +6,9 @@
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Scene.h"
 #include "platform/store/EconomyStore.h"
+#include "services/ISoundControl.h"
+
+void Coin::Awake() { sound_ = scene().FindComponent<ISoundControl>(); }
 
 void Coin::OnTriggerEnter(Collider& other) {
     const std::string& name = other.gameObject().name;
@@ -14,6 +17,7 @@ void Coin::OnTriggerEnter(Collider& other) {
     collected_ = true;
     if (auto* pop = gameObject().GetComponent<CoolSpawner>()) pop->KillThis(false);
     if (auto* box = gameObject().GetComponent<Collider>()) box->SetEnabled(false);
+    if (sound_ != nullptr) sound_->PlayClip(SoundList::CollectCoin);
     if (EconomyStore* economy = scene().services().economy) economy->Give(COIN_ITEM, 1);
     OverCounts::Add(&OverCounts::coins, "coins");
 }

@@ -2,6 +2,7 @@
 
 #include "field/IBatsman.h"
 #include "levels/Coin.h"
+#include "services/ISoundControl.h"
 #include "levels/CoinSpawner.h"
 #include "levels/CoolSpawner.h"
 #include "platform/physics/Collider.h"
@@ -100,8 +101,16 @@ TEST_F(CoinSpawnerTest, AResetClearsThePitchAndWaitingPlacements) {
     EXPECT_TRUE(spawner->transform().children().empty());
 }
 
+// Hears which clips are asked for.
+struct HeardSounds : Component, ISoundControl {
+    std::vector<SoundList> played;
+    void VolumeDown() override {}
+    void PlayClip(SoundList clip) override { played.push_back(clip); }
+};
+
 TEST(CoinTest, BothBatsmenRunningThroughGiveOneCoin) {
     Scene scene{1};
+    auto* sounds = scene.CreateObject("Sound").AddComponent<HeardSounds>();
     GameObject& coinObject = scene.CreateObject("Coin");
     auto* coin = coinObject.AddComponent<Coin>();
     auto* box = coinObject.AddComponent<BoxCollider>();
@@ -117,6 +126,7 @@ TEST(CoinTest, BothBatsmenRunningThroughGiveOneCoin) {
     coin->OnTriggerEnter(*two);
     EXPECT_TRUE(coin->collected());
     EXPECT_FALSE(box->enabled());
+    EXPECT_EQ(sounds->played, std::vector<SoundList>{SoundList::CollectCoin}) << "one ding for one coin";
     for (int i = 0; i < 40; ++i) scene.Step(FRAME);
     EXPECT_EQ(scene.Find("Coin"), nullptr);  // vanished after its 0.49 s grow-and-fade
 }
