@@ -17,6 +17,7 @@
 #include "levels/Coin.h"
 #include "levels/CoinSpawner.h"
 #include "levels/CoolSpawner.h"
+#include "levels/LevelGenerator.h"
 #include "levels/TeamHandler.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/SpriteRenderer.h"
@@ -179,6 +180,8 @@ void DressKeeper(GameObject& figure) {
     auto* keeper = figure.AddComponent<WicketKeeperControl>();
     keeper->animationControl = animation;
     keeper->movementControl = figure.GetComponent<FigureMovement>();
+    // A keeper does not celebrate a broken wicket once the over is already won.
+    keeper->isOverWon = [] { return LevelGenerator::instance != nullptr && LevelGenerator::instance->gameWon; };
 }
 
 void DressFieldList(GameObject& fieldList) {

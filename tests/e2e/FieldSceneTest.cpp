@@ -7,7 +7,9 @@
 #include "field/BallControl.h"
 #include "field/Bowl.h"
 #include "field/OverCounts.h"
+#include "field/AnimatorKeeper.h"
 #include "field/Wicket.h"
+#include "field/WicketKeeperControl.h"
 #include "levels/CoinSpawner.h"
 #include "levels/LevelGenerator.h"
 #include "platform/physics/Collider.h"
@@ -236,3 +238,18 @@ TEST(FieldScene, APowerShotFliesThroughTheCameraForSix) {
 }
 
 }  // namespace
+
+TEST(FieldScene, TheKeeperCelebratesABrokenWicketOnlyWhileTheOverIsNotWon) {
+    FieldScene f;
+    GameObject* keeper = f.scene.FindWithTag("Keeper");
+    ASSERT_NE(keeper, nullptr);
+    auto* control = keeper->GetComponent<WicketKeeperControl>();
+    auto* looks = keeper->GetComponent<AnimatorKeeper>();
+    ASSERT_TRUE(control != nullptr && looks != nullptr);
+    f.levels->gameWon = true;
+    control->Celebration();
+    EXPECT_NE(looks->state(), WicketKeeperControl::STATE_CELEBRATING) << "the over is already won";
+    f.levels->gameWon = false;
+    control->Celebration();
+    EXPECT_EQ(looks->state(), WicketKeeperControl::STATE_CELEBRATING);
+}
