@@ -5,6 +5,7 @@
 #include "levels/LevelGenerator.h"
 #include "platform/runtime/Scene.h"
 #include "platform/store/EconomyStore.h"
+#include "services/ISoundControl.h"
 #include "ui/IHUDControl.h"
 
 namespace {
@@ -16,6 +17,7 @@ void MatchLink::Find(Scene& scene) {
     gst_ = GST::instance;
     hud_ = FindTagged<IHUDControl>(scene, "HudObject");
     economy_ = scene.services().economy;
+    sound_ = scene.FindComponent<ISoundControl>();
 }
 
 int MatchLink::State() const {
@@ -94,6 +96,7 @@ void MatchLink::TakeDive() const {
 }
 
 void MatchLink::GiveDive() const {
+    if (sound_ != nullptr) sound_->PlayClip(SoundList::CollectDive);
     if (economy_ != nullptr) economy_->Give(DIVE_ID, 1);
 }
 

@@ -3,6 +3,7 @@
 class EconomyStore;
 class GST;
 class IHUDControl;
+class ISoundControl;
 class LevelGenerator;
 class Scene;
 
@@ -43,7 +44,7 @@ public:
     // Dive tokens the player holds; one is taken per dive.
     int DiveBalance() const;
     void TakeDive() const;
-    // A dive token picked up on the pitch.
+    // A dive token picked up on the pitch: one more dive, with its sound.
     void GiveDive() const;
 
     void ShowUPText() const;
@@ -57,4 +58,5 @@ private:
     LevelGenerator* levels_ = nullptr;
     IHUDControl* hud_ = nullptr;
     EconomyStore* economy_ = nullptr;
+    ISoundControl* sound_ = nullptr;
 };

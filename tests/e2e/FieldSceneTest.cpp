@@ -253,3 +253,17 @@ TEST(FieldScene, TheKeeperCelebratesABrokenWicketOnlyWhileTheOverIsNotWon) {
     control->Celebration();
     EXPECT_EQ(looks->state(), WicketKeeperControl::STATE_CELEBRATING);
 }
+
+TEST(FieldScene, ADiveTokenOnThePitchGivesOneDiveToTheFirstRunnerThroughIt) {
+    FieldScene f;
+    f.Run(0.1);  // the catalogue is handed to the economy when the scene starts
+    GameObject* token = f.scene.Instantiate("DiveToken", {0, 0.1f, 0});
+    ASSERT_NE(token, nullptr);
+    auto* box = token->GetComponent<Collider>();
+    ASSERT_NE(box, nullptr);
+    const int before = f.economy.GetBalance("dive_id");
+    f.b1->OnTriggerEnter(*box);
+    f.b2->OnTriggerEnter(*box);
+    EXPECT_EQ(f.economy.GetBalance("dive_id"), before + 1) << "both runners pass it; one dive";
+    EXPECT_FALSE(box->enabled());
+}
