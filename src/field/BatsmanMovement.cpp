@@ -1,15 +1,10 @@
 #include "field/BatsmanMovement.h"
 
-#include <algorithm>
 #include <utility>
 
+#include "field/StraightMove.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Scene.h"
-
-namespace {
-// A zero speed would make an endless move; the runners never stand still on purpose.
-constexpr float MIN_SPEED = 0.01f;
-}  // namespace
 
 void BatsmanMovement::Awake() {
     for (const auto& object : scene().objects()) {
@@ -40,18 +35,7 @@ void BatsmanMovement::MoveTo(Vector3 pos, callback cb) {
 void BatsmanMovement::StartMove(Vector3 pos) {
     moveTween_.Kill();
     target_ = Vector3{pos.x, RUN_HEIGHT, pos.z};
-    const float duration =
-        Vector3::Distance(transform().position(), target_) / std::max(GetSpeed(), MIN_SPEED);
-    moveTween_ = scene()
-                     .tweens()
-                     .Move(transform(), target_, duration)
-                     .SetEase(Ease::Linear)
-                     .SetTarget(&gameObject())
-                     .OnComplete([this] {
-                         callback done = std::move(cb_);
-                         cb_ = nullptr;
-                         if (done) done();
-                     });
+    moveTween_ = StartStraightMove(transform(), target_, GetSpeed(), Ease::Linear, cb_);
 }
 
 void BatsmanMovement::StopNow() {

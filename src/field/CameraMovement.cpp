@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "field/StraightMove.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Scene.h"
 
@@ -34,17 +35,7 @@ void CameraMovement::MoveTo(Vector3 pos, callback cb) {
 void CameraMovement::StartMove(Vector3 pos) {
     moveTween.Kill();
     target = pos;
-    const float duration = Vector3::Distance(transform().position(), pos) / std::max(speed, MIN_SPEED);
-    moveTween = scene()
-                    .tweens()
-                    .Move(transform(), pos, duration)
-                    .SetEase(easingFunc)
-                    .SetTarget(&gameObject())
-                    .OnComplete([this] {
-                        callback done = std::move(cb1);
-                        cb1 = nullptr;
-                        if (done) done();
-                    });
+    moveTween = StartStraightMove(transform(), pos, speed, easingFunc, cb1);
 }
 
 void CameraMovement::RotateTo(Vector3 euler) {
