@@ -39,6 +39,14 @@ uint64_t SeedFrom(const Options& o) {
     return static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
 }
 
+SceneOptions SceneOptionsFrom(const Options& o, bool headless) {
+    SceneOptions scene;
+    scene.headless = headless;
+    scene.autoplay = o.autoplay;
+    scene.autoplaySkill = o.autoplaySkill;
+    return scene;
+}
+
 int RunHeadless(const Options& given) {
     Options o = given;
     RecordReplay recordReplay;
@@ -50,11 +58,7 @@ int RunHeadless(const Options& given) {
     Scene scene(SeedFrom(o));
     scene.services() = host.services();
     recordReplay.UseServices(scene.services(), o);
-    SceneOptions sceneOptions;
-    sceneOptions.headless = true;
-    sceneOptions.autoplay = o.autoplay;
-    sceneOptions.autoplaySkill = o.autoplaySkill;
-    AssembleScene(scene, sceneOptions);
+    AssembleScene(scene, SceneOptionsFrom(o, true));
 
     HeadlessRunner runner;
     runner.seconds = o.seconds;
@@ -144,11 +148,7 @@ int RunWindowed(const Options& o) {
     WindowAppControl app(SDL_RenderGetWindow(window.sdl()));
     scene.services().app = &app;
 
-    SceneOptions sceneOptions;
-    sceneOptions.headless = false;
-    sceneOptions.autoplay = o.autoplay;
-    sceneOptions.autoplaySkill = o.autoplaySkill;
-    AssembleScene(scene, sceneOptions);
+    AssembleScene(scene, SceneOptionsFrom(o, false));
 
     UIRenderer ui(window.sdl(), window.textures());
     UICanvas* canvas = scene.FindComponent<UICanvas>();
