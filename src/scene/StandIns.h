@@ -72,6 +72,7 @@ public:
 class StandInFreeTeamGift : public Component, public IFreeTeamGift {
 public:
     void SetState(int) override {}
+    void OnPressedObjectiveReward() override {}
 };
 
 // The rate prompt puts up nothing, but an answer (the back key's "no") closes it as the real one
