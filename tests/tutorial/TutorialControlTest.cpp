@@ -16,7 +16,8 @@ TEST(TutorialControlTest, StartsCompleteWhateverWasStored) {
     scene.Step(1.0f / 60);
     EXPECT_EQ(tut->GetState(), TutState::AllComplete);
     EXPECT_FALSE(tut->IsTutorial());
-    EXPECT_EQ(prefs.GetInt("CurrentTutorialState"), 7);
+    // The stored code of AllComplete.
+    EXPECT_EQ(prefs.GetInt("CurrentTutorialState"), 1);
     EXPECT_EQ(TutorialControl::instance, tut);
 }
 
@@ -31,8 +32,13 @@ TEST(TutorialControlTest, GuidedStagesAreTheTutorial) {
     }
 }
 
-TEST(TutorialControlTest, HooksLeaveTheirValuesUnchanged) {
+TEST(TutorialControlTest, OutsideTheGuidedStagesHooksLeaveTheirValuesUnchanged) {
+    // The two first-time favours already granted: they are the only hooks that act in every stage.
+    MemoryKeyValueStore prefs;
+    prefs.SetInt("WinningFirstTeam", 1);
+    prefs.SetInt("FirstMoM", 1);
     Scene scene;
+    scene.services().prefs = &prefs;
     TutorialControl* tut = scene.CreateObject("Tutorial").AddComponent<TutorialControl>();
     scene.Begin();
     scene.Step(1.0f / 60);
