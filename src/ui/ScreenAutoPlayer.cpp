@@ -8,6 +8,7 @@
 #include "platform/ui/UIRect.h"
 #include "ui/DRSControl.h"
 #include "ui/GameOverGUIControl.h"
+#include "ui/IAutoPlayHand.h"
 #include "ui/IAndroidBackButton.h"
 #include "ui/LevelGUIControl.h"
 
@@ -24,6 +25,9 @@ void ScreenAutoPlayer::Start() {
     events_ = s.FindComponent<UIEventSystem>();
     back_ = s.FindComponent<IAndroidBackButton>();
     offer_ = s.FindComponent<DRSControl>();
+    for (const auto& o : s.objects()) {
+        if (const auto* hand = o->GetComponent<IAutoPlayHand>()) hands_.push_back(hand);
+    }
     if (const GameOverGUIControl* over = GameOverGUIControl::instance;
         over != nullptr && over->ShareScreen != nullptr)
         shareClose_ = over->ShareScreen->FindDescendant("CloseButton");
@@ -47,6 +51,13 @@ ScreenAutoPlayer::Screen ScreenAutoPlayer::Showing() const {
 
 void ScreenAutoPlayer::LateUpdate() {
     const double now = scene().time().unscaledTime;
+    // Another hand at work on its own screens: look again once it is done.
+    for (const IAutoPlayHand* hand : hands_) {
+        if (hand->Busy()) {
+            screen_ = Screen::None;
+            return;
+        }
+    }
     const Screen screen = Showing();
     if (screen != screen_) {
         screen_ = screen;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/runtime/Component.h"
 #include "platform/runtime/Vector2.h"
 
@@ -7,6 +9,7 @@ class AutoPlayer;
 class DRSControl;
 class GameObject;
 class IAndroidBackButton;
+class IAutoPlayHand;
 class UIEventSystem;
 
 // The built-in player's hand on the screens: it taps the level screen's tap button, buys the
@@ -37,6 +40,8 @@ private:
     IAndroidBackButton* back_ = nullptr;
     DRSControl* offer_ = nullptr;
     GameObject* shareClose_ = nullptr;
+    // The other hands (IAutoPlayHand) in the scene.
+    std::vector<const IAutoPlayHand*> hands_;
     Screen screen_ = Screen::None;
     double since_ = 0;
     bool done_ = false;

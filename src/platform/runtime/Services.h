@@ -10,6 +10,7 @@ class AdvertService;
 class GamesService;
 class ShareSheet;
 class HttpClient;
+class LinkOpener;
 class PictureSource;
 class AppControl;
 
@@ -26,6 +27,8 @@ struct Services {
     GamesService* games = nullptr;
     ShareSheet* share = nullptr;
     HttpClient* http = nullptr;
+    // Web and mail links; nullptr in headless runs and tests, which open nothing.
+    LinkOpener* links = nullptr;
     // Pictures by name (the art); also there in headless runs, where nothing is drawn.
     PictureSource* pictures = nullptr;
     // The application around the scene; nullptr in headless runs.

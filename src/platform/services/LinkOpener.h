@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+
+// Opens a web or mail address in the desktop's browser or mail program.
+class LinkOpener {
+public:
+    virtual ~LinkOpener() = default;
+    // False when the address could not be handed over.
+    virtual bool Open(const std::string& address) = 0;
+};
