@@ -6,6 +6,7 @@
 #include "scene/ScreensAssembly.h"
 #include "scene/SceneryAssembly.h"
 #include "scene/SoundAssembly.h"
+#include "scene/StoreAssembly.h"
 #include "scene/StandIns.h"
 
 void AssembleScene(Scene& scene, const SceneOptions& options) {
@@ -15,6 +16,7 @@ void AssembleScene(Scene& scene, const SceneOptions& options) {
     AssembleField(scene, options);
     AssembleMatchFlow(scene, options);
     AssembleScreens(scene, options);
+    AssembleStore(scene, options);
     AssembleSound(scene, options);
     AssembleStandIns(scene);
     scene.Begin();

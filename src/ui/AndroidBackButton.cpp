@@ -5,6 +5,8 @@
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Scene.h"
 #include "services/ISoundControl.h"
+#include "store/IStoreControl.h"
+#include "store/IStorePushControl.h"
 #include "tutorial/TutorialControl.h"
 #include "ui/DRSControl.h"
 #include "ui/IAndroidBackButtonGUI.h"
@@ -49,9 +51,14 @@ void AndroidBackButton::SwitchState(int curr) {
             if (AppControl* app = scene().services().app) app->SendToBackground();
             break;
         case STORE:
-            if (gui != nullptr) gui->StoreBackButton();
-            VolumeNormal();
+            // The store hands the key back to the screen it was opened from.
             currentState = MAIN_MENU;
+            if (auto* store = scene().FindComponent<IStoreControl>()) {
+                store->CloseStore();
+            } else if (gui != nullptr) {
+                gui->StoreBackButton();
+            }
+            VolumeNormal();
             break;
         case SETTING_PLAY:
             if (gui != nullptr) gui->SettingPlay();
@@ -101,9 +108,12 @@ void AndroidBackButton::SwitchState(int curr) {
             currentState = GAME_OVER;
             break;
         case STORE_PUSH:
-            // No offer screen is put up after a game over, so there is nothing to close and the
-            // player's team stays as it is.
+            // Closing the offer gives the player's own team back only after a trial; with no offer on
+            // screen the team stays as it is.
             currentState = GAME_OVER;
+            if (auto* offer = scene().FindComponent<IStorePushControl>();
+                offer != nullptr && offer->IsShowing())
+                offer->Closebutton();
             break;
         case THIRD_UMPIRE:
             currentState = TEMP;

@@ -79,12 +79,26 @@ bool InputMapper::Handle(const SDL_Event& event, Scene& scene) {
                     break;
                 }
                 case SDLK_UP: {
+                    scene.input().PressKey(Key::Up);
                     const Vector2 p = TapPoint(screen);
                     Touch(scene, TouchEvent::Phase::Down, p, 0);
                     pendingSwipeUp_ = true;
                     swipeUpAt_ = {p.x, p.y + screen.y * swipeRise};
                     break;
                 }
+                case SDLK_LEFT:
+                    scene.input().PressKey(Key::Left);
+                    break;
+                case SDLK_RIGHT:
+                    scene.input().PressKey(Key::Right);
+                    break;
+                case SDLK_DOWN:
+                    scene.input().PressKey(Key::Down);
+                    break;
+                case SDLK_RETURN:
+                case SDLK_KP_ENTER:
+                    scene.input().PressKey(Key::Enter);
+                    break;
                 case SDLK_s:
                     scene.input().SetAcceleration(shake);
                     pendingShakeEnd_ = true;

@@ -10,7 +10,8 @@ class Scene;
 
 // Turns window events into the scene's input: mouse and touch presses become touches (pixels from
 // the bottom-left, y up), and the keyboard stands in for a phone: Space taps, Up swipes, S shakes,
-// Escape or Backspace is the back key. Minimising or losing focus pauses the application.
+// Escape or Backspace is the back key; the arrows and Enter are passed on as keys for the screens
+// (Up also swipes). Minimising or losing focus pauses the application.
 class InputMapper {
 public:
     // The keyboard's tap lands on the first point down the middle of the screen this does not refuse

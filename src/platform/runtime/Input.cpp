@@ -10,6 +10,8 @@ void Input::EndFrame() {
     touches_.clear();
     backKey_ = queuedBack_;
     queuedBack_ = false;
+    keys_ = queuedKeys_;
+    queuedKeys_ = 0;
     for (const TouchEvent& e : queuedTouches_) AddTouch(e);
     queuedTouches_.clear();
     if (hasQueuedAcceleration_) acceleration_ = queuedAcceleration_;
