@@ -1,15 +1,22 @@
 #include "scene/SceneAssembly.h"
 
+#include "platform/runtime/GameObject.h"
 #include "platform/runtime/Scene.h"
+#include "platform/services/PinnedClock.h"
 #include "scene/FieldAssembly.h"
 #include "scene/MatchFlowAssembly.h"
-#include "scene/ScreensAssembly.h"
 #include "scene/SceneryAssembly.h"
+#include "scene/ScreensAssembly.h"
 #include "scene/SoundAssembly.h"
-#include "scene/StoreAssembly.h"
 #include "scene/StandIns.h"
+#include "scene/StoreAssembly.h"
 
 void AssembleScene(Scene& scene, const SceneOptions& options) {
+    // Before anything that reads the local clock finds it.
+    if (options.clockStart) {
+        scene.services().clock =
+            scene.CreateObject("PinnedClock").AddComponent<PinnedClock>(*options.clockStart);
+    }
     // The canvas first, so that the screens' buttons take their touches before the field reads them.
     ScreensCanvas(scene);
     AssembleScenery(scene, options);

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+
+#include "platform/services/LocalTime.h"
 
 class Scene;
 
@@ -9,6 +12,9 @@ struct SceneOptions {
     bool headless = true;
     bool autoplay = false;
     float autoplaySkill = 0.8f;
+    // When set, the scene's local clock starts at this moment and runs with the scene's real time
+    // (stepped frames headless) instead of the services' clock.
+    std::optional<LocalTime> clockStart;
 };
 
 // Builds every object of the match scene, with its tags, components and data, then begins it.
