@@ -39,10 +39,16 @@ void Batsman::Awake() {
         if (object->destroyed() || object.get() == &gameObject()) continue;
         if (auto* other = object->GetComponent<Batsman>(); other != nullptr && other->shared_) {
             shared_ = other->shared_;
+            partner_ = other;
+            other->partner_ = this;
             break;
         }
     }
     if (!shared_) shared_ = std::make_shared<BatsmanShared>();
+}
+
+void Batsman::OnDestroy() {
+    if (partner_ != nullptr) partner_->partner_ = nullptr;
 }
 
 void Batsman::Start() {
@@ -170,7 +176,9 @@ void Batsman::OnTap() {
 Routine Batsman::TapRoutine() {
     co_await WaitForFixedUpdate{};
     BatsmanShared& sh = *shared_;
-    if (sh.canBat || match_.GameWon() || !sh.canStartRunning || isDiving) co_return;
+    // The two dives end at different moments (their speeds differ): while either runner is still
+    // down the tap is not taken, so that it never turns one runner without the other.
+    if (sh.canBat || match_.GameWon() || !sh.canStartRunning || PairDiving()) co_return;
     if (sh.boosterState) {
         if (movement_ != nullptr) movement_->SetSpeed(GetSpeed() + boostInc);
         if (perfectText != nullptr) perfectText->SetActive(true);
@@ -195,6 +203,10 @@ Routine Batsman::TapRoutine() {
     isRunning = true;
     sh.didStartRunning = true;
     if (strikerEnd) ShowDiveButton();
+}
+
+bool Batsman::PairDiving() const {
+    return isDiving || (partner_ != nullptr && partner_->isDiving);
 }
 
 void Batsman::RunTo(bool towardsStriker) {

@@ -64,6 +64,7 @@ public:
     void Start() override;
     void Update() override;
     void LateUpdate() override;
+    void OnDestroy() override;
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
 
@@ -105,8 +106,10 @@ private:
     void RunTo(bool towardsStriker);
     void TakeDiveToken();
     void PickUpDiveToken(Collider& token);
+    bool PairDiving() const;
 
     std::shared_ptr<BatsmanShared> shared_;
+    Batsman* partner_ = nullptr;
     MatchLink match_;
     IMoveable* movement_ = nullptr;
     IAnimatable* animation_ = nullptr;

@@ -4,10 +4,10 @@
 
 #include "SceneHarness.h"
 #include "core/GST.h"
+#include "field/AnimatorKeeper.h"
 #include "field/BallControl.h"
 #include "field/Bowl.h"
 #include "field/OverCounts.h"
-#include "field/AnimatorKeeper.h"
 #include "field/Wicket.h"
 #include "field/WicketKeeperControl.h"
 #include "levels/CoinSpawner.h"
@@ -266,4 +266,28 @@ TEST(FieldScene, ADiveTokenOnThePitchGivesOneDiveToTheFirstRunnerThroughIt) {
     f.b2->OnTriggerEnter(*box);
     EXPECT_EQ(f.economy.GetBalance("dive_id"), before + 1) << "both runners pass it; one dive";
     EXPECT_FALSE(box->enabled());
+}
+
+// The two dives end at different moments (the second runner dives at the capped speed); a tap in
+// that gap must turn both runners or neither, and the next delivery finds them at opposite ends.
+TEST(FieldScene, ATapWhileOneRunnerIsStillDownTurnsNeither) {
+    FieldScene f;
+    f.StartOver(3);
+    ASSERT_TRUE(f.economy.Give("dive_id", 3));
+    ASSERT_TRUE(f.WaitForShot());
+    f.FirstTap();
+    ASSERT_TRUE(f.RunUntil([&] { return f.b1->GetPositionZ() < -0.4f; }, 3));
+    f.Swipe();
+    f.Run(0.1);
+    ASSERT_TRUE(f.b1->isDiving && f.b2->isDiving);
+    ASSERT_TRUE(f.RunUntil([&] { return f.b1->isDiving != f.b2->isDiving; }, 3)) << "both got up together";
+    const bool b1Striker = f.b1->IsStriker(), b2Striker = f.b2->IsStriker();
+    ASSERT_NE(b1Striker, b2Striker);
+    f.Tap();
+    f.Run(1.0 / 30);
+    EXPECT_NE(f.b1->IsStriker(), f.b2->IsStriker()) << "one runner turned without the other";
+    EXPECT_EQ(f.b1->IsStriker(), b1Striker) << "a tap while a runner is down is not taken";
+    ASSERT_TRUE(f.WaitForBallEnd());
+    ASSERT_TRUE(f.RunUntil([&] { return !f.shared().canBat; }, 20)) << "the next delivery was not struck";
+    EXPECT_NE(f.b1->IsStriker(), f.b2->IsStriker());
 }
