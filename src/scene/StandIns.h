@@ -5,6 +5,7 @@
 #include "platform/runtime/Component.h"
 #include "platform/runtime/Transform.h"
 #include "services/ISocialControl.h"
+#include "tutorial/ITutGUI.h"
 #include "ui/ICreditPanelControl.h"
 #include "ui/IFeedBackControl.h"
 #include "ui/IFreeTeamGift.h"
@@ -31,7 +32,14 @@ public:
     void UpdateWinMatchesWithoutSlowRuns(int) override {}
     void UpdateDotBalls(int) override {}
     void StartTimer_Objective() override {}
-    std::vector<std::string> CompleteFirstObjective() const override { return {}; }
+    std::vector<std::string> CompleteFirstObjective() override { return {}; }
+    void ResetAllGameData() override {}
+    void UpdateSixes(int) override {}
+    void UpdateRighthandBatsmenSix(int) override {}
+    void UpdateLefthandBatsmenSix(int) override {}
+    void UpdateTakeShortRuns(int) override {}
+    void ObjectiveReward() override {}
+    bool RewardDue() const override { return false; }
 };
 
 class StandInSocial : public Component, public ISocialControl {
@@ -92,6 +100,14 @@ public:
 class StandInScreenShot : public Component, public IScreenShotControl {
 public:
     void SetState(int) override {}
+};
+
+// The hint overlay: none yet, but its pause goes to the pause screen.
+class StandInTutGUI : public Component, public ITutGUI {
+public:
+    void SetState(int) override {}
+    void ToggleTapIcon(bool) override {}
+    void TogglePause(bool on) override;
 };
 
 // Adds a stand-in for every collaborator the scene does not have yet; call after every other

@@ -45,7 +45,7 @@ class FakeObjectives : public Component, public IObjectiveScript, public ISaveOb
 public:
     std::vector<std::string> lines;
     void StartTimer_Objective() override {}
-    std::vector<std::string> CompleteFirstObjective() const override { return lines; }
+    std::vector<std::string> CompleteFirstObjective() override { return lines; }
     void ResetPerGameData() override {}
     void UpdateRuns(int) override {}
     void UpdatePerfectRuns(int) override {}
@@ -56,6 +56,13 @@ public:
     void UpdateLefthandRuns(int) override {}
     void UpdateWinMatchesWithoutSlowRuns(int) override {}
     void UpdateDotBalls(int) override {}
+    void ResetAllGameData() override {}
+    void UpdateSixes(int) override {}
+    void UpdateRighthandBatsmenSix(int) override {}
+    void UpdateLefthandBatsmenSix(int) override {}
+    void UpdateTakeShortRuns(int) override {}
+    void ObjectiveReward() override {}
+    bool RewardDue() const override { return false; }
 };
 
 // The design events that were sent.
