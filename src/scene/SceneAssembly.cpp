@@ -5,6 +5,7 @@
 #include "platform/services/PinnedClock.h"
 #include "scene/FieldAssembly.h"
 #include "scene/MatchFlowAssembly.h"
+#include "scene/PauseAssembly.h"
 #include "scene/SceneryAssembly.h"
 #include "scene/ScreensAssembly.h"
 #include "scene/SoundAssembly.h"
@@ -23,6 +24,7 @@ void AssembleScene(Scene& scene, const SceneOptions& options) {
     AssembleField(scene, options);
     AssembleMatchFlow(scene, options);
     AssembleScreens(scene, options);
+    AssemblePause(scene);
     AssembleStore(scene, options);
     AssembleSound(scene, options);
     AssembleStandIns(scene);

@@ -4,10 +4,15 @@
 #include "platform/runtime/Scene.h"
 #include "store/AdvertStandIn.h"
 #include "ui/IAndroidBackButton.h"
+#include "ui/PausePanel.h"
 
 void StandInFeedBack::Set(bool) {
     if (auto* back = scene().FindComponent<IAndroidBackButton>())
         back->SetCurrentState(IAndroidBackButton::GAME_OVER);
+}
+
+void StandInTutGUI::TogglePause(bool on) {
+    if (PausePanel::instance != nullptr) PausePanel::instance->TogglePause(on);
 }
 
 namespace {
@@ -40,4 +45,5 @@ void AssembleStandIns(Scene& scene) {
     AddIfMissing<IStoreItemControl, StandInStoreItem>(scene, "StandInStoreItem");
     AddIfMissing<IScreenShotControl, StandInScreenShot>(scene, "StandInScreenShot");
     AddIfMissing<IAdverts, AdvertStandIn>(scene, "AdvertStandIn");
+    AddIfMissing<ITutGUI, StandInTutGUI>(scene, "StandInTutGUI");
 }

@@ -23,7 +23,8 @@ void pauseScript::Place(float y) {
     Transform& t = centreBlock->transform;
     Vector3 to = t.localPosition;
     to.y = y;
-    scene().tweens().LocalMove(t, to, MOVE_TIME).SetTarget(centreBlock);
+    // The match is standing still by now: the move runs on real time.
+    scene().tweens().LocalMove(t, to, MOVE_TIME).SetTarget(centreBlock).SetUpdate(true);
 }
 
 void pauseScript::ShowObjectives(bool on) {
