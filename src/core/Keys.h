@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "core/PrefKey.h"
@@ -58,6 +59,10 @@ inline constexpr IntKey TapFirstTime{"TapFirstTime", 0};
 inline constexpr IntKey TapSecTime{"TapSecTime", 0};
 inline constexpr IntKey IsRemoveAds{"IsRemoveAds", 0};
 inline constexpr IntKey unlockedFirstTeam{"unlockedFirstTeam", 0};
+// The store offer's running trial, as team values: the team tried (0 when none) and the player's
+// own team, which comes back when the trial ends (the default team when absent).
+inline constexpr IntKey StorePushTrialTeam{"StorePushTrialTeam", 0};
+inline constexpr IntKey StorePushOldTeam{"StorePushOldTeam", 65};
 inline constexpr IntKey Objective_GameOn{"Objective_GameOn", 0};
 inline constexpr IntKey Objective_AllComplete{"Objective_AllComplete", 0};
 inline constexpr IntKey Objective_currentLevel{"Objective_currentLevel", 1};
@@ -81,6 +86,52 @@ inline constexpr IntKey WinningFirstTeam{"WinningFirstTeam", 0};
 inline constexpr IntKey FirstMoM{"FirstMoM", 0};
 inline constexpr TextKey NextTargetPlayerName{"NextTargetPlayerName", "none"};
 inline constexpr TextKey NextTargetPlayerScore{"NextTargetPlayerScore", "-1"};
+
+// The 22 objective counters, in kind order (kind k is measured by counter k).
+inline constexpr IntKey scorePerDay{"scorePerDay", 0};
+inline constexpr IntKey scorePerGame{"scorePerGame", 0};
+inline constexpr IntKey sixPerDay{"sixPerDay", 0};
+inline constexpr IntKey sixPerGame{"sixPerGame", 0};
+inline constexpr IntKey perfectPerDay{"perfectPerDay", 0};
+inline constexpr IntKey perfectPerGame{"perfectPerGame", 0};
+inline constexpr IntKey winConsecutiveMatches{"winConsecutiveMatches", 0};
+inline constexpr IntKey winMatchesPerDay{"winMatchesPerDay", 0};
+inline constexpr IntKey overthrowsRunPerDay{"overthrowsRunPerDay", 0};
+inline constexpr IntKey overthrowsRunPerGame{"overthrowsRunPerGame", 0};
+inline constexpr IntKey runFourRunPerDay{"runFourRunPerDay", 0};
+inline constexpr IntKey runFourRunPerGame{"runFourRunPerGame", 0};
+inline constexpr IntKey rightHandBatsmanSixesPerDay{"rightHandBatsmanSixesPerDay", 0};
+inline constexpr IntKey leftHandBatsmanSixesPerDay{"leftHandBatsmanSixesPerDay", 0};
+inline constexpr IntKey rightHandBatsmanRunsPerDay{"rightHandBatsmanRunsPerDay", 0};
+inline constexpr IntKey leftHandBatsmanRunsPerDay{"leftHandBatsmanRunsPerDay", 0};
+inline constexpr IntKey winMatchWithoutSlowRunsPerDay{"winMatchWithoutSlowRunsPerDay", 0};
+inline constexpr IntKey playDotBallsPerDay{"playDotBallsPerDay", 0};
+inline constexpr IntKey playDotBallsPerGame{"playDotBallsPerGame", 0};
+inline constexpr IntKey beatHighScorePerDay{"beatHighScorePerDay", 0};
+inline constexpr IntKey shortRunsPerDay{"shortRunsPerDay", 0};
+inline constexpr IntKey shortRunsPerGame{"shortRunsPerGame", 0};
+inline constexpr std::array<IntKey, 22> ObjectiveCounters{scorePerDay,
+                                                          scorePerGame,
+                                                          sixPerDay,
+                                                          sixPerGame,
+                                                          perfectPerDay,
+                                                          perfectPerGame,
+                                                          winConsecutiveMatches,
+                                                          winMatchesPerDay,
+                                                          overthrowsRunPerDay,
+                                                          overthrowsRunPerGame,
+                                                          runFourRunPerDay,
+                                                          runFourRunPerGame,
+                                                          rightHandBatsmanSixesPerDay,
+                                                          leftHandBatsmanSixesPerDay,
+                                                          rightHandBatsmanRunsPerDay,
+                                                          leftHandBatsmanRunsPerDay,
+                                                          winMatchWithoutSlowRunsPerDay,
+                                                          playDotBallsPerDay,
+                                                          playDotBallsPerGame,
+                                                          beatHighScorePerDay,
+                                                          shortRunsPerDay,
+                                                          shortRunsPerGame};
 
 // The three objective slots, n = 1..3: "Objective<n>_String" and the like (default empty / 0).
 std::string ObjectiveSlot(int n, std::string_view field);
