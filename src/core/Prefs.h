@@ -4,8 +4,7 @@
 #include <string_view>
 
 #include "core/PrefKey.h"
-
-class KeyValueStore;
+#include "platform/store/SaveBatch.h"
 
 // The game's way to its stored keys: reads fall back to the key's default, every write is saved at
 // once. Without a store (a run with no save) reads give the defaults and writes are dropped.
@@ -28,6 +27,10 @@ public:
     std::string GetString(std::string_view name, std::string_view defaultValue) const;
     void SetString(std::string_view name, std::string_view value) const;
     bool HasKey(std::string_view name) const;
+
+    // Saves every write made while the batch lives in one transaction at its end (see SaveBatch):
+    // `const auto batch = prefs_.Batch();`
+    SaveBatch Batch() const { return SaveBatch(store_); }
 
     KeyValueStore* store() const { return store_; }
 

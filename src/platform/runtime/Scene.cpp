@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/physics/Collider.h"
+#include "platform/store/SaveBatch.h"
 
 Scene::Scene(uint64_t seed) : random_(seed) {}
 
@@ -108,6 +109,7 @@ void Scene::AwakeComponent(Component& c) {
 
 void Scene::Begin() {
     if (begun_) return;
+    const SaveBatch batch(services_.prefs);
     begun_ = true;
     // Awake may create objects; those awake as they are added.
     const size_t count = components_.size();
@@ -132,6 +134,8 @@ void Scene::ForEachLive(F&& f) {
 }
 
 void Scene::Step(float realDelta) {
+    // A frame saves at most once, at its end: what it changed is kept whole or not at all.
+    const SaveBatch batch(services_.prefs);
     if (!begun_) Begin();
     const float real = std::clamp(realDelta, 0.0f, MAX_FRAME_DELTA);
     time_.unscaledDeltaTime = real;
@@ -178,5 +182,6 @@ void Scene::Step(float realDelta) {
 }
 
 void Scene::SendApplicationPause(bool paused) {
+    const SaveBatch batch(services_.prefs);
     ForEachLive([paused](Component& c) { c.OnApplicationPause(paused); });
 }

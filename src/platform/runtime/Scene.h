@@ -23,6 +23,7 @@
 // A frame: touches and the back key are dispatched, components not yet started are started, fixed
 // steps run as game time requires (FixedUpdate, physics contacts, routines waiting for a fixed step),
 // then Update, timed calls, routines, tweens, LateUpdate, and last the objects destroyed this frame.
+// Everything a frame saves is committed in one transaction at its end.
 class Scene {
 public:
     explicit Scene(uint64_t seed = 1);

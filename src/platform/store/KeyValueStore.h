@@ -26,6 +26,10 @@ public:
     virtual void DeleteKey(const std::string& key) = 0;
     // Makes every write so far durable, all at once.
     virtual void Save() = 0;
+    // A batch makes the saves inside it wait for its end; batches nest. Use SaveBatch
+    // (platform/store/SaveBatch.h), which pairs the two calls.
+    virtual void BeginBatch() {}
+    virtual void EndBatch() {}
     // Every key with its value, sorted by key.
     virtual std::vector<Entry> All() const = 0;
 };

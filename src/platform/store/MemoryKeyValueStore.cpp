@@ -41,3 +41,17 @@ std::vector<KeyValueStore::Entry> MemoryKeyValueStore::All() const {
     }
     return all;
 }
+
+void MemoryKeyValueStore::Save() {
+    if (batchDepth_ > 0) {
+        saveWanted_ = true;
+    } else {
+        ++saves_;
+    }
+}
+
+void MemoryKeyValueStore::EndBatch() {
+    if (batchDepth_ == 0 || --batchDepth_ > 0 || !saveWanted_) return;
+    saveWanted_ = false;
+    ++saves_;
+}

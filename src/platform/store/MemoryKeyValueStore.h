@@ -14,12 +14,17 @@ public:
     void SetString(const std::string& key, const std::string& value) override;
     bool HasKey(std::string_view key) const override;
     void DeleteKey(const std::string& key) override;
-    void Save() override { ++saves_; }
+    // Inside a batch the saves asked for count as one, at the batch's end.
+    void Save() override;
     std::vector<Entry> All() const override;
+    void BeginBatch() override { ++batchDepth_; }
+    void EndBatch() override;
 
     int saveCount() const { return saves_; }
 
 private:
     std::map<std::string, std::variant<int, std::string>, std::less<>> values_;
     int saves_ = 0;
+    int batchDepth_ = 0;
+    bool saveWanted_ = false;
 };

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <array>
 #include <ctime>
 #include <iostream>
@@ -198,6 +199,56 @@ std::shared_ptr<SaveFile> SaveFile::OpenForReading(const std::filesystem::path& 
 
 std::shared_ptr<SaveFile> SaveFile::InMemoryOnly() {
     return std::shared_ptr<SaveFile>(new SaveFile());
+}
+
+void SaveFile::AddWriter(Writer* writer) {
+    if (writer != nullptr && std::find(writers_.begin(), writers_.end(), writer) == writers_.end())
+        writers_.push_back(writer);
+}
+
+void SaveFile::RemoveWriter(Writer* writer) {
+    std::erase(writers_, writer);
+}
+
+void SaveFile::EndBatch() {
+    if (batchDepth_ == 0) return;
+    if (--batchDepth_ > 0 || !commitWanted_) return;
+    CommitNow();
+}
+
+bool SaveFile::Commit() {
+    if (batching()) {
+        commitWanted_ = true;
+        return true;
+    }
+    return CommitNow();
+}
+
+bool SaveFile::CommitNow() {
+    commitWanted_ = false;
+    const bool anything =
+        std::any_of(writers_.begin(), writers_.end(), [](Writer* w) { return w->HasPending(); });
+    if (!anything) return true;
+    if (db_ != nullptr && !readOnly_) {
+        bool ok = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+        for (Writer* writer : writers_) {
+            if (ok && writer->HasPending()) ok = writer->WritePending(db_);
+        }
+        ok = ok && sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+        if (!ok) {
+            const std::string reason = sqlite3_errmsg(db_);
+            sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+            if (!reportedFailure_) {
+                std::cerr << "zintara: progress could not be saved (" << reason
+                          << "); it is kept and saving will be tried again\n";
+                reportedFailure_ = true;
+            }
+            return false;
+        }
+        ++commits_;
+    }
+    for (Writer* writer : writers_) writer->Committed();
+    return true;
 }
 
 SaveFile::~SaveFile() {

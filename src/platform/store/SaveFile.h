@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 struct sqlite3;
 
@@ -32,11 +33,42 @@ public:
     // Where an unreadable save was moved this time; empty when none was.
     const std::filesystem::path& setAsidePath() const { return setAsidePath_; }
 
+    // Something that keeps writes for this file in memory until they are committed (the key-value
+    // store, the balances). Every writer's pending writes go into the same transaction.
+    class Writer {
+    public:
+        virtual ~Writer() = default;
+        virtual bool HasPending() const = 0;
+        // Puts the pending writes into the open transaction; false when one of them failed.
+        virtual bool WritePending(sqlite3* db) = 0;
+        // The transaction holding them was committed (or there is no file to hold them).
+        virtual void Committed() = 0;
+    };
+    void AddWriter(Writer* writer);
+    void RemoveWriter(Writer* writer);
+
+    // Commits the pending writes of every writer in one transaction. While a batch is open this only
+    // notes the wish, and the commit happens when the outermost batch ends. False when the file refused
+    // the commit: the writes stay pending and the next commit tries again (reported once).
+    bool Commit();
+    // Batches nest; use SaveBatch (platform/store/SaveBatch.h) rather than these two.
+    void BeginBatch() { ++batchDepth_; }
+    void EndBatch();
+    bool batching() const { return batchDepth_ > 0; }
+    // Transactions committed to the file so far (for benchmarks and tests).
+    long long commitCount() const { return commits_; }
+
 private:
     SaveFile() = default;
+    bool CommitNow();
 
     sqlite3* db_ = nullptr;
     bool readOnly_ = false;
     std::filesystem::path path_;
     std::filesystem::path setAsidePath_;
+    std::vector<Writer*> writers_;
+    int batchDepth_ = 0;
+    bool commitWanted_ = false;
+    bool reportedFailure_ = false;
+    long long commits_ = 0;
 };

@@ -5,7 +5,13 @@
 #include <climits>
 #include <iostream>
 
-SqliteBalanceStorage::SqliteBalanceStorage(std::shared_ptr<SaveFile> save) : save_(std::move(save)) {}
+SqliteBalanceStorage::SqliteBalanceStorage(std::shared_ptr<SaveFile> save) : save_(std::move(save)) {
+    if (save_ != nullptr) save_->AddWriter(this);
+}
+
+SqliteBalanceStorage::~SqliteBalanceStorage() {
+    if (save_ != nullptr) save_->RemoveWriter(this);
+}
 
 std::map<std::string, int> SqliteBalanceStorage::LoadAll() {
     std::map<std::string, int> balances;
@@ -31,27 +37,28 @@ std::map<std::string, int> SqliteBalanceStorage::LoadAll() {
     sqlite3_finalize(select);
     if (skipped > 0)
         std::cerr << "zintara: " << skipped << " stored balance(s) are not usable and read as 0\n";
+    for (const auto& [id, balance] : pending_) balances[id] = balance;
     return balances;
 }
 
 bool SqliteBalanceStorage::Store(const std::string& itemId, int balance) {
-    if (save_ == nullptr || !save_->persistent() || save_->readOnly()) return true;
+    if (save_ == nullptr) return true;
+    pending_[itemId] = balance;
+    return save_->Commit();
+}
+
+bool SqliteBalanceStorage::WritePending(sqlite3* db) {
     sqlite3_stmt* upsert = nullptr;
-    // A single statement outside a transaction is committed, durably, on its own.
-    bool ok = sqlite3_prepare_v2(save_->db(),
+    bool ok = sqlite3_prepare_v2(db,
                                  "INSERT INTO balances (item_id, balance) VALUES (?1, ?2) "
                                  "ON CONFLICT(item_id) DO UPDATE SET balance = excluded.balance",
                                  -1, &upsert, nullptr) == SQLITE_OK;
-    if (ok) {
-        sqlite3_bind_text(upsert, 1, itemId.data(), static_cast<int>(itemId.size()), SQLITE_TRANSIENT);
-        sqlite3_bind_int(upsert, 2, balance);
+    for (auto it = pending_.begin(); ok && it != pending_.end(); ++it) {
+        sqlite3_reset(upsert);
+        sqlite3_bind_text(upsert, 1, it->first.data(), static_cast<int>(it->first.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_int(upsert, 2, it->second);
         ok = sqlite3_step(upsert) == SQLITE_DONE;
     }
     sqlite3_finalize(upsert);
-    if (!ok && !reportedFailure_) {
-        std::cerr << "zintara: a balance could not be saved (" << sqlite3_errmsg(save_->db())
-                  << "); it is kept for this run only\n";
-        reportedFailure_ = true;
-    }
     return ok;
 }

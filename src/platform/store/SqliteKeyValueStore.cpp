@@ -26,6 +26,19 @@ std::string ColumnText(sqlite3_stmt* statement, int column) {
 
 SqliteKeyValueStore::SqliteKeyValueStore(std::shared_ptr<SaveFile> save) : save_(std::move(save)) {
     Load();
+    if (save_ != nullptr) save_->AddWriter(this);
+}
+
+SqliteKeyValueStore::~SqliteKeyValueStore() {
+    if (save_ != nullptr) save_->RemoveWriter(this);
+}
+
+void SqliteKeyValueStore::BeginBatch() {
+    if (save_ != nullptr) save_->BeginBatch();
+}
+
+void SqliteKeyValueStore::EndBatch() {
+    if (save_ != nullptr) save_->EndBatch();
 }
 
 void SqliteKeyValueStore::Load() {
@@ -99,45 +112,40 @@ void SqliteKeyValueStore::DeleteKey(const std::string& key) {
 
 void SqliteKeyValueStore::Save() {
     if (pending_.empty()) return;
-    const bool writable = save_ != nullptr && save_->persistent() && !save_->readOnly();
-    if (writable) {
-        sqlite3* db = save_->db();
-        bool ok = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
-        {
-            Statement upsert(db,
-                             "INSERT INTO key_values (key, value) VALUES (?1, ?2) "
-                             "ON CONFLICT(key) DO UPDATE SET value = excluded.value");
-            Statement erase(db, "DELETE FROM key_values WHERE key = ?1");
-            ok = ok && upsert.handle != nullptr && erase.handle != nullptr;
-            for (auto it = pending_.begin(); ok && it != pending_.end(); ++it) {
-                const auto& [key, value] = *it;
-                sqlite3_stmt* statement = value ? upsert.handle : erase.handle;
-                sqlite3_reset(statement);
-                sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-                if (value) {
-                    if (const int* number = std::get_if<int>(&*value)) {
-                        sqlite3_bind_int(statement, 2, *number);
-                    } else {
-                        const std::string& text = std::get<std::string>(*value);
-                        sqlite3_bind_text(statement, 2, text.data(), static_cast<int>(text.size()),
-                                          SQLITE_TRANSIENT);
-                    }
-                }
-                ok = sqlite3_step(statement) == SQLITE_DONE;
-            }
-        }
-        ok = ok && sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
-        if (!ok) {
-            const std::string reason = sqlite3_errmsg(db);
-            sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
-            if (!reportedSaveFailure_) {
-                std::cerr << "zintara: the settings could not be saved (" << reason
-                          << "); they are kept and saving will be tried again\n";
-                reportedSaveFailure_ = true;
-            }
-            return;
-        }
+    saveWanted_ = true;
+    if (save_ != nullptr) {
+        save_->Commit();
+    } else {
+        Committed();
     }
+}
+
+bool SqliteKeyValueStore::WritePending(sqlite3* db) {
+    Statement upsert(db,
+                     "INSERT INTO key_values (key, value) VALUES (?1, ?2) "
+                     "ON CONFLICT(key) DO UPDATE SET value = excluded.value");
+    Statement erase(db, "DELETE FROM key_values WHERE key = ?1");
+    if (upsert.handle == nullptr || erase.handle == nullptr) return false;
+    for (const auto& [key, value] : pending_) {
+        sqlite3_stmt* statement = value ? upsert.handle : erase.handle;
+        sqlite3_reset(statement);
+        sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+        if (value) {
+            if (const int* number = std::get_if<int>(&*value)) {
+                sqlite3_bind_int(statement, 2, *number);
+            } else {
+                const std::string& text = std::get<std::string>(*value);
+                sqlite3_bind_text(statement, 2, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+            }
+        }
+        if (sqlite3_step(statement) != SQLITE_DONE) return false;
+    }
+    return true;
+}
+
+void SqliteKeyValueStore::Committed() {
+    if (!saveWanted_) return;
+    saveWanted_ = false;
     for (auto& [key, value] : pending_) {
         if (value) {
             saved_[key] = std::move(*value);
