@@ -318,6 +318,8 @@ void GST::GamePlay() {
 }
 
 void GST::GameOver() {
+    // The game-over counters move together.
+    const auto batch = prefs_.Batch();
     if (timeControl_ != nullptr) scene().time().timeScale = timeControl_->NewTimeScale();
     SetBackState(IAndroidBackButton::TEMP);
 

@@ -132,6 +132,8 @@ void HUDControl::UpdateScore(int curr, int r) {
 }
 
 void HUDControl::StoreHighscore(int n) {
+    // The latest score and the top score change together or not at all.
+    const auto batch = prefs_.Batch();
     const ISocialControl::Target target =
         social_ != nullptr ? social_->GetNextTarget() : ISocialControl::Target{};
     const int h = prefs_.Get(Keys::highscore);
