@@ -3,13 +3,19 @@
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Scene.h"
 #include "platform/services/PinnedClock.h"
+#include "scene/CreditsAssembly.h"
 #include "scene/FieldAssembly.h"
+#include "scene/LeaderboardAssembly.h"
 #include "scene/MatchFlowAssembly.h"
 #include "scene/PauseAssembly.h"
+#include "scene/RateAssembly.h"
 #include "scene/SceneryAssembly.h"
 #include "scene/ScreensAssembly.h"
+#include "scene/SettingsAssembly.h"
+#include "scene/ShareAssembly.h"
 #include "scene/SoundAssembly.h"
 #include "scene/StandIns.h"
+#include "scene/TickerAssembly.h"
 #include "scene/StoreAssembly.h"
 
 void AssembleScene(Scene& scene, const SceneOptions& options) {
@@ -26,6 +32,12 @@ void AssembleScene(Scene& scene, const SceneOptions& options) {
     AssembleScreens(scene, options);
     AssemblePause(scene);
     AssembleStore(scene, options);
+    AssembleTicker(scene);
+    AssembleSettings(scene, options);
+    AssembleCredits(scene);
+    AssembleRatePrompt(scene);
+    AssembleLeaderboard(scene);
+    AssembleSharing(scene);
     AssembleSound(scene, options);
     AssembleStandIns(scene);
     scene.Begin();

@@ -6,11 +6,6 @@
 #include "ui/IAndroidBackButton.h"
 #include "ui/PausePanel.h"
 
-void StandInFeedBack::Set(bool) {
-    if (auto* back = scene().FindComponent<IAndroidBackButton>())
-        back->SetCurrentState(IAndroidBackButton::GAME_OVER);
-}
-
 void StandInTutGUI::TogglePause(bool on) {
     if (PausePanel::instance != nullptr) PausePanel::instance->TogglePause(on);
 }
@@ -34,16 +29,9 @@ void AssembleStandIns(Scene& scene) {
         scene.FindComponent<IObjectiveScript>() == nullptr) {
         Holder(scene, "StandInObjectives", "Untagged").AddComponent<StandInObjectives>();
     }
-    if (scene.FindComponent<ISocialControl>() == nullptr) {
-        Holder(scene, "StandInSocial", "Untagged").AddComponent<StandInSocial>();
-    }
-    AddIfMissing<ISettingControl, StandInSettings>(scene, "StandInSettings");
     AddIfMissing<IGiftControl, StandInGift>(scene, "StandInGift");
-    AddIfMissing<ICreditPanelControl, StandInCredits>(scene, "StandInCredits");
     AddIfMissing<IFreeTeamGift, StandInFreeTeamGift>(scene, "StandInFreeTeamGift");
-    AddIfMissing<IFeedBackControl, StandInFeedBack>(scene, "StandInFeedBack");
     AddIfMissing<IStoreItemControl, StandInStoreItem>(scene, "StandInStoreItem");
-    AddIfMissing<IScreenShotControl, StandInScreenShot>(scene, "StandInScreenShot");
     AddIfMissing<IAdverts, AdvertStandIn>(scene, "AdvertStandIn");
     AddIfMissing<ITutGUI, StandInTutGUI>(scene, "StandInTutGUI");
 }

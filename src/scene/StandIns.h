@@ -4,14 +4,9 @@
 #include "objectives/ISaveObjectiveData.h"
 #include "platform/runtime/Component.h"
 #include "platform/runtime/Transform.h"
-#include "services/ISocialControl.h"
 #include "tutorial/ITutGUI.h"
-#include "ui/ICreditPanelControl.h"
-#include "ui/IFeedBackControl.h"
 #include "ui/IFreeTeamGift.h"
 #include "ui/IGiftControl.h"
-#include "ui/IScreenShotControl.h"
-#include "ui/ISettingControl.h"
 #include "ui/IStoreItemControl.h"
 
 class Scene;
@@ -42,39 +37,10 @@ public:
     bool RewardDue() const override { return false; }
 };
 
-class StandInSocial : public Component, public ISocialControl {
-public:
-    void CheckRankNow(int) override {}
-    void PostScore(int) override {}
-    void PostWinStreak(int) override {}
-    void LoadScoreList(bool) override {}
-    Target GetNextTarget() const override { return {}; }
-    int GetTargetScore() const override { return -1; }
-    bool IsSignedIn() const override { return false; }
-    void DoSignIn() override {}
-};
-
-// The screens of the store, gift, settings, rate and share issues: the GUI controller's switches
-// reach them and nothing shows yet.
-class StandInSettings : public Component, public ISettingControl {
-public:
-    void ShowSetting(bool) override {}
-    void PlaySetting(bool) override {}
-    void ToggleMute(bool) override {}
-    void ToggleDive(bool) override {}
-    void ToggleShake(bool) override {}
-    void ToggleButton(bool) override {}
-};
-
 class StandInGift : public Component, public IGiftControl {
 public:
     void SetState(int) override {}
     void ToggleActivate(bool) override {}
-};
-
-class StandInCredits : public Component, public ICreditPanelControl {
-public:
-    void ShowPanel(bool) override {}
 };
 
 class StandInFreeTeamGift : public Component, public IFreeTeamGift {
@@ -83,21 +49,7 @@ public:
     void OnPressedObjectiveReward() override {}
 };
 
-// The rate prompt puts up nothing, but an answer (the back key's "no") closes it as the real one
-// does, handing the back key to the game-over menu; otherwise the key would stay on a prompt that
-// is not there.
-class StandInFeedBack : public Component, public IFeedBackControl {
-public:
-    void SetState(int) override {}
-    void Set(bool) override;
-};
-
 class StandInStoreItem : public Component, public IStoreItemControl {
-public:
-    void SetState(int) override {}
-};
-
-class StandInScreenShot : public Component, public IScreenShotControl {
 public:
     void SetState(int) override {}
 };

@@ -16,7 +16,7 @@ public:
     void OnApplicationPause(bool paused) override { pauses.push_back(paused); }
 };
 
-SDL_Event Key(SDL_Keycode key, bool repeat = false) {
+SDL_Event KeyDown(SDL_Keycode key, bool repeat = false) {
     SDL_Event e{};
     e.type = SDL_KEYDOWN;
     e.key.keysym.sym = key;
@@ -53,14 +53,14 @@ struct Mapped {
 
 TEST(InputMapper, SpaceIsATapAtTheScreenCentre) {
     Mapped m;
-    const auto& touches = m.Frame({Key(SDLK_SPACE)});
+    const auto& touches = m.Frame({KeyDown(SDLK_SPACE)});
     ASSERT_EQ(touches.size(), 2u);
     EXPECT_EQ(touches[0].phase, TouchEvent::Phase::Down);
     EXPECT_EQ(touches[1].phase, TouchEvent::Phase::Up);
     EXPECT_EQ(touches[0].position, (Vector2{270, 480}));
     EXPECT_EQ(touches[1].position, (Vector2{270, 480}));
     EXPECT_TRUE(m.Frame().empty());
-    EXPECT_TRUE(m.Frame({Key(SDLK_SPACE, true)}).empty()) << "a held key does not tap again";
+    EXPECT_TRUE(m.Frame({KeyDown(SDLK_SPACE, true)}).empty()) << "a held key does not tap again";
 }
 
 TEST(InputMapper, TheKeyboardTapAvoidsWhatTheUiRefuses) {
@@ -75,7 +75,7 @@ TEST(InputMapper, TheKeyboardTapAvoidsWhatTheUiRefuses) {
 
 TEST(InputMapper, UpIsASwipeAQuarterOfTheScreenUpOverTwoFrames) {
     Mapped m;
-    const auto& first = m.Frame({Key(SDLK_UP)});
+    const auto& first = m.Frame({KeyDown(SDLK_UP)});
     ASSERT_EQ(first.size(), 1u);
     EXPECT_EQ(first[0].phase, TouchEvent::Phase::Down);
     const Vector2 down = first[0].position;
@@ -89,7 +89,7 @@ TEST(InputMapper, UpIsASwipeAQuarterOfTheScreenUpOverTwoFrames) {
 
 TEST(InputMapper, SIsAShakeForOneFrame) {
     Mapped m;
-    m.Frame({Key(SDLK_s)});
+    m.Frame({KeyDown(SDLK_s)});
     EXPECT_EQ(m.scene.input().acceleration(), (Vector3{2.5f, 2.5f, 0}));
     m.Frame();
     EXPECT_EQ(m.scene.input().acceleration(), (Vector3{0, -1, 0}));
@@ -98,10 +98,28 @@ TEST(InputMapper, SIsAShakeForOneFrame) {
 TEST(InputMapper, EscapeAndBackspaceAreTheBackKey) {
     for (SDL_Keycode key : {SDLK_ESCAPE, SDLK_BACKSPACE, SDLK_AC_BACK}) {
         Mapped m;
-        m.Frame({Key(key)});
+        m.Frame({KeyDown(key)});
         EXPECT_TRUE(m.scene.input().backKey()) << SDL_GetKeyName(key);
         m.Frame();
         EXPECT_FALSE(m.scene.input().backKey());
+    }
+}
+
+TEST(InputMapper, ArrowsAndEnterReachTheScreensAsKeysForOneFrame) {
+    const std::vector<std::pair<SDL_Keycode, Key>> keys = {
+        {SDLK_LEFT, Key::Left}, {SDLK_RIGHT, Key::Right},  {SDLK_UP, Key::Up},
+        {SDLK_DOWN, Key::Down}, {SDLK_RETURN, Key::Enter}, {SDLK_KP_ENTER, Key::Enter}};
+    for (const auto& [sym, key] : keys) {
+        Mapped m;
+        m.Frame({KeyDown(sym)});
+        EXPECT_TRUE(m.scene.input().keyDown(key)) << SDL_GetKeyName(sym);
+        for (Key other : {Key::Left, Key::Right, Key::Down, Key::Enter}) {
+            if (other != key) {
+                EXPECT_FALSE(m.scene.input().keyDown(other)) << SDL_GetKeyName(sym);
+            }
+        }
+        m.Frame();
+        EXPECT_FALSE(m.scene.input().keyDown(key)) << SDL_GetKeyName(sym);
     }
 }
 
@@ -145,5 +163,5 @@ TEST(InputMapper, ClosingTheWindowQuits) {
     quit.type = SDL_QUIT;
     EXPECT_FALSE(m.mapper.Handle(quit, m.scene));
     EXPECT_FALSE(m.mapper.Handle(WindowEvent(SDL_WINDOWEVENT_CLOSE), m.scene));
-    EXPECT_TRUE(m.mapper.Handle(Key(SDLK_SPACE), m.scene));
+    EXPECT_TRUE(m.mapper.Handle(KeyDown(SDLK_SPACE), m.scene));
 }
