@@ -25,6 +25,10 @@ namespace {
 constexpr float SIX_BEYOND = 30.0f;
 constexpr float DIVE_ARRIVED = 0.01f;
 constexpr float DIVE_INTERRUPT_WAIT = 1.0f;
+// The crease glows green for the whole perfect-run window's second; yellow (the window shut) and red
+// (a short run) flash briefly.
+constexpr float PERFECT_GLOW_TIME = 1.0f;
+constexpr float SHORT_GLOW_TIME = 0.4f;
 
 constexpr const char* DIVE_TOKEN_TAG = "DiveToken";
 
@@ -135,6 +139,7 @@ void Batsman::OnTriggerExit(Collider& other) {
 
 void Batsman::PlayShot() {
     match_.ToggleSixButton(false);
+    match_.Play(sixShot ? SoundList::ShotHitSix : SoundList::ShotHit1);
     shared_->currentBallScore = 0;
     Random& rnd = scene().random();
     int shotState = SHOT_OFF_RIGHT;
@@ -182,19 +187,25 @@ Routine Batsman::TapRoutine() {
     if (sh.boosterState) {
         if (movement_ != nullptr) movement_->SetSpeed(GetSpeed() + boostInc);
         if (perfectText != nullptr) perfectText->SetActive(true);
+        match_.Play(SoundList::PerfectRun);
         match_.IncrementPerfectRuns();
         sh.boosterState = false;
         OverCounts::Add(&OverCounts::perfect_runs, "perfect_runs");
     } else if (sh.isSlow) {
         if (movement_ != nullptr) movement_->ResetSpeed();
+        match_.Play(SoundList::SlowRun);
         sh.isSlow = false;
         match_.TookNormalRun();
         OverCounts::Add(&OverCounts::slow_runs, "slow_runs");
     }
-    if (!sh.inCrease && !sh.enteredCrease) {
+    if (sh.inCrease || sh.enteredCrease) {
+        match_.FadeGlow();
+    } else {
         if (movement_ != nullptr) movement_->ResetSpeed();
         if (strikerEnd && transform().position().z > 0) {
             if (LateText != nullptr) LateText->SetActive(true);
+            match_.Glow(1, 0, 0, SHORT_GLOW_TIME);
+            match_.Play(SoundList::ShortRun);
             sh.boosterState = false;
             OverCounts::Add(&OverCounts::short_runs, "short_runs");
         }
@@ -237,6 +248,7 @@ void Batsman::ReachCrease(Collider& creaseCollider) {
     const int planned = bowler != nullptr ? bowler->GetCurrentRuns() : 0;
     if ((planned == s + 1 || s < 0) && coins_ != nullptr) coins_->SpawnCoin(s);
     sh.boosterState = true;
+    match_.Glow(0, 1, 0, PERFECT_GLOW_TIME);
 }
 
 void Batsman::Update() {
@@ -244,6 +256,7 @@ void Batsman::Update() {
     if (isRunning && !strikerEnd && sh.boosterState && transform().position().z < boosterMaxZ) {
         sh.boosterState = false;
         sh.isSlow = true;
+        match_.Glow(1, 1, 0, SHORT_GLOW_TIME);
     }
     if (isDiving && !getUpScheduled_ && Vector3::Distance(transform().position(), diveTo) < DIVE_ARRIVED) {
         getUpScheduled_ = true;
@@ -270,6 +283,8 @@ void Batsman::StartDiving() {
     diveTo = p + Vector3{0, 0, strikerEnd ? diveBy : -diveBy};
     diveTo.y = p.y;
     ApplyScale();
+    // Both runners dive at once: one sound for the pair.
+    if (strikerEnd) match_.Play(SoundList::UseDive);
     SetAnimState(strikerEnd ? DIVE_TO_FRONT : DIVE_TO_BACK);
     if (movement_ != nullptr) {
         movement_->SetSpeed(speed + diveSpeed);

@@ -13,6 +13,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
 #include "platform/runtime/Scene.h"
+#include "tutorial/TutorialControl.h"
 
 namespace {
 
@@ -71,6 +72,7 @@ void CameraScript::StartZoomingToScore(callback cb) {
     if (keeper != nullptr) keeper->GoBackToKeeping();
     if (baller != nullptr) baller->GoBackToRunUp();
     if (sixMeter != nullptr) sixMeter->SetActive(false);
+    SlidePauseButton(PAUSE_OUT_X);
 }
 
 void CameraScript::StartZoomingToPitch() {
@@ -83,7 +85,21 @@ void CameraScript::StartZoomingToPitch() {
         mover_->MoveTo(PITCH_POSITION);
         mover_->RotateTo(PITCH_ROTATION, [this] { ZoomedToPitch(); });
     }
+    match_.VolumeUp();
     if (sixMeter != nullptr) sixMeter->SetActive(true);
+    if (PauseButton != nullptr && !InTutorial()) PauseButton->SetActive(true);
+    SlidePauseButton(PAUSE_IN_X);
+}
+
+bool CameraScript::InTutorial() const {
+    return TutorialControl::instance != nullptr && TutorialControl::instance->IsTutorial();
+}
+
+void CameraScript::SlidePauseButton(float fractionX) {
+    if (PauseButton == nullptr || InTutorial()) return;
+    Transform& t = PauseButton->transform;
+    const Vector3 to{fractionX * scene().screenSize().x, t.localPosition.y, t.localPosition.z};
+    scene().tweens().LocalMove(t, to, PAUSE_SLIDE_TIME).SetTarget(PauseButton);
 }
 
 void CameraScript::ZoomedToPitch() {

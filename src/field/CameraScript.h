@@ -61,12 +61,19 @@ public:
     void StartZoomingToScore(callback cb) override;
     void TempZooming() override;
 
+    // The pause button's places across the screen, off and on, and the time it takes to slide.
+    static constexpr float PAUSE_OUT_X = 1.1f;
+    static constexpr float PAUSE_IN_X = 0.935f;
+    static constexpr float PAUSE_SLIDE_TIME = 0.5f;
+
     // Where the follow formula puts the camera for a ball at b (maxY already taken into account).
     Vector3 FollowTarget(Vector3 b) const;
 
 private:
     void ZoomedToPitch();
     bool IsPowerShot(const Collider& other) const;
+    bool InTutorial() const;
+    void SlidePauseButton(float fractionX);
 
     MatchLink match_;
     CameraMovement* mover_ = nullptr;

@@ -6,6 +6,7 @@
 #include "platform/runtime/Scene.h"
 #include "platform/store/EconomyStore.h"
 #include "services/ISoundControl.h"
+#include "ui/IGlowable.h"
 #include "ui/IHUDControl.h"
 
 namespace {
@@ -18,6 +19,7 @@ void MatchLink::Find(Scene& scene) {
     hud_ = FindTagged<IHUDControl>(scene, "HudObject");
     economy_ = scene.services().economy;
     sound_ = scene.FindComponent<ISoundControl>();
+    glow_ = FindTagged<IGlowable>(scene, "Crease");
 }
 
 int MatchLink::State() const {
@@ -114,4 +116,17 @@ void MatchLink::ToggleSixButton(bool em) const {
 }
 void MatchLink::ToggleDiveButton(bool em) const {
     if (hud_ != nullptr) hud_->ToggleDiveButton(em);
+}
+
+void MatchLink::Play(SoundList clip) const {
+    if (sound_ != nullptr) sound_->PlayClip(clip);
+}
+void MatchLink::VolumeUp() const {
+    if (sound_ != nullptr) sound_->VolumeUp();
+}
+void MatchLink::Glow(float r, float g, float b, float fadeTime) const {
+    if (glow_ != nullptr) glow_->StartGlow(r, g, b, fadeTime);
+}
+void MatchLink::FadeGlow() const {
+    if (glow_ != nullptr) glow_->FadeOut();
 }

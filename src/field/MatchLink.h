@@ -1,7 +1,10 @@
 #pragma once
 
+#include "services/SoundList.h"
+
 class EconomyStore;
 class GST;
+class IGlowable;
 class IHUDControl;
 class ISoundControl;
 class LevelGenerator;
@@ -53,10 +56,19 @@ public:
     void ToggleSixButton(bool em) const;
     void ToggleDiveButton(bool em) const;
 
+    // A sound of the field.
+    void Play(SoundList clip) const;
+    // Play begins: the background comes up to full.
+    void VolumeUp() const;
+    // The creases' glow: a colour fading over fadeTime seconds, or a swell that fades at once.
+    void Glow(float r, float g, float b, float fadeTime) const;
+    void FadeGlow() const;
+
 private:
     GST* gst_ = nullptr;
     LevelGenerator* levels_ = nullptr;
     IHUDControl* hud_ = nullptr;
     EconomyStore* economy_ = nullptr;
     ISoundControl* sound_ = nullptr;
+    IGlowable* glow_ = nullptr;
 };

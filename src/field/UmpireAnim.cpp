@@ -1,8 +1,11 @@
 #include "field/UmpireAnim.h"
 
+#include "platform/render/SpriteRenderer.h"
 #include "platform/runtime/GameObject.h"
 
 void UmpireAnim::Start() {
+    if (GameObject* body = gameObject().FindDescendant("UmpireBody"))
+        body_ = body->GetComponent<SpriteRenderer>();
     Show(NotOutSprite);
 }
 
@@ -18,4 +21,5 @@ void UmpireAnim::SetState(int em) {
 
 void UmpireAnim::Show(const std::string& sprite) {
     currentSprite_ = sprite;
+    if (body_ != nullptr) body_->sprite = sprite;
 }

@@ -4,6 +4,8 @@
 
 #include "platform/runtime/Component.h"
 
+class SpriteRenderer;
+
 // The umpire at the bowler's end: raises his finger for a plain run-out.
 class UmpireAnim : public Component {
 public:
@@ -22,4 +24,6 @@ public:
 private:
     void Show(const std::string& sprite);
     std::string currentSprite_;
+    // The picture on the child "UmpireBody", when it has one.
+    SpriteRenderer* body_ = nullptr;
 };

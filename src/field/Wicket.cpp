@@ -96,6 +96,7 @@ void Wicket::Taken(bool direct) {
         return;
     }
     SetStumpsState(BAILS_OFF);
+    match_.Play(SoundList::StumpsBreak);
     if (keeper != nullptr) keeper->Celebration();
     if (boler != nullptr) boler->Celebration();
     Invoke("BailsBack", BAILS_OFF_TIME + BAILS_BACK_DELAY, [this] { ResetBails(); });

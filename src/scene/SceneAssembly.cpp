@@ -5,6 +5,7 @@
 #include "platform/services/PinnedClock.h"
 #include "scene/CreditsAssembly.h"
 #include "scene/FieldAssembly.h"
+#include "scene/FieldEffectsAssembly.h"
 #include "scene/LeaderboardAssembly.h"
 #include "scene/MatchFlowAssembly.h"
 #include "scene/PauseAssembly.h"
@@ -28,6 +29,7 @@ void AssembleScene(Scene& scene, const SceneOptions& options) {
     ScreensCanvas(scene);
     AssembleScenery(scene, options);
     AssembleField(scene, options);
+    AssembleFieldEffects(scene);
     AssembleMatchFlow(scene, options);
     AssembleScreens(scene, options);
     AssemblePause(scene);

@@ -3,10 +3,36 @@
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Scene.h"
 #include "platform/ui/UIImage.h"
+#include "services/ISoundControl.h"
 
 void SixVortle::OnEnable() {
-    auto* image = gameObject().GetComponent<UIImage>();
-    if (image == nullptr) return;
-    const int pick = scene().random().Range(0, static_cast<int>(sprites.size()));
-    image->picture = sprites[static_cast<size_t>(pick)];
+    Scene& s = scene();
+    if (auto* image = gameObject().GetComponent<UIImage>()) {
+        const int pick = s.random().Range(0, static_cast<int>(sprites.size()));
+        image->picture = sprites[static_cast<size_t>(pick)];
+    }
+    if (auto* sound = s.FindComponent<ISoundControl>()) sound->PlayClip(SoundList::SixVortle);
+
+    Transform& t = transform();
+    const float h = s.screenSize().y;
+    seq_.Kill();
+    t.localEulerAngles = {};
+    t.localPosition = {t.localPosition.x, 1.3f * h, t.localPosition.z};
+    const auto to = [&t](float y) { return Vector3{t.localPosition.x, y, t.localPosition.z}; };
+    Tweens& tw = s.tweens();
+    Sequence wobble = tw.NewSequence();
+    wobble.Append(tw.LocalRotate(t, {0, 0, WOBBLE_ANGLE}, WOBBLE_TIME));
+    wobble.Append(tw.LocalRotate(t, {0, 0, -WOBBLE_ANGLE}, WOBBLE_TIME));
+    wobble.SetLoops(WOBBLES);
+    seq_ = tw.NewSequence();
+    seq_.SetTarget(&gameObject());
+    seq_.Append(tw.LocalMove(t, to(DROP_TO * h), DROP_TIME).SetEase(Ease::OutBounce));
+    seq_.Append(wobble);
+    seq_.Append(tw.LocalRotate(t, {0, 0, 0}, SETTLE_TIME));
+    seq_.Append(tw.LocalMove(t, to(-h), LEAVE_TIME));
+    seq_.OnComplete([this] { gameObject().SetActive(false); });
+}
+
+void SixVortle::OnDisable() {
+    seq_.Kill();
 }

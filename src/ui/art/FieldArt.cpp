@@ -93,6 +93,26 @@ std::shared_ptr<PictureTable> FieldArt::Make(std::shared_ptr<const ArtData> art)
         icons->Bat(c, 2, c.height() / 2.0, len + 2, c.height() / 2.0, h * 0.07);
         return c.ToPicture(0.5f, 0.5f, figurePpu);
     });
+    // The creases' glow, tinted by the game: a bright rim round a lighter fill, soft at the edge, so
+    // that green, yellow and red read at a glance from the pitch view.
+    table->Add("", "CreaseGlow", [] {
+        constexpr int W = 192;
+        constexpr int H = 96;
+        Canvas c(W, H);
+        if (cairo_t* cr = c.cr()) {
+            for (int i = 0; i < 6; ++i) {
+                const double inset = 2.0 + i * 2.0;
+                c.SetColor(Color{1, 1, 1, 0.1f + 0.06f * static_cast<float>(i)});
+                c.RoundedRect(inset, inset, W - 2 * inset, H - 2 * inset, 20 - i);
+                cairo_set_line_width(cr, 3);
+                cairo_stroke(cr);
+            }
+            c.SetColor(Color{1, 1, 1, 0.5f});
+            c.RoundedRect(14, 14, W - 28, H - 28, 12);
+            cairo_fill(cr);
+        }
+        return c.ToPicture(0.5f, 0.5f, W / 1.5f);
+    });
     table->Add("", "Umpire_Stand", [figures] { return figures->Paint(UmpirePose(0), figures->UmpireKit()); });
     table->Add("", "Umpire_Out", [figures] { return figures->Paint(UmpirePose(1), figures->UmpireKit()); });
     table->Add("", "Umpire_NotOut",

@@ -1,0 +1,129 @@
+#include "scene/FieldEffectsAssembly.h"
+
+#include <string>
+#include <vector>
+
+#include "field/Batsman.h"
+#include "field/BowlerControl.h"
+#include "field/UmpireAnim.h"
+#include "field/Wicket.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/TextMesh.h"
+#include "platform/runtime/DataFile.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/runtime/Scene.h"
+#include "ui/Disable.h"
+#include "ui/Glow.h"
+
+namespace {
+
+using nlohmann::json;
+
+const json& Section(const DataFile& f, const json& in, const char* key) {
+    static const json empty = json::object();
+    if (!in.contains(key) || !in[key].is_object()) {
+        f.Report(key, "is missing");
+        return empty;
+    }
+    return in[key];
+}
+
+Vector2 Pair(const DataFile& f, const json& obj, const char* key, Vector2 fallback) {
+    const std::vector<float> v = f.Get<std::vector<float>>(obj, key, {fallback.x, fallback.y});
+    if (v.size() != 2) {
+        f.Report(key, "needs two numbers");
+        return fallback;
+    }
+    return {v[0], v[1]};
+}
+
+void BuildCreaseGlow(Scene& scene, const DataFile& f) {
+    const json& d = Section(f, f.root(), "creaseGlow");
+    f.CheckKeys(d, {"size", "z", "height"}, "creaseGlow");
+    const Vector2 size = Pair(f, d, "size", {1.5f, 0.75f});
+    const float z = f.Get(d, "z", 1.85f);
+    const float y = f.Get(d, "height", 0.01f);
+    GameObject& holder = scene.CreateObject("CreaseGlow", nullptr, "Crease");
+    for (int i = 1; i <= 2; ++i) {
+        GameObject& g = scene.CreateObject("Crease" + std::to_string(i) + "Glow", &holder.transform);
+        g.transform.localPosition = {0, y, i == 1 ? z : -z};
+        // The picture is 1.5 by 0.75 world units at scale 1.
+        g.transform.localScale = {size.x / 1.5f, 1, size.y / 0.75f};
+        auto* sprite = g.AddComponent<SpriteRenderer>();
+        sprite->sprite = "CreaseGlow";
+        sprite->facing = SpriteRenderer::Facing::Flat;
+        sprite->fallbackSize = size;
+        sprite->color = {0, 0, 0, 0};
+    }
+    holder.AddComponent<Glow>();
+}
+
+void BuildUmpire(Scene& scene, const DataFile& f) {
+    const json& d = Section(f, f.root(), "umpire");
+    f.CheckKeys(d, {"scale", "rest", "out"}, "umpire");
+    GameObject* umpire = scene.FindWithTag("Umpire");
+    if (umpire == nullptr) return;
+    auto* anim = umpire->GetComponent<UmpireAnim>();
+    GameObject* body = umpire->FindDescendant("UmpireBody");
+    if (anim == nullptr || body == nullptr) return;
+    anim->NotOutSprite = f.Get<std::string>(d, "rest", anim->NotOutSprite);
+    anim->OutSprite = f.Get<std::string>(d, "out", anim->OutSprite);
+    const float s = f.Get(d, "scale", 0.6f);
+    body->transform.localScale = {s, s, s};
+    auto* sprite = body->AddComponent<SpriteRenderer>();
+    sprite->sprite = anim->NotOutSprite;
+    sprite->shadow = true;
+    sprite->fallbackSize = {0.3f, 1.0f};
+}
+
+// A world text for a sign; hidden until its owner shows it.
+TextMesh& Sign(GameObject& o, const DataFile& f, const json& d) {
+    auto* text = o.GetComponent<TextMesh>();
+    if (text == nullptr) text = o.AddComponent<TextMesh>();
+    text->text = f.Get<std::string>(d, "text", "");
+    text->characterSize = f.Get(d, "size", 0.4f);
+    text->color = Color::FromHex(f.Get<std::string>(d, "color", "#FFFFFF").c_str());
+    text->sortBias = 10;
+    o.transform.localPosition = {0, f.Get(d, "height", 1.0f), 0};
+    return *text;
+}
+
+void BuildSigns(Scene& scene, const DataFile& f) {
+    const json& signs = Section(f, f.root(), "signs");
+    f.CheckKeys(signs, {"overthrow", "wide", "late"}, "signs");
+    const json& over = Section(f, signs, "overthrow");
+    for (const char* tag : {"Wicket1", "Wicket2"}) {
+        GameObject* w = scene.FindWithTag(tag);
+        Wicket* wicket = w != nullptr ? w->GetComponent<Wicket>() : nullptr;
+        if (wicket == nullptr) continue;
+        GameObject* sign = wicket->strikerEnd ? wicket->Keeper_sign : wicket->Bowler_sign;
+        if (sign != nullptr) Sign(*sign, f, over);
+    }
+    if (GameObject* bowler = scene.FindWithTag("Bowlerr")) {
+        if (auto* control = bowler->GetComponent<BowlerControl>();
+            control != nullptr && control->WideMeshText)
+            Sign(*control->WideMeshText, f, Section(f, signs, "wide"));
+    }
+    const json& late = Section(f, signs, "late");
+    for (const char* tag : {"Batsman1", "Batsman2"}) {
+        GameObject* runner = scene.FindWithTag(tag);
+        Batsman* bat = runner != nullptr ? runner->GetComponent<Batsman>() : nullptr;
+        if (bat == nullptr) continue;
+        GameObject& text = scene.CreateObject("LateText", &runner->transform);
+        Sign(text, f, late);
+        // It pops up and goes by itself.
+        text.AddComponent<Disable>();
+        text.SetActive(false);
+        bat->LateText = &text;
+    }
+}
+
+}  // namespace
+
+void AssembleFieldEffects(Scene& scene) {
+    const DataFile f = DataFile::Load("field_effects.json");
+    f.CheckKeys(f.root(), {"creaseGlow", "umpire", "signs"});
+    BuildCreaseGlow(scene, f);
+    BuildUmpire(scene, f);
+    BuildSigns(scene, f);
+}

@@ -1,0 +1,297 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "core/GST.h"
+#include "field/BallControl.h"
+#include "field/Batsman.h"
+#include "field/Bowl.h"
+#include "field/UmpireAnim.h"
+#include "field/Wicket.h"
+#include "levels/LevelGenerator.h"
+#include "platform/audio/AudioDevice.h"
+#include "platform/audio/Synth.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/runtime/Scene.h"
+#include "platform/store/EconomyStore.h"
+#include "platform/store/MemoryKeyValueStore.h"
+#include "scene/SceneAssembly.h"
+#include "services/SoundData.h"
+#include "ui/HUDControl.h"
+#include "ui/PausePanel.h"
+#include "ui/SixVortle.h"
+
+namespace {
+
+// The real match scene on a silent sound device that remembers what it played; the over's plan is
+// chosen by the test and the taps are sent by it.
+struct HeardScene {
+    MemoryKeyValueStore prefs;
+    EconomyStore economy;
+    AudioDevice device{false};
+    Scene scene;
+    Batsman* b1 = nullptr;
+    Batsman* b2 = nullptr;
+    LevelGenerator* levels = nullptr;
+
+    explicit HeardScene(uint64_t seed = 5) : scene(seed) {
+        prefs.SetInt("ObjectiveRewad_Overthrow", 0);
+        scene.services().prefs = &prefs;
+        scene.services().economy = &economy;
+        scene.services().audio = &device;
+        for (const auto& [name, samples] : Clips()) device.AddClip(name, samples);
+        device.AddClip(MARK, std::vector<float>(16, 0.0f));
+        AssembleScene(scene, SceneOptions{});
+        b1 = scene.FindWithTag("Batsman1")->GetComponent<Batsman>();
+        b2 = scene.FindWithTag("Batsman2")->GetComponent<Batsman>();
+        levels = LevelGenerator::instance;
+    }
+
+    static const SoundData& Data() {
+        static const SoundData data = SoundData::Load();
+        return data;
+    }
+    // Rendered once for all the tests.
+    static const std::vector<std::pair<std::string, std::vector<float>>>& Clips() {
+        static const auto clips = [] {
+            std::vector<std::pair<std::string, std::vector<float>>> all;
+            for (const auto& [name, recipe] : Data().recipes) all.emplace_back(name, Synth::Render(recipe));
+            return all;
+        }();
+        return clips;
+    }
+    static std::string ClipOf(SoundList slot) { return Data().slotClips[static_cast<size_t>(slot)]; }
+
+    // How many times the slot's clip has been played since the last Forget.
+    int Heard(SoundList slot) const {
+        const std::vector<std::string> plays = device.RecentPlays();
+        const auto it = std::find(plays.begin(), plays.end(), forgetMark_);
+        const auto from = forgetMark_.empty() || it == plays.end() ? plays.begin() : it + 1;
+        return static_cast<int>(std::count(from, plays.end(), ClipOf(slot)));
+    }
+    int HeardShotHit() const {
+        return Heard(SoundList::ShotHit1) + Heard(SoundList::ShotHit2) + Heard(SoundList::ShotHit3);
+    }
+    // Later Heard calls count only what is played from now on.
+    void Forget() {
+        device.PlayOneShot(AudioChannel::Effects, device.FindClip(MARK));
+        forgetMark_ = MARK;
+    }
+
+    void Frame() { scene.Step(1.0f / FRAME_RATE); }
+    bool RunUntil(const std::function<bool()>& done, double seconds) {
+        const double end = scene.time().unscaledTime + seconds;
+        while (scene.time().unscaledTime < end) {
+            Frame();
+            if (done()) return true;
+        }
+        return false;
+    }
+    void Run(double seconds) {
+        RunUntil([] { return false; }, seconds);
+    }
+    void Tap() {
+        const Vector2 at{scene.screenSize().x * 0.5f, scene.screenSize().y * 0.5f};
+        scene.input().AddTouch({TouchEvent::Phase::Down, at, 0});
+        scene.input().AddTouch({TouchEvent::Phase::Up, at, 0});
+    }
+    void Swipe() {
+        const Vector2 from{scene.screenSize().x * 0.5f, scene.screenSize().y * 0.3f};
+        scene.input().AddTouch({TouchEvent::Phase::Down, from, 0});
+        scene.input().AddTouch({TouchEvent::Phase::Up, {from.x, from.y + scene.screenSize().y * 0.25f}, 0});
+    }
+
+    int State() const { return GST::instance->CurrentState(); }
+    const BatsmanShared& shared() const { return b1->shared(); }
+    void StartOver(float planned, int target = 99) {
+        ASSERT_TRUE(RunUntil([&] { return State() == GST::GAME_LEVEL; }, 15));
+        levels->runs.assign(static_cast<size_t>(levels->totalBalls), planned);
+        levels->totalRunsRequired = target;
+        GST::instance->SetState(GST::GAME_PLAY);
+    }
+    bool WaitForShot() {
+        return RunUntil([&] { return !shared().canBat; }, 20);
+    }
+    bool WaitForWindow() {
+        return RunUntil([&] { return b1->boosterOpen(); }, 10);
+    }
+    void FirstTap() {
+        Run(0.35);
+        Tap();
+    }
+
+    // The glow over the striker's crease as the player sees it.
+    const SpriteRenderer& Glow() const { return *scene.Find("Crease1Glow")->GetComponent<SpriteRenderer>(); }
+    bool GlowIs(float r, float g, float b) const {
+        const Color c = Glow().color;
+        return c.a > 0.5f && c.r == r && c.g == g && c.b == b;
+    }
+
+private:
+    static constexpr const char* MARK = "mark";
+    std::string forgetMark_;
+
+};
+
+TEST(SightAndSound, TheShotIsHeardAndAPerfectTapLightsTheCreaseGreenAndPlaysPerfectRun) {
+    HeardScene f;
+    f.StartOver(3);
+    ASSERT_TRUE(f.WaitForShot());
+    EXPECT_EQ(f.HeardShotHit(), 1) << "one of the three bat sounds";
+    EXPECT_EQ(f.Heard(SoundList::ShotHitSix), 0);
+    f.FirstTap();
+    ASSERT_TRUE(f.WaitForWindow());
+    EXPECT_TRUE(f.GlowIs(0, 1, 0)) << "the perfect-run window shows green";
+    f.Forget();
+    f.Tap();
+    f.Run(0.1);
+    EXPECT_EQ(f.Heard(SoundList::PerfectRun), 1);
+    EXPECT_EQ(f.Heard(SoundList::SlowRun), 0);
+    // The runner was home when the tap came: the glow swells and goes.
+    f.Run(0.5);
+    EXPECT_LT(f.Glow().color.a, 0.05f);
+}
+
+TEST(SightAndSound, AWindowLetSlipGlowsYellowAndTheNextTapIsASlowRun) {
+    HeardScene f;
+    f.StartOver(3);
+    ASSERT_TRUE(f.WaitForShot());
+    f.FirstTap();
+    ASSERT_TRUE(f.WaitForWindow());
+    ASSERT_TRUE(f.RunUntil([&] { return !f.b1->boosterOpen(); }, 2));
+    EXPECT_TRUE(f.GlowIs(1, 1, 0)) << "the window has shut";
+    f.Run(0.2);
+    f.Forget();
+    f.Tap();
+    f.Run(0.1);
+    EXPECT_EQ(f.Heard(SoundList::SlowRun), 1);
+    EXPECT_EQ(f.Heard(SoundList::PerfectRun), 0);
+}
+
+TEST(SightAndSound, AShortRunGlowsRedShowsLateAndPlaysShortRun) {
+    HeardScene f;
+    f.StartOver(3);
+    ASSERT_TRUE(f.WaitForShot());
+    f.FirstTap();
+    ASSERT_TRUE(f.WaitForWindow());
+    f.Tap();
+    Batsman* toStriker = f.b1;
+    ASSERT_TRUE(f.RunUntil([&] { return toStriker->IsStriker() && toStriker->GetPositionZ() > 0.5f; }, 3));
+    f.Forget();
+    f.Tap();
+    f.Run(0.1);
+    EXPECT_EQ(f.Heard(SoundList::ShortRun), 1);
+    EXPECT_TRUE(f.GlowIs(1, 0, 0));
+    ASSERT_NE(toStriker->LateText, nullptr);
+    EXPECT_TRUE(toStriker->LateText->activeSelf()) << "\"Late\" pops up over the runner";
+    f.Run(1.5);
+    EXPECT_FALSE(toStriker->LateText->activeSelf()) << "and goes by itself";
+}
+
+TEST(SightAndSound, ADiveIsHeardOnceForThePair) {
+    HeardScene f;
+    f.StartOver(2);
+    ASSERT_TRUE(f.economy.Give("dive_id", 3));
+    ASSERT_TRUE(f.WaitForShot());
+    f.FirstTap();
+    ASSERT_TRUE(f.RunUntil([&] { return f.b1->GetPositionZ() < -0.4f; }, 3));
+    f.Forget();
+    f.Swipe();
+    f.Run(0.1);
+    ASSERT_TRUE(f.b1->isDiving);
+    EXPECT_EQ(f.Heard(SoundList::UseDive), 1);
+}
+
+TEST(SightAndSound, ARunTooManyBreaksTheStumpsAudiblyAndTheUmpireGivesIt) {
+    HeardScene f;
+    f.StartOver(2);
+    ASSERT_TRUE(f.WaitForShot());
+    f.FirstTap();
+    f.Forget();
+    // The ball allows two runs: the runners are sent again at every arrival until they are run out.
+    Wicket* w2 = f.scene.FindWithTag("Wicket2")->GetComponent<Wicket>();
+    Wicket* w1 = f.scene.FindWithTag("Wicket1")->GetComponent<Wicket>();
+    const auto broken = [&] {
+        return w1->stumpsState() == Wicket::BAILS_OFF || w2->stumpsState() == Wicket::BAILS_OFF;
+    };
+    bool tapped = false;
+    ASSERT_TRUE(f.RunUntil(
+        [&] {
+            if (f.b1->boosterOpen() && !tapped) {
+                f.Tap();
+                tapped = true;
+            }
+            if (!f.b1->boosterOpen()) tapped = false;
+            return broken();
+        },
+        15))
+        << "state " << f.State() << " runs " << f.levels->currentRuns;
+    EXPECT_EQ(f.Heard(SoundList::StumpsBreak), 1);
+    if (f.State() == GST::GAME_OVER) {
+        auto* umpire = f.scene.FindWithTag("Umpire")->GetComponent<UmpireAnim>();
+        EXPECT_EQ(umpire->currentSprite(), umpire->OutSprite);
+        const auto* body =
+            f.scene.FindWithTag("Umpire")->FindDescendant("UmpireBody")->GetComponent<SpriteRenderer>();
+        EXPECT_EQ(body->sprite, umpire->OutSprite) << "the signal is drawn";
+    }
+}
+
+TEST(SightAndSound, ASixIsHeardFromTheBatAndTheCommentatorWhoDropsInAndLeaves) {
+    HeardScene f;
+    f.StartOver(2);
+    ASSERT_TRUE(f.WaitForShot());
+    f.FirstTap();
+    ASSERT_TRUE(f.WaitForWindow());
+    f.Tap();  // a perfect run earns the power shot
+    ASSERT_TRUE(f.RunUntil([&] { return Bowl::instance->willBowl; }, 20));
+    ASSERT_TRUE(GST::instance->ShouldSpawnPowerUp());
+    ASSERT_TRUE(f.RunUntil([&] { return f.shared().canBat && Bowl::instance->ball->IsShown(); }, 20));
+    f.Forget();
+    f.scene.input().SetAcceleration({2.5f, 1.5f, 0});  // the shake
+    f.Frame();
+    f.scene.input().SetAcceleration({0, -1, 0});
+    GameObject* vortle = f.scene.FindComponent<SixVortle>() != nullptr
+                             ? &f.scene.FindComponent<SixVortle>()->gameObject()
+                             : nullptr;
+    ASSERT_NE(vortle, nullptr);
+    ASSERT_TRUE(f.RunUntil([&] { return vortle->activeSelf(); }, 10)) << "the commentator comes on a six";
+    EXPECT_EQ(f.Heard(SoundList::ShotHitSix), 1);
+    EXPECT_EQ(f.HeardShotHit(), 0);
+    EXPECT_EQ(f.Heard(SoundList::SixVortle), 1);
+    const float h = f.scene.screenSize().y;
+    EXPECT_GT(vortle->transform.localPosition.y, h) << "he starts above the screen";
+    f.Run(SixVortle::DROP_TIME + 0.05);
+    EXPECT_NEAR(vortle->transform.localPosition.y, SixVortle::DROP_TO * h, 1.0) << "and drops in";
+    f.Run(SixVortle::SHOW_TIME - SixVortle::DROP_TIME);
+    EXPECT_FALSE(vortle->activeSelf()) << "and leaves when his call is done";
+}
+
+TEST(SightAndSound, PlayBringsTheBackgroundUpAndAPauseSilencesItUntilResumed) {
+    HeardScene f;
+    f.StartOver(2);
+    ASSERT_TRUE(f.RunUntil([&] { return f.levels->currentBall == 1; }, 20));
+    EXPECT_FLOAT_EQ(f.device.volume(AudioChannel::Background), 1.0f) << "the zoom to the pitch fades it up";
+    ASSERT_NE(PausePanel::instance, nullptr);
+    GameObject* hud = HUDControl::instance->hud;
+    ASSERT_TRUE(hud->activeSelf());
+    f.scene.input().PressBack();
+    f.Run(1.0);
+    EXPECT_TRUE(PausePanel::instance->isUp());
+    EXPECT_TRUE(PausePanel::instance->panel->activeSelf()) << "the pause screen is up";
+    EXPECT_FALSE(hud->activeSelf()) << "the HUD is out of the way";
+    EXPECT_FLOAT_EQ(f.scene.time().timeScale, 0.0f);
+    EXPECT_FLOAT_EQ(f.device.volume(AudioChannel::Background), 0.0f);
+    EXPECT_FLOAT_EQ(f.device.volume(AudioChannel::Effects), 0.0f);
+    // Enter is the screen's main button: resume.
+    f.scene.input().PressKey(Key::Enter);
+    f.Run(1.0);
+    EXPECT_FALSE(PausePanel::instance->isUp());
+    EXPECT_FALSE(PausePanel::instance->panel->activeSelf());
+    EXPECT_TRUE(hud->activeSelf());
+    EXPECT_GT(f.scene.time().timeScale, 0.0f);
+    EXPECT_FLOAT_EQ(f.device.volume(AudioChannel::Background), 1.0f);
+}
+
+}  // namespace
