@@ -95,7 +95,8 @@ void GST::Start() {
     firstEverWon = prefs_.Get(Keys::FirstEverWon);
     firstEverLost = prefs_.Get(Keys::FirstEverLost);
 
-    const bool shake = prefs_.Get(Keys::ShakeOn) == 0;
+    // "ShakeOn" 1 = shaking gives the power shot, as the settings panel shows and stores it.
+    const bool shake = prefs_.Get(Keys::ShakeOn) == 1;
     for (const char* tag : {"Batsman1", "Batsman2"}) {
         if (BatsmanInput* input = FindByTag<BatsmanInput>(scene(), tag)) {
             input->ToggleGlobalShake(shake);

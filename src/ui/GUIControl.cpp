@@ -12,6 +12,9 @@
 #include "platform/runtime/Scene.h"
 #include "services/Analytics.h"
 #include "services/ISoundControl.h"
+#include "services/ShareControl.h"
+#include "tutorial/TutorialControl.h"
+#include "platform/services/LinkOpener.h"
 #include "ui/IAndroidBackButton.h"
 #include "ui/ICDControl.h"
 #include "ui/ICreditPanelControl.h"
@@ -423,7 +426,7 @@ void GUIControl::UI_CreditBackButton() {
 
 void GUIControl::ResetButton() {
     PanelToggle(false);
-    // The tutorial's replay from the settings comes with the tutorial screens.
+    if (TutorialControl* tutorial = TutorialControl::instance) tutorial->IsReseting();
     ToggleSetting(false);
 }
 
@@ -503,24 +506,14 @@ std::string GUIControl::GiftShareText() const {
 }
 
 void GUIControl::UI_GameOverShare() {
-    Share("Zintara", GameOverShareText());
+    if (ShareControl* share = ShareControl::instance) share->Share("Zintara", GameOverShareText(), ShareCards::Card::Score);
 }
 
 void GUIControl::UI_GiftShare() {
-    Share("Zintara", GiftShareText());
+    if (ShareControl* share = ShareControl::instance) share->Share("Zintara", GiftShareText(), ShareCards::Card::Prize);
 }
 
-void GUIControl::OpenLink(const std::string& what, const std::string& address) {
-    // The desktop build has no link opener: say so once rather than pretend the page opened.
-    if (reportedNoLinks_) return;
-    reportedNoLinks_ = true;
-    std::fprintf(stderr, "zintara: no link opener on this platform; the %s (%s) was not opened\n",
-                 what.c_str(), address.c_str());
-}
-
-void GUIControl::Share(const std::string& title, const std::string& text) {
-    if (reportedNoShare_) return;
-    reportedNoShare_ = true;
-    std::fprintf(stderr, "zintara: no share sheet on this platform; \"%s\" was not shared: %s\n",
-                 title.c_str(), text.c_str());
+void GUIControl::OpenLink(const std::string&, const std::string& address) {
+    // Headless runs and tests have no opener: they open nothing.
+    if (LinkOpener* links = scene().services().links) links->Open(address);
 }

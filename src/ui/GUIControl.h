@@ -154,7 +154,6 @@ private:
     void HideIntroScreens();
     void SetShakeSwitch(bool on);
     void OpenLink(const std::string& what, const std::string& address);
-    void Share(const std::string& title, const std::string& text);
     int BackState() const;
 
     Prefs prefs_;
@@ -178,6 +177,4 @@ private:
     IFeedBackControl* feedback_ = nullptr;
     IStoreItemControl* storeItem_ = nullptr;
     IScreenShotControl* screenShot_ = nullptr;
-    bool reportedNoLinks_ = false;
-    bool reportedNoShare_ = false;
 };

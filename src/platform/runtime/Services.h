@@ -11,6 +11,8 @@ class GamesService;
 class ShareSheet;
 class HttpClient;
 class LinkOpener;
+class ScreenCapture;
+class LivePictures;
 class PictureSource;
 class AppControl;
 
@@ -29,6 +31,10 @@ struct Services {
     HttpClient* http = nullptr;
     // Web and mail links; nullptr in headless runs and tests, which open nothing.
     LinkOpener* links = nullptr;
+    // Copies of the drawn screen; nullptr in headless runs, where nothing is drawn.
+    ScreenCapture* capture = nullptr;
+    // Pictures made while the game runs, which the drawing finds by name like the art's.
+    LivePictures* livePictures = nullptr;
     // Pictures by name (the art); also there in headless runs, where nothing is drawn.
     PictureSource* pictures = nullptr;
     // The application around the scene; nullptr in headless runs.

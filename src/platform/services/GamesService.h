@@ -25,6 +25,11 @@ public:
     // True once after a sign-in asked for has succeeded.
     virtual bool TakeSignInSucceeded() = 0;
     virtual std::string LocalPlayerId() const = 0;
+    // The player id that the board's entry of this game carries: the local player on a service that
+    // keeps one entry per player, the game's own entry on one that keeps one per game.
+    virtual std::string PlayerIdOf(const std::string& /*board*/, int /*attempt*/) const {
+        return LocalPlayerId();
+    }
 
     // attempt tells the scores of one game apart from the next (the game's count of games since
     // launch); a service that keeps one best score per player ignores it.

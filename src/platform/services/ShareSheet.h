@@ -1,15 +1,8 @@
 #pragma once
 
-#include <cstdint>
 #include <string>
-#include <vector>
 
-// A picture to share: RGBA rows, top row first.
-struct SharePicture {
-    int width = 0;
-    int height = 0;
-    std::vector<uint8_t> rgba;
-};
+struct Picture;
 
 // The platform's share sheet: a caption, a text and a picture.
 class ShareSheet {
@@ -21,5 +14,5 @@ public:
     };
 
     virtual ~ShareSheet() = default;
-    virtual Outcome Share(const std::string& caption, const std::string& text, const SharePicture& picture) = 0;
+    virtual Outcome Share(const std::string& caption, const std::string& text, const Picture& picture) = 0;
 };

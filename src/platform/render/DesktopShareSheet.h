@@ -1,0 +1,24 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "platform/services/ShareSheet.h"
+
+// Sharing on the desktop: the picture is saved as PNG, with the text beside it, in the user's pictures
+// folder (XDG) under "Zintara", and the text goes to the clipboard when there is a display.
+class DesktopShareSheet : public ShareSheet {
+public:
+    // folder empty: the XDG pictures folder's "Zintara".
+    explicit DesktopShareSheet(std::filesystem::path folder = {});
+
+    Outcome Share(const std::string& caption, const std::string& text, const Picture& picture) override;
+
+    // XDG_PICTURES_DIR from the environment, else from ~/.config/user-dirs.dirs, else ~/Pictures.
+    static std::filesystem::path PicturesFolder();
+    const std::filesystem::path& lastSaved() const { return lastSaved_; }
+
+private:
+    std::filesystem::path folder_;
+    std::filesystem::path lastSaved_;
+};

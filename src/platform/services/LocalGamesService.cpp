@@ -1,0 +1,146 @@
+#include "platform/services/LocalGamesService.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/services/LocalClock.h"
+#include "platform/store/SaveFile.h"
+
+namespace {
+
+constexpr const char* MONTHS[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                  "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+
+// "Run of 24 Dec 2026 15:30" from "2026-12-24T15:30:00"; the text itself when it is not of that form.
+std::string RunName(const std::string& played) {
+    if (played.size() < 16 || played[4] != '-' || played[7] != '-' || played[10] != 'T') return "Run";
+    const int month = std::atoi(played.substr(5, 2).c_str());
+    if (month < 1 || month > 12) return "Run";
+    const int day = std::atoi(played.substr(8, 2).c_str());
+    return "Run of " + std::to_string(day) + " " + MONTHS[month - 1] + " " + played.substr(0, 4) + " " +
+           played.substr(11, 5);
+}
+
+}  // namespace
+
+LocalGamesService::LocalGamesService(std::shared_ptr<SaveFile> save, const LocalClock* clock)
+    : save_(std::move(save)), clock_(clock) {
+    haveTable_ = CreateTable();
+    LoadRows();
+}
+
+bool LocalGamesService::CreateTable() {
+    if (save_ == nullptr || !save_->persistent() || save_->readOnly()) return false;
+    const char* sql =
+        "CREATE TABLE IF NOT EXISTS leaderboard (id INTEGER PRIMARY KEY AUTOINCREMENT, board TEXT NOT NULL, "
+        "value INTEGER NOT NULL, played TEXT NOT NULL)";
+    if (sqlite3_exec(save_->db(), sql, nullptr, nullptr, nullptr) == SQLITE_OK) return true;
+    std::fprintf(stderr,
+                 "zintara: the leaderboard table cannot be made (%s); scores last for this run only\n",
+                 sqlite3_errmsg(save_->db()));
+    return false;
+}
+
+void LocalGamesService::LoadRows() {
+    if (save_ == nullptr || !save_->persistent()) return;
+    sqlite3_stmt* select = nullptr;
+    if (sqlite3_prepare_v2(save_->db(), "SELECT id, board, value, played FROM leaderboard", -1, &select,
+                           nullptr) != SQLITE_OK)
+        return;
+    int skipped = 0;
+    while (sqlite3_step(select) == SQLITE_ROW) {
+        const auto* board = reinterpret_cast<const char*>(sqlite3_column_text(select, 1));
+        const auto* played = reinterpret_cast<const char*>(sqlite3_column_text(select, 3));
+        if (board == nullptr || played == nullptr || sqlite3_column_type(select, 2) != SQLITE_INTEGER) {
+            ++skipped;
+            continue;
+        }
+        rows_.push_back(Row{sqlite3_column_int64(select, 0), board, sqlite3_column_int64(select, 2), played});
+    }
+    sqlite3_finalize(select);
+    if (skipped > 0)
+        std::fprintf(stderr, "zintara: %d stored leaderboard row(s) are not usable and are left out\n",
+                     skipped);
+}
+
+bool LocalGamesService::Write(const Row& row, bool insert) {
+    if (!haveTable_) return false;
+    sqlite3_stmt* stmt = nullptr;
+    const char* sql = insert ? "INSERT INTO leaderboard (board, value, played) VALUES (?1, ?2, ?3)"
+                             : "UPDATE leaderboard SET value = ?2, played = ?3 WHERE id = ?4";
+    bool ok = sqlite3_prepare_v2(save_->db(), sql, -1, &stmt, nullptr) == SQLITE_OK;
+    if (ok) {
+        if (insert) sqlite3_bind_text(stmt, 1, row.board.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_int64(stmt, 2, row.value);
+        sqlite3_bind_text(stmt, 3, row.played.c_str(), -1, SQLITE_TRANSIENT);
+        if (!insert) sqlite3_bind_int64(stmt, 4, row.id);
+        ok = sqlite3_step(stmt) == SQLITE_DONE;
+    }
+    sqlite3_finalize(stmt);
+    if (!ok && !reportedFailure_) {
+        reportedFailure_ = true;
+        std::fprintf(stderr, "zintara: a score could not be saved (%s); it is kept for this run only\n",
+                     sqlite3_errmsg(save_->db()));
+    }
+    return ok;
+}
+
+void LocalGamesService::SubmitScore(const std::string& board, long long value, int attempt) {
+    const std::string now = clock_ != nullptr ? clock_->Now().ToText() : "";
+    const auto key = std::make_pair(board, attempt);
+    if (const auto it = thisRun_.find(key); it != thisRun_.end()) {
+        Row& row = rows_[it->second];
+        if (value <= row.value) return;
+        row.value = value;
+        row.played = now;
+        Write(row, false);
+        return;
+    }
+    Row row{0, board, value, now};
+    if (Write(row, true)) {
+        row.id = sqlite3_last_insert_rowid(save_->db());
+    } else {
+        // Ids of rows kept in memory only stay clear of the stored ones.
+        row.id = -(nextMemoryId_++);
+    }
+    rows_.push_back(row);
+    thisRun_[key] = rows_.size() - 1;
+}
+
+std::vector<LeaderboardEntry> LocalGamesService::Best(const std::string& board, int maxEntries) const {
+    std::vector<const Row*> rows;
+    for (const Row& r : rows_) {
+        if (r.board == board) rows.push_back(&r);
+    }
+    // Best first; of two equal values the earlier game ranks higher, as it got there first.
+    std::stable_sort(rows.begin(), rows.end(), [](const Row* a, const Row* b) {
+        if (a->value != b->value) return a->value > b->value;
+        return a->played < b->played;
+    });
+    if (maxEntries >= 0 && rows.size() > static_cast<size_t>(maxEntries))
+        rows.resize(static_cast<size_t>(maxEntries));
+    std::vector<LeaderboardEntry> page;
+    page.reserve(rows.size());
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const Row& r = *rows[i];
+        page.push_back(LeaderboardEntry{std::to_string(i + 1), std::to_string(r.value), RunName(r.played),
+                                        r.played, "run-" + std::to_string(r.id), ""});
+    }
+    return page;
+}
+
+std::string LocalGamesService::PlayerIdOf(const std::string& board, int attempt) const {
+    const auto it = thisRun_.find(std::make_pair(board, attempt));
+    return it == thisRun_.end() ? PLAYER_ID : "run-" + std::to_string(rows_[it->second].id);
+}
+
+void LocalGamesService::LoadScores(const std::string& board, int, int, int maxEntries) {
+    page_ = Best(board, maxEntries);
+}
+
+std::optional<std::vector<LeaderboardEntry>> LocalGamesService::TakeScores() {
+    return std::exchange(page_, std::nullopt);
+}

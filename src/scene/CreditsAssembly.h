@@ -1,0 +1,6 @@
+#pragma once
+
+class Scene;
+
+// The credits panel, reached from the settings.
+void AssembleCredits(Scene& scene);

@@ -1,0 +1,107 @@
+#include "scene/PanelLayout.h"
+
+#include <algorithm>
+
+#include "platform/runtime/GameObject.h"
+#include "platform/runtime/Scene.h"
+#include "platform/ui/UIButton.h"
+#include "platform/ui/UIImage.h"
+#include "platform/ui/UIRect.h"
+#include "platform/ui/UIStyle.h"
+#include "platform/ui/UIText.h"
+#include "scene/ScreensAssembly.h"
+
+PanelLayout::PanelLayout(Scene& scene)
+    : scene_(scene),
+      ui_(scene, UIStyle::Load()),
+      data_(DataFile::Load("panels.json")),
+      addresses_(DataFile::Load("services.json")) {}
+
+std::string PanelLayout::Text(const char* key, const char* fallback) const {
+    const nlohmann::json& texts = data_.root().value("texts", nlohmann::json::object());
+    return data_.Get<std::string>(texts, key, fallback);
+}
+
+std::string PanelLayout::Address(const char* key) const {
+    return addresses_.Get<std::string>(key, "");
+}
+
+std::array<float, 4> PanelLayout::Box(const std::string& name) {
+    const nlohmann::json& table = data_.root().value("layout", nlohmann::json::object());
+    const auto it = table.find(name);
+    std::array<float, 4> f{0.5f, 0.5f, 0.3f, 0.06f};
+    if (it == table.end() || !it->is_array() || it->size() != 4) {
+        data_.Report("layout." + name, "is missing or is not [x, y, width, height]");
+        return f;
+    }
+    for (size_t i = 0; i < 4; ++i) {
+        if (!(*it)[i].is_number()) {
+            data_.Report("layout." + name, "holds something that is not a number");
+            return {0.5f, 0.5f, 0.3f, 0.06f};
+        }
+        f[i] = (*it)[i].get<float>();
+    }
+    return f;
+}
+
+void PanelLayout::Place(GameObject& o, const std::string& box) {
+    const std::array<float, 4> f = Box(box);
+    UIRect* r = o.GetComponent<UIRect>();
+    if (r == nullptr) return;
+    // Placed on the screen: the roots these panels hang under fill the screen from its corner.
+    r->PlaceByFraction(f[0], f[1]);
+    r->SetSizeByFraction(f[2], f[3]);
+}
+
+GameObject& PanelLayout::Root(const std::string& name) {
+    GameObject& root = ScreenRoot(scene_, name);
+    root.SetActive(false);
+    return root;
+}
+
+UIImage& PanelLayout::Backdrop(Transform& parent) {
+    UIImage& dim = ui_.Image(parent, "Backdrop", "", {0, 0});
+    dim.color = Color::FromHex("#000000A0");
+    if (auto* r = dim.gameObject().GetComponent<UIRect>()) {
+        r->PlaceByFraction(0.5f, 0.5f);
+        r->SetSizeByFraction(1, 1);
+    }
+    return dim;
+}
+
+UIImage& PanelLayout::Plate(Transform& parent, const std::string& name, const std::string& box,
+                            Color colour) {
+    UIImage& plate = ui_.Panel(parent, name, {0, 0});
+    plate.color = colour;
+    Place(plate.gameObject(), box);
+    return plate;
+}
+
+UIText& PanelLayout::Label(Transform& parent, const std::string& name, const std::string& text,
+                           const std::string& box, float size, Color colour, bool bold) {
+    TextStyle style;
+    style.fontSize = size;
+    style.bold = bold;
+    style.color = colour;
+    style.shadow = true;
+    const std::array<float, 4> f = Box(box);
+    style.maxWidth = f[2] * scene_.screenSize().x;
+    UIText& t = ui_.Text(parent, name, text, style, {1, 1});
+    Place(t.gameObject(), box);
+    return t;
+}
+
+UIButton& PanelLayout::Button(Transform& parent, const std::string& name, const std::string& label,
+                              const std::string& box, Color colour, std::function<void()> onClick) {
+    UIButton& b = ui_.Button(parent, name, label, {0, 0});
+    if (auto* face = b.gameObject().GetComponent<UIImage>()) face->color = colour;
+    Place(b.gameObject(), box);
+    const std::array<float, 4> f = Box(box);
+    if (UIText* text = UIBuilder::LabelOf(b)) {
+        text->style.fontSize = std::min(text->style.fontSize, 0.5f * f[3] * scene_.screenSize().y);
+        if (auto* r = text->gameObject().GetComponent<UIRect>())
+            r->size = {f[2] * scene_.screenSize().x, f[3] * scene_.screenSize().y};
+    }
+    b.onClick = std::move(onClick);
+    return b;
+}

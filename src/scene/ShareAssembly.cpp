@@ -1,0 +1,55 @@
+#include "scene/ShareAssembly.h"
+
+#include "platform/runtime/GameObject.h"
+#include "platform/runtime/Scene.h"
+#include "platform/ui/UIImage.h"
+#include "platform/ui/UIRect.h"
+#include "platform/ui/UIText.h"
+#include "scene/PanelLayout.h"
+#include "scene/ScreensAssembly.h"
+#include "services/ScreenShot.h"
+#include "services/ShareControl.h"
+#include "ui/GUIControl.h"
+#include "ui/GameOverGUIControl.h"
+#include "ui/SharePanelControl.h"
+
+void AssembleSharing(Scene& scene) {
+    PanelLayout l(scene);
+    if (auto* over = scene.FindComponent<GameOverGUIControl>();
+        over != nullptr && over->ShareScreen != nullptr) {
+        auto* share = over->ShareScreen->AddComponent<SharePanelControl>();
+        share->ShareButton = over->ShareScreen->FindDescendant("ShareButton");
+        // The button rests at the pulse's low size: it is laid out that much larger.
+        if (share->ShareButton != nullptr) {
+            if (auto* rect = share->ShareButton->GetComponent<UIRect>())
+                rect->size = rect->size * (1 / SharePanelControl::PULSE_LOW);
+            share->ShareButton->transform.localScale = {SharePanelControl::PULSE_LOW,
+                                                        SharePanelControl::PULSE_LOW, 1};
+        }
+    }
+
+    GameObject& shotHolder = scene.CreateObject("ScreenShot");
+    auto* shot = shotHolder.AddComponent<ScreenShot>();
+    if (auto* gui = scene.FindComponent<GUIControl>()) gui->ScreenSht = &shotHolder;
+    GameObject& shotRoot = l.Root("ScreenShotPreview");
+    shot->shown = &shotRoot;
+    UIImage& frame = l.Plate(shotRoot.transform, "Frame", "shot.frame", Color::White());
+    frame.raycastTarget = false;
+    frame.gameObject().SetActive(false);
+    shot->Frame = &frame.gameObject();
+    UIImage& image = l.ui().Image(shotRoot.transform, "Image", "", {0, 0});
+    image.raycastTarget = false;
+    const std::array<float, 4> box = l.Box("shot.image");
+    shot->previewScale = box[2];
+    shot->image = &image;
+
+    GameObject& noticeRoot = ScreenRoot(scene, "ShareNotice");
+    auto* control = scene.CreateObject("ShareControl").AddComponent<ShareControl>();
+    UIImage& plate = l.Plate(noticeRoot.transform, "Notice", "share.notice", Color::FromHex("#14233CF2"));
+    plate.raycastTarget = false;
+    UIText& text =
+        l.Label(noticeRoot.transform, "NoticeText", "", "share.noticeText", 20, Color::White(), false);
+    control->notice = &noticeRoot;
+    control->noticeText = &text.gameObject();
+    noticeRoot.SetActive(false);
+}

@@ -1,0 +1,44 @@
+#include "services/ScreenShot.h"
+
+#include "platform/art/LivePictures.h"
+#include "platform/render/ScreenCapture.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/runtime/Scene.h"
+#include "platform/ui/UIImage.h"
+#include "platform/ui/UIRect.h"
+#include "ui/ScreenParts.h"
+
+using namespace ScreenParts;
+
+void ScreenShot::SetState(int n) {
+    Show(shown, true);
+    StopAllCoroutines();
+    if (n == 1) StartCoroutine(Capture());
+}
+
+void ScreenShot::OnDestroy() {
+    if (ScreenCapture* capture = scene().services().capture) capture->Cancel();
+}
+
+Routine ScreenShot::Capture() {
+    Scene& s = scene();
+    Show(Frame, true);
+    ScreenCapture* capture = s.services().capture;
+    LivePictures* live = s.services().livePictures;
+    if (capture != nullptr && live != nullptr) {
+        capture->Request(live->Slot(PICTURE));
+        co_await WaitUntil{[capture] { return !capture->Pending(); }};
+        ++captures_;
+        if (image != nullptr) {
+            image->picture = PICTURE;
+            image->preserveAspect = true;
+            if (auto* rect = image->gameObject().GetComponent<UIRect>()) {
+                rect->PlaceByFraction(0.5f, 0.5f);
+                rect->SetSizeByFraction(previewScale, previewScale);
+            }
+        }
+    }
+    Show(Frame, false);
+    co_await WaitForSeconds{SHOW_TIME};
+    Show(shown, false);
+}

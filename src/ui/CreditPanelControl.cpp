@@ -1,0 +1,34 @@
+#include "ui/CreditPanelControl.h"
+
+#include "platform/runtime/GameObject.h"
+#include "platform/runtime/Scene.h"
+#include "platform/services/LinkOpener.h"
+#include "ui/IAndroidBackButton.h"
+#include "ui/ScreenParts.h"
+
+using namespace ScreenParts;
+
+void CreditPanelControl::ShowPanel(bool em) {
+    Show(panel, em);
+    if (!em) return;
+    Show(Start_BackButton, false);
+    Show(Over_BackButton, false);
+    auto* back = scene().FindComponent<IAndroidBackButton>();
+    if (back == nullptr) return;
+    if (back->GetCurrentState() == IAndroidBackButton::SETTING_PLAY) {
+        Show(Start_BackButton, true);
+        back->SetCurrentState(IAndroidBackButton::GAME_PLAY_CREDITS);
+    } else if (back->GetCurrentState() == IAndroidBackButton::SETTING_OVER) {
+        Show(Over_BackButton, true);
+        back->SetCurrentState(IAndroidBackButton::CREDITS);
+    }
+}
+
+void CreditPanelControl::OpenTwitter() {
+    if (LinkOpener* links = scene().services().links; links != nullptr && !socialPage.empty())
+        links->Open(socialPage);
+}
+
+bool CreditPanelControl::shown() const {
+    return panel != nullptr && panel->activeInHierarchy();
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/runtime/Component.h"
+#include "ui/ILeaderboardScreen.h"
+
+class GameObject;
+class SocialControl;
+
+// The game's own leaderboard screen, for a games service of this computer alone: this computer's
+// best games with their dates, and nobody else's. The back key and its back button close it and give
+// the back key back to the screen below.
+class LeaderboardPanel : public Component, public ILeaderboardScreen {
+public:
+    GameObject* panel = nullptr;
+    // One text per shown place: rank, score and date.
+    std::vector<GameObject*> rankTexts;
+    std::vector<GameObject*> scoreTexts;
+    std::vector<GameObject*> dateTexts;
+    // A line under the title: loading, nothing yet, or nothing more to say.
+    GameObject* status = nullptr;
+    GameObject* backButton = nullptr;
+
+    void Update() override;
+    void LateUpdate() override;
+    void OnBackKey() override;
+    void ShowBoard(bool em) override;
+
+    bool shown() const;
+
+private:
+    void Refresh();
+
+    SocialControl* social_ = nullptr;
+    uint64_t shownVersion_ = UINT64_MAX;
+    int stateBelow_ = 0;
+    bool closeAfterKey_ = false;
+};

@@ -1,0 +1,107 @@
+#include "ui/SettingPanelControl.h"
+
+#include "core/GST.h"
+#include "core/Keys.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/runtime/Scene.h"
+#include "ui/IAndroidBackButton.h"
+#include "ui/ScreenParts.h"
+
+using namespace ScreenParts;
+
+SettingPanelControl* SettingPanelControl::instance = nullptr;
+
+void SettingPanelControl::Awake() {
+    instance = this;
+    prefs_ = Prefs(scene().services().prefs);
+}
+
+void SettingPanelControl::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void SettingPanelControl::Start() {
+    back_ = scene().FindComponent<IAndroidBackButton>();
+    // Each stored value is shown as it is; applying it this way writes back what was there.
+    ToggleButton(prefs_.Get(Keys::LeftRight) == 1);
+    sixState = prefs_.Get(Keys::ShakeOn);
+    ToggleShake(sixState == 0);
+    swipeState = prefs_.Get(Keys::DiveButtonActive);
+    ToggleDive(swipeState == 1);
+    ToggleMute(prefs_.Get(Keys::MuteCheckPrefs) != 0);
+}
+
+bool SettingPanelControl::shown() const {
+    return panel != nullptr && panel->activeInHierarchy();
+}
+
+void SettingPanelControl::Pair(GameObject* on, GameObject* off, bool showOff) {
+    Show(on, !showOff);
+    Show(off, showOff);
+}
+
+std::array<GameObject*, 7> SettingPanelControl::Covered() const {
+    return {Cd, StoreButton, LeaderButton, SettingButton, ObjectiveButton, TapTap, Ticker};
+}
+
+void SettingPanelControl::ShowSetting(bool em) {
+    if (em && !shown()) {
+        const std::array<GameObject*, 7> covered = Covered();
+        for (size_t i = 0; i < covered.size(); ++i)
+            coveredShown_[i] = covered[i] == nullptr || covered[i]->activeSelf();
+    }
+    Show(panel, em);
+    if (!em) return;
+    if (back_ == nullptr) back_ = scene().FindComponent<IAndroidBackButton>();
+    Show(BackOver, false);
+    Show(BackPlay, false);
+    if (back_ == nullptr) return;
+    int state = back_->GetCurrentState();
+    // Opened from any other screen the panel would have no way out: it counts as opened from the
+    // game-over menu when a game has just ended, else from the level screen.
+    if (state != IAndroidBackButton::MAIN_MENU && state != IAndroidBackButton::GAME_PLAY_CREDITS &&
+        state != IAndroidBackButton::GAME_OVER && state != IAndroidBackButton::CREDITS) {
+        const bool afterGame = GST::instance != nullptr && GST::instance->CurrentState() == GST::GAME_OVER;
+        state = afterGame ? IAndroidBackButton::GAME_OVER : IAndroidBackButton::MAIN_MENU;
+    }
+    if (state == IAndroidBackButton::MAIN_MENU || state == IAndroidBackButton::GAME_PLAY_CREDITS) {
+        Show(BackPlay, true);
+        back_->SetCurrentState(IAndroidBackButton::SETTING_PLAY);
+    } else {
+        Show(BackOver, true);
+        back_->SetCurrentState(IAndroidBackButton::SETTING_OVER);
+    }
+}
+
+void SettingPanelControl::PlaySetting(bool em) {
+    Show(panel, em);
+    Show(Panel, em);
+    const std::array<GameObject*, 7> covered = Covered();
+    for (size_t i = 0; i < covered.size(); ++i) {
+        if (em) {
+            coveredShown_[i] = covered[i] == nullptr || covered[i]->activeSelf();
+            Show(covered[i], false);
+        } else if (coveredShown_[i]) {
+            Show(covered[i], true);
+        }
+    }
+}
+
+void SettingPanelControl::ToggleMute(bool em) {
+    Pair(MuteON, MuteOFF, em);
+    prefs_.Set(Keys::MuteCheckPrefs, em ? 1 : 0);
+}
+
+void SettingPanelControl::ToggleShake(bool em) {
+    Pair(ShakeON, ShakeOFF, em);
+    prefs_.Set(Keys::ShakeOn, em ? 0 : 1);
+    sixState = em ? 0 : 1;
+}
+
+void SettingPanelControl::ToggleDive(bool em) {
+    Pair(DiveON, DiveOFF, em);
+}
+
+void SettingPanelControl::ToggleButton(bool em) {
+    Pair(ToggleON, ToggleOFF, em);
+}
