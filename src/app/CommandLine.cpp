@@ -2,7 +2,12 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <functional>
+
+#ifndef ZINTARA_VERSION
+#define ZINTARA_VERSION "unknown"
+#endif
 
 namespace {
 
@@ -14,72 +19,78 @@ bool ParseNumber(const std::string& text, T& out) {
     return ec == std::errc() && ptr == end;
 }
 
+// The headings of --help, in the order they are printed.
+enum class Group { Play, Window, Runs, Save, Info };
+constexpr struct {
+    Group group;
+    const char* title;
+} GROUPS[] = {{Group::Play, "Playing"},
+              {Group::Window, "Window"},
+              {Group::Runs, "Runs without a player (tests, demos, recordings)"},
+              {Group::Save, "Save"},
+              {Group::Info, "Information"}};
+
 struct Flag {
     const char* name;
     const char* value;  // nullptr for a flag without a value
+    Group group;
     const char* help;
     std::function<std::string(Options&, const std::string&)> apply;  // "" or the reason it failed
 };
 
-std::string NonNegative(double v, double& out, const char* what) {
-    if (!std::isfinite(v) || v < 0) return std::string(what) + " must be a number of seconds, 0 or more";
-    out = v;
+std::string Seconds(const char* flag, const std::string& text, double most, std::optional<double>& out) {
+    double s = 0;
+    if (!ParseNumber(text, s) || !std::isfinite(s) || s < 0 || s > most) {
+        char range[64];
+        std::snprintf(range, sizeof range, "%g", most);
+        return std::string(flag) + " needs a number of seconds from 0 to " + range + ", not \"" + text + "\"";
+    }
+    out = s;
+    return "";
+}
+
+std::string WindowSize(Options& o, const std::string& text) {
+    const size_t x = text.find('x');
+    int w = 0;
+    int h = 0;
+    if (x == std::string::npos || !ParseNumber(text.substr(0, x), w) || !ParseNumber(text.substr(x + 1), h) ||
+        w < MIN_WINDOW_SIDE || h < MIN_WINDOW_SIDE || w > MAX_WINDOW_SIDE || h > MAX_WINDOW_SIDE) {
+        return "--window needs WIDTHxHEIGHT in pixels, each from " + std::to_string(MIN_WINDOW_SIDE) +
+               " to " + std::to_string(MAX_WINDOW_SIDE) + " (e.g. 540x960), not \"" + text + "\"";
+    }
+    o.windowWidth = w;
+    o.windowHeight = h;
+    return "";
+}
+
+std::string Set(bool& flag) {
+    flag = true;
     return "";
 }
 
 const std::vector<Flag>& Flags() {
     static const std::vector<Flag> flags = {
-        {"--help", nullptr, "print this help and exit",
-         [](Options& o, const std::string&) {
-             o.help = true;
-             return std::string();
-         }},
-        {"--headless", nullptr, "run without a window or sound, as fast as the machine allows",
-         [](Options& o, const std::string&) {
-             o.headless = true;
-             return std::string();
-         }},
-        {"--mute", nullptr, "open no audio device",
-         [](Options& o, const std::string&) {
-             o.mute = true;
-             return std::string();
-         }},
-        {"--seed", "N", "seed the random generator (default: from the clock)",
+        {"--seed", "N", Group::Play, "seed the random generator (default: from the clock)",
          [](Options& o, const std::string& v) {
              uint64_t n = 0;
              if (!ParseNumber(v, n)) return "--seed needs a whole number, not \"" + v + "\"";
              o.seed = n;
              return std::string();
          }},
-        {"--data-dir", "DIR",
-         "keep the save in DIR (default: $XDG_DATA_HOME/zintara or ~/.local/share/zintara)",
+        {"--clock", "TIME", Group::Play,
+         "start the local clock at TIME (e.g. 2026-12-22T10:59:30), running with game time",
          [](Options& o, const std::string& v) {
-             if (v.empty()) return std::string("--data-dir needs a folder");
-             o.dataDir = v;
+             o.clock = LocalTime::Parse(v);
+             if (!o.clock) return "--clock needs a local time like 2026-12-22T10:59:30, not \"" + v + "\"";
              return std::string();
          }},
-        {"--seconds", "S", "stop after S seconds of game time",
-         [](Options& o, const std::string& v) {
-             double s = 0, out = 0;
-             if (!ParseNumber(v, s)) return "--seconds needs a number, not \"" + v + "\"";
-             std::string err = NonNegative(s, out, "--seconds");
-             if (err.empty()) o.seconds = out;
-             return err;
-         }},
-        {"--overs", "N", "stop after N overs",
-         [](Options& o, const std::string& v) {
-             int n = 0;
-             if (!ParseNumber(v, n) || n < 1)
-                 return "--overs needs a whole number of 1 or more, not \"" + v + "\"";
-             o.overs = n;
-             return std::string();
-         }},
-        {"--autoplay", nullptr, "let the built-in player play (an attract mode in a window)",
-         [](Options& o, const std::string&) {
-             o.autoplay = true;
-             return std::string();
-         }},
-        {"--autoplay-skill", "X", "how well the built-in player plays, 0 to 1 (default 0.8)",
+        {"--mute", nullptr, Group::Play, "open no audio device",
+         [](Options& o, const std::string&) { return Set(o.mute); }},
+        {"--tutorial", nullptr, Group::Play, "start the guided tutorial at once (as its reset in the settings)",
+         [](Options& o, const std::string&) { return Set(o.tutorial); }},
+        {"--autoplay", nullptr, Group::Play, "let the built-in player play (an attract mode in a window)",
+         [](Options& o, const std::string&) { return Set(o.autoplay); }},
+        {"--autoplay-skill", "X", Group::Play, "how well the built-in player plays, 0 to 1 (default 0.8)",
          [](Options& o, const std::string& v) {
              float x = 0;
              if (!ParseNumber(v, x) || !std::isfinite(x) || x < 0 || x > 1)
@@ -87,45 +98,115 @@ const std::vector<Flag>& Flags() {
              o.autoplaySkill = x;
              return std::string();
          }},
-        {"--record", "FILE", "write the seed and every input to FILE",
-         [](Options& o, const std::string& v) {
-             if (v.empty()) return std::string("--record needs a file name");
-             o.record = v;
-             return std::string();
-         }},
-        {"--replay", "FILE", "play back a recorded run, headless (needs no other flag)",
-         [](Options& o, const std::string& v) {
-             if (v.empty()) return std::string("--replay needs a file name");
-             o.replay = v;
-             return std::string();
-         }},
-        {"--dump-store", nullptr, "print the save as one JSON object and exit",
-         [](Options& o, const std::string&) {
-             o.dumpStore = true;
-             return std::string();
-         }},
-        {"--screenshot", "FILE", "save a PNG of the frame shown at the time given by --at, then exit",
+        {"--fullscreen", nullptr, Group::Window, "start full screen",
+         [](Options& o, const std::string&) { return Set(o.fullscreen); }},
+        {"--window", "WxH", Group::Window, "open a window of W by H pixels (default 540x960)", WindowSize},
+        {"--screenshot", "FILE", Group::Window,
+         "save a PNG of the frame shown at the time given by --at, then exit (offscreen without a display)",
          [](Options& o, const std::string& v) {
              if (v.empty()) return std::string("--screenshot needs a file name");
              o.screenshot = v;
              return std::string();
          }},
-        {"--at", "S", "game time of the --screenshot frame, in seconds",
+        {"--at", "S", Group::Window, "game time of the --screenshot frame, in seconds",
          [](Options& o, const std::string& v) {
-             double s = 0, out = 0;
-             if (!ParseNumber(v, s)) return "--at needs a number, not \"" + v + "\"";
-             std::string err = NonNegative(s, out, "--at");
-             if (err.empty()) o.screenshotAt = out;
-             return err;
+             return Seconds("--at", v, MAX_SCREENSHOT_AT, o.screenshotAt);
          }},
+        {"--headless", nullptr, Group::Runs, "run without a window or sound, as fast as the machine allows",
+         [](Options& o, const std::string&) { return Set(o.headless); }},
+        {"--seconds", "S", Group::Runs, "stop after S seconds of game time",
+         [](Options& o, const std::string& v) {
+             return Seconds("--seconds", v, MAX_GAME_SECONDS, o.seconds);
+         }},
+        {"--overs", "N", Group::Runs, "stop after N overs",
+         [](Options& o, const std::string& v) {
+             int n = 0;
+             if (!ParseNumber(v, n) || n < 1 || n > MAX_OVERS)
+                 return "--overs needs a whole number from 1 to " + std::to_string(MAX_OVERS) + ", not \"" +
+                        v + "\"";
+             o.overs = n;
+             return std::string();
+         }},
+        {"--record", "FILE", Group::Runs, "write the seed and every input to FILE",
+         [](Options& o, const std::string& v) {
+             if (v.empty()) return std::string("--record needs a file name");
+             o.record = v;
+             return std::string();
+         }},
+        {"--replay", "FILE", Group::Runs,
+         "play back a recorded run, headless, in a save of its own (no other flag)",
+         [](Options& o, const std::string& v) {
+             if (v.empty()) return std::string("--replay needs a file name");
+             o.replay = v;
+             return std::string();
+         }},
+        {"--data-dir", "DIR", Group::Save,
+         "keep the save in DIR (default: $XDG_DATA_HOME/zintara or ~/.local/share/zintara)",
+         [](Options& o, const std::string& v) {
+             if (v.empty()) return std::string("--data-dir needs a folder");
+             o.dataDir = v;
+             return std::string();
+         }},
+        {"--dump-store", nullptr, Group::Save, "print the save as one JSON object and exit",
+         [](Options& o, const std::string&) { return Set(o.dumpStore); }},
+        {"--help", nullptr, Group::Info, "print this help and exit",
+         [](Options& o, const std::string&) { return Set(o.help); }},
+        {"--version", nullptr, Group::Info, "print the version and exit",
+         [](Options& o, const std::string&) { return Set(o.version); }},
     };
     return flags;
 }
 
+const Flag* FindFlag(const std::string& name) {
+    for (const Flag& f : Flags()) {
+        if (name == f.name) return &f;
+    }
+    return nullptr;
+}
+
+// Flags that cannot work together: "" or the reason.
+std::string Combinations(const Options& o, const std::vector<std::string>& given) {
+    const auto has = [&](const char* name) {
+        for (const std::string& g : given) {
+            if (g == name) return true;
+        }
+        return false;
+    };
+    if (o.screenshotAt && o.screenshot.empty()) return "--at goes with --screenshot";
+    if (!o.replay.empty()) {
+        for (const char* other : {"--record", "--seed", "--seconds", "--overs", "--autoplay",
+                                  "--autoplay-skill", "--screenshot", "--fullscreen", "--window"}) {
+            if (has(other))
+                return std::string("--replay plays the recorded run as it was; ") + other +
+                       " cannot be used with it";
+        }
+    }
+    if (o.headless) {
+        for (const char* other : {"--screenshot", "--fullscreen", "--window"}) {
+            if (has(other))
+                return std::string(other) + " needs the window and cannot be used with --headless" +
+                       (std::string(other) == "--screenshot"
+                            ? " (without a display it draws offscreen by itself)"
+                            : "");
+        }
+    }
+    if (o.fullscreen && o.windowWidth) return "--fullscreen and --window cannot be used together";
+    if (!o.screenshot.empty() && o.fullscreen)
+        return "--screenshot draws at the window's size; drop --fullscreen";
+    return "";
+}
+
 }  // namespace
+
+std::string ApplyOption(Options& options, const std::string& name, const std::string& value) {
+    const Flag* flag = FindFlag(name);
+    if (flag == nullptr) return "unknown option \"" + name + "\"";
+    return flag->apply(options, value);
+}
 
 ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
     ParsedCommandLine parsed;
+    std::vector<std::string> given;
     for (size_t i = 0; i < args.size(); ++i) {
         std::string name = args[i];
         std::string value;
@@ -135,10 +216,7 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
             name = name.substr(0, eq);
             inlineValue = true;
         }
-        const Flag* flag = nullptr;
-        for (const Flag& f : Flags()) {
-            if (name == f.name) flag = &f;
-        }
+        const Flag* flag = FindFlag(name);
         if (flag == nullptr) {
             parsed.error = "unknown option \"" + args[i] + "\"";
             return parsed;
@@ -155,21 +233,27 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
         }
         parsed.error = flag->apply(parsed.options, value);
         if (!parsed.ok()) return parsed;
+        given.push_back(flag->name);
     }
-    const Options& o = parsed.options;
-    if (o.screenshotAt && o.screenshot.empty()) parsed.error = "--at goes with --screenshot";
-    if (!o.replay.empty() && !o.record.empty())
-        parsed.error = "--replay and --record cannot be used together";
+    parsed.error = Combinations(parsed.options, given);
     return parsed;
 }
 
 std::string UsageText() {
     std::string text = "usage: zintara [options]\n";
-    for (const Flag& f : Flags()) {
-        std::string left =
-            std::string("  ") + f.name + (f.value != nullptr ? std::string(" ") + f.value : "");
-        if (left.size() < 24) left.resize(24, ' ');
-        text += left + " " + f.help + "\n";
+    for (const auto& g : GROUPS) {
+        text += std::string("\n") + g.title + ":\n";
+        for (const Flag& f : Flags()) {
+            if (f.group != g.group) continue;
+            std::string left =
+                std::string("  ") + f.name + (f.value != nullptr ? std::string(" ") + f.value : "");
+            if (left.size() < 24) left.resize(24, ' ');
+            text += left + " " + f.help + "\n";
+        }
     }
     return text;
+}
+
+std::string VersionText() {
+    return std::string("zintara ") + ZINTARA_VERSION + "\n";
 }

@@ -33,6 +33,20 @@ TEST(CommandLine, RefusesBadInputWithAReason) {
         {{"--headless=yes"}, "takes no value"},
         {{"--at", "2"}, "--screenshot"},
         {{"--record", "a", "--replay", "b"}, "--replay"},
+        {{"--overs", "100001"}, "--overs"},
+        {{"--overs", "2147483648"}, "--overs"},
+        {{"--seconds", "1e300"}, "--seconds"},
+        {{"--screenshot", "s.png", "--at", "1e9"}, "--at"},
+        {{"--headless", "--screenshot", "s.png"}, "--headless"},
+        {{"--headless", "--fullscreen"}, "--headless"},
+        {{"--headless", "--window", "800x600"}, "--headless"},
+        {{"--replay", "r.txt", "--overs", "3"}, "--overs"},
+        {{"--replay", "r.txt", "--screenshot", "s.png"}, "--screenshot"},
+        {{"--fullscreen", "--window", "800x600"}, "--window"},
+        {{"--window", "800"}, "--window"},
+        {{"--window", "10x10"}, "--window"},
+        {{"--window", "800x-600"}, "--window"},
+        {{"--clock", "tomorrow"}, "--clock"},
     };
     for (const Case& c : cases) {
         const ParsedCommandLine p = ParseCommandLine(c.args);
@@ -42,11 +56,45 @@ TEST(CommandLine, RefusesBadInputWithAReason) {
     }
 }
 
+TEST(CommandLine, ReadsTheWindowFlags) {
+    const ParsedCommandLine sized = ParseCommandLine({"--window", "800x600", "--autoplay"});
+    ASSERT_TRUE(sized.ok()) << sized.error;
+    EXPECT_EQ(sized.options.windowWidth, 800);
+    EXPECT_EQ(sized.options.windowHeight, 600);
+    EXPECT_FALSE(sized.options.fullscreen);
+    const ParsedCommandLine full = ParseCommandLine({"--fullscreen"});
+    ASSERT_TRUE(full.ok()) << full.error;
+    EXPECT_TRUE(full.options.fullscreen);
+    EXPECT_FALSE(full.options.windowWidth);
+}
+
+TEST(CommandLine, OptionsFromElsewherePassTheSameChecks) {
+    Options o;
+    EXPECT_EQ(ApplyOption(o, "--overs", "20"), "");
+    EXPECT_EQ(o.overs, 20);
+    EXPECT_NE(ApplyOption(o, "--overs", "1e+30"), "");
+    EXPECT_NE(ApplyOption(o, "--seconds", "1e+300"), "");
+    EXPECT_NE(ApplyOption(o, "--bogus", "1"), "");
+    EXPECT_EQ(o.overs, 20) << "a refused value leaves the option as it was";
+}
+
+TEST(CommandLine, HelpGroupsTheOptionsAndVersionNamesTheGame) {
+    const std::string usage = UsageText();
+    const size_t window = usage.find("\nWindow:\n");
+    const size_t runs = usage.find("\nRuns without a player");
+    ASSERT_NE(window, std::string::npos);
+    ASSERT_NE(runs, std::string::npos);
+    EXPECT_LT(window, usage.find("--fullscreen"));
+    EXPECT_GT(runs, usage.find("--fullscreen"));
+    EXPECT_GT(usage.find("--overs"), runs);
+    EXPECT_EQ(VersionText().rfind("zintara ", 0), 0u);
+}
+
 TEST(CommandLine, UsageListsEveryFlag) {
     const std::string usage = UsageText();
-    for (const char* flag :
-         {"--headless", "--seed", "--data-dir", "--seconds", "--dump-store", "--help", "--overs",
-          "--autoplay", "--record", "--replay", "--screenshot", "--at", "--mute"}) {
+    for (const char* flag : {"--headless", "--seed", "--data-dir", "--seconds", "--dump-store", "--help",
+                             "--overs", "--autoplay", "--record", "--replay", "--screenshot", "--at",
+                             "--mute", "--version", "--fullscreen", "--window"}) {
         EXPECT_NE(usage.find(flag), std::string::npos) << flag;
     }
 }

@@ -34,6 +34,8 @@ public:
         int height = 960;
         bool resizable = true;
         bool vsync = true;
+        // Covers the whole desktop at its own resolution (no mode change).
+        bool fullscreen = false;
     };
 
     Window();
