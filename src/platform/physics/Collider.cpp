@@ -5,10 +5,15 @@
 #include "platform/runtime/Scene.h"
 
 Rigidbody* Collider::attachedRigidbody() const {
-    for (const Transform* t = &transform(); t != nullptr; t = t->parent()) {
-        if (auto* body = t->gameObject().GetComponent<Rigidbody>()) return body;
+    const Scene& s = scene();
+    if (bodyStructure_ == s.structureVersion() && bodyHierarchy_ == s.hierarchyVersion()) return body_;
+    body_ = nullptr;
+    for (const Transform* t = &transform(); t != nullptr && body_ == nullptr; t = t->parent()) {
+        body_ = t->gameObject().GetComponent<Rigidbody>();
     }
-    return nullptr;
+    bodyStructure_ = s.structureVersion();
+    bodyHierarchy_ = s.hierarchyVersion();
+    return body_;
 }
 
 void Collider::OnDisable() {

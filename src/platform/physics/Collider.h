@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "platform/runtime/Component.h"
 #include "platform/runtime/Vector3.h"
 
@@ -15,10 +17,17 @@ public:
     Vector3 center{};
 
     virtual Shape shape() const = 0;
+    // The body on this object or the nearest parent; looked up again only when the scene's components
+    // or parents have changed.
     Rigidbody* attachedRigidbody() const;
 
 protected:
     void OnDisable() override;
+
+private:
+    mutable Rigidbody* body_ = nullptr;
+    mutable uint64_t bodyStructure_ = UINT64_MAX;
+    mutable uint64_t bodyHierarchy_ = UINT64_MAX;
 };
 
 class BoxCollider : public Collider {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <concepts>
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -60,11 +62,31 @@ public:
     void StopCoroutine(RoutineId id);
     void StopAllCoroutines();
 
+    // Which of the stepped calls a component type overrides, seen from the type of the member found:
+    // the scene steps only those. A type whose override cannot be seen from here (declared private or
+    // protected, or ambiguous) counts as overriding.
+    enum Phase : uint8_t { FIXED_UPDATE = 1, UPDATE = 2, LATE_UPDATE = 4 };
+    template <class T>
+    static constexpr uint8_t PhasesOf() {
+        using Call = void (Component::*)();
+        constexpr bool fixed = requires {
+            requires std::same_as<decltype(&T::FixedUpdate), Call>;
+        };
+        constexpr bool update = requires {
+            requires std::same_as<decltype(&T::Update), Call>;
+        };
+        constexpr bool late = requires {
+            requires std::same_as<decltype(&T::LateUpdate), Call>;
+        };
+        return (fixed ? 0 : FIXED_UPDATE) | (update ? 0 : UPDATE) | (late ? 0 : LATE_UPDATE);
+    }
+
 private:
     friend class GameObject;
     friend class Scene;
 
     GameObject* owner_ = nullptr;
+    uint8_t phases_ = FIXED_UPDATE | UPDATE | LATE_UPDATE;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

@@ -8,17 +8,23 @@ GameObject::GameObject(Scene& scene, std::string name_, std::string tag_, uint64
 GameObject::~GameObject() = default;
 
 bool GameObject::activeInHierarchy() const {
-    for (const Transform* t = &transform; t != nullptr; t = t->parent()) {
-        const GameObject& o = t->gameObject();
-        if (!o.active_ || o.destroyed_) return false;
+    // Asked for every component several times a frame: worked out again only after something
+    // was switched, re-parented or destroyed anywhere in the scene.
+    const uint64_t version = scene_.activityVersion_;
+    if (activityVersion_ != version) {
+        const Transform* parent = transform.parent();
+        activeInHierarchy_ =
+            active_ && !destroyed_ && (parent == nullptr || parent->gameObject().activeInHierarchy());
+        activityVersion_ = version;
     }
-    return true;
+    return activeInHierarchy_;
 }
 
 void GameObject::SetActive(bool on) {
     if (active_ == on) return;
     const bool wasLive = activeInHierarchy();
     active_ = on;
+    ++scene_.activityVersion_;
     const bool isLive = activeInHierarchy();
     if (wasLive == isLive || !scene_.begun()) return;
     // Tell every enabled component below, as their hierarchy state changed with this object's.
@@ -58,7 +64,7 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
     Component& ref = *c;
     ref.owner_ = this;
     components_.push_back(std::move(c));
-    scene_.components_.push_back(&ref);
+    scene_.AddToPhases(ref);
     ++scene_.structureVersion_;
     if (scene_.begun() && activeInHierarchy()) {
         scene_.AwakeComponent(ref);

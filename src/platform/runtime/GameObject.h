@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -27,6 +28,7 @@ public:
     Scene& scene() const { return scene_; }
     uint64_t id() const { return id_; }
     bool activeSelf() const { return active_; }
+    // Active with all its parents and not destroyed; kept until the scene's activity changes.
     bool activeInHierarchy() const;
     void SetActive(bool on);
     bool destroyed() const { return destroyed_; }
@@ -38,6 +40,7 @@ public:
         static_assert(std::is_base_of_v<Component, T>);
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = owned.get();
+        static_cast<Component*>(raw)->phases_ = Component::PhasesOf<T>();
         Attach(std::move(owned));
         return raw;
     }
@@ -72,5 +75,7 @@ private:
     uint64_t id_;
     bool active_ = true;
     bool destroyed_ = false;
+    mutable bool activeInHierarchy_ = true;
+    mutable uint64_t activityVersion_ = UINT64_MAX;
     std::vector<std::unique_ptr<Component>> components_;
 };

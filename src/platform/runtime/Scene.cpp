@@ -43,6 +43,7 @@ void Scene::DestroyNow(GameObject& object) {
     for (Transform* child : children) DestroyNow(child->gameObject());
     const bool wasLive = object.activeInHierarchy();
     object.destroyed_ = true;
+    ++activityVersion_;
     for (auto& c : object.components_) {
         if (c->destroyed_) continue;
         if (wasLive && c->enabled_ && begun_) c->OnDisable();
@@ -60,7 +61,13 @@ void Scene::FlushDestroyed() {
     if (!pendingDestroy_) return;
     pendingDestroy_ = false;
     ++structureVersion_;
-    std::erase_if(components_, [](Component* c) { return c->destroyed_; });
+    ++hierarchyVersion_;
+    auto gone = [](Component* c) { return c->destroyed_; };
+    std::erase_if(components_, gone);
+    std::erase_if(unstarted_, gone);
+    std::erase_if(fixedUpdaters_, gone);
+    std::erase_if(updaters_, gone);
+    std::erase_if(lateUpdaters_, gone);
     for (auto& o : objects_) {
         if (o->destroyed_) o->transform.SetParent(nullptr);
     }
@@ -123,14 +130,27 @@ void Scene::Begin() {
     }
 }
 
+void Scene::AddToPhases(Component& c) {
+    components_.push_back(&c);
+    unstarted_.push_back(&c);
+    if (c.phases_ & Component::FIXED_UPDATE) fixedUpdaters_.push_back(&c);
+    if (c.phases_ & Component::UPDATE) updaters_.push_back(&c);
+    if (c.phases_ & Component::LATE_UPDATE) lateUpdaters_.push_back(&c);
+}
+
 template <class F>
-void Scene::ForEachLive(F&& f) {
-    // Components added during the pass wait for the next frame.
-    const size_t count = components_.size();
+void Scene::ForEachLiveIn(const std::vector<Component*>& list, F&& f) {
+    // Components added during the pass wait for the next frame; by index, as the list may grow.
+    const size_t count = list.size();
     for (size_t i = 0; i < count; ++i) {
-        Component* c = components_[i];
+        Component* c = list[i];
         if (c->isActiveAndEnabled()) f(*c);
     }
+}
+
+template <class F>
+void Scene::ForEachLive(F&& f) {
+    ForEachLiveIn(components_, f);
 }
 
 void Scene::Step(float realDelta) {
@@ -144,13 +164,16 @@ void Scene::Step(float realDelta) {
     time_.time += time_.deltaTime;
     time_.frameCount += 1;
 
-    ForEachLive([](Component& c) {
-        if (!c.awoken_) c.scene().AwakeComponent(c);
-        if (!c.started_) {
-            c.started_ = true;
-            c.Start();
-        }
-    });
+    if (!unstarted_.empty()) {
+        ForEachLiveIn(unstarted_, [](Component& c) {
+            if (!c.awoken_) c.scene().AwakeComponent(c);
+            if (!c.started_) {
+                c.started_ = true;
+                c.Start();
+            }
+        });
+        std::erase_if(unstarted_, [](Component* c) { return c->started_; });
+    }
 
     if (input_.backKey()) ForEachLive([](Component& c) { c.OnBackKey(); });
 
@@ -160,20 +183,20 @@ void Scene::Step(float realDelta) {
     while (fixedAccumulator_ >= step - 1e-9) {
         fixedAccumulator_ -= step;
         time_.fixedTime += step;
-        ForEachLive([](Component& c) {
+        ForEachLiveIn(fixedUpdaters_, [](Component& c) {
             if (c.started_) c.FixedUpdate();
         });
         physics_.Step(*this, static_cast<float>(step));
         routines_.ResumeFixed();
     }
 
-    ForEachLive([](Component& c) {
+    ForEachLiveIn(updaters_, [](Component& c) {
         if (c.started_) c.Update();
     });
     timedCalls_.FireDue(time_.time);
     routines_.ResumeFrame();
     tweens_.Update(time_.deltaTime, time_.unscaledDeltaTime);
-    ForEachLive([](Component& c) {
+    ForEachLiveIn(lateUpdaters_, [](Component& c) {
         if (c.started_) c.LateUpdate();
     });
 

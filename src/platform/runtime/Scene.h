@@ -81,6 +81,14 @@ public:
     // Changes whenever a component is added or an object is removed, so that systems can keep
     // lists of components and rebuild them only then.
     uint64_t structureVersion() const { return structureVersion_; }
+    // Changes whenever an object is re-parented (and with structureVersion), for lists that depend on
+    // who is whose parent.
+    uint64_t hierarchyVersion() const { return hierarchyVersion_; }
+    // Told by Transform when a parent changes.
+    void HierarchyChanged() {
+        ++hierarchyVersion_;
+        ++activityVersion_;
+    }
 
 private:
     friend class GameObject;
@@ -88,8 +96,11 @@ private:
     void AwakeComponent(Component& c);
     void DestroyNow(GameObject& object);
     void FlushDestroyed();
+    void AddToPhases(Component& c);
     template <class F>
     void ForEachLive(F&& f);
+    template <class F>
+    static void ForEachLiveIn(const std::vector<Component*>& list, F&& f);
 
     Time time_;
     Random random_;
@@ -103,10 +114,18 @@ private:
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;  // every live component, in creation order
+    // The same, each only with what a phase must visit, in creation order.
+    std::vector<Component*> unstarted_;
+    std::vector<Component*> fixedUpdaters_;
+    std::vector<Component*> updaters_;
+    std::vector<Component*> lateUpdaters_;
     std::map<std::string, Template, std::less<>> templates_;
     uint64_t nextId_ = 1;
     double fixedAccumulator_ = 0;
     bool begun_ = false;
     bool pendingDestroy_ = false;
     uint64_t structureVersion_ = 0;
+    uint64_t hierarchyVersion_ = 0;
+    // Bumped by whatever can change an object's activity in the hierarchy.
+    uint64_t activityVersion_ = 0;
 };

@@ -1,8 +1,10 @@
 #include "platform/runtime/Transform.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/runtime/GameObject.h"
+#include "platform/runtime/Scene.h"
 
 void Transform::SetParent(Transform* newParent) {
     if (newParent == parent_ || newParent == this) return;
@@ -12,6 +14,16 @@ void Transform::SetParent(Transform* newParent) {
     }
     parent_ = newParent;
     if (parent_ != nullptr) parent_->children_.push_back(this);
+    owner_.scene().HierarchyChanged();
+}
+
+Quaternion Transform::localRotation() const {
+    if (!rotationMade_ || std::memcmp(&rotationAngles_, &localEulerAngles, sizeof(Vector3)) != 0) {
+        rotationAngles_ = localEulerAngles;
+        rotation_ = Quaternion::Euler(localEulerAngles);
+        rotationMade_ = true;
+    }
+    return rotation_;
 }
 
 Transform* Transform::Find(std::string_view name) const {

@@ -32,7 +32,8 @@ public:
     Quaternion rotation() const;
     Vector3 eulerAngles() const { return rotation().EulerAngles(); }
     void SetEulerAngles(Vector3 worldDegrees);
-    Quaternion localRotation() const { return Quaternion::Euler(localEulerAngles); }
+    // Made from localEulerAngles, and made again only when they change.
+    Quaternion localRotation() const;
     // The product of the local scales up to the root (rotation ignored, as the game needs only sizes).
     Vector3 lossyScale() const;
 
@@ -44,4 +45,9 @@ private:
     GameObject& owner_;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    // The rotation last made and the angles it was made from (compared bit for bit, so that the
+    // cached value is always exactly the one a fresh computation would give).
+    mutable Vector3 rotationAngles_{};
+    mutable Quaternion rotation_{};
+    mutable bool rotationMade_ = false;
 };

@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include "platform/runtime/SceneHarness.h"
+
+namespace {
+
+// Which stepped calls a type is seen to override decides which lists the scene steps it in.
+struct OnlyLate : Component {
+    int late = 0;
+    void LateUpdate() override { ++late; }
+};
+struct HiddenUpdate : Component {
+    int updates = 0;
+
+private:
+    void Update() override { ++updates; }
+};
+struct Derived : OnlyLate {
+    int updates = 0;
+    void Update() override { ++updates; }
+};
+struct Nothing : Component {};
+
+TEST(SceneStep, EachTypeIsSteppedInThePhasesItOverridesEvenWhenTheOverrideIsPrivate) {
+    using P = Component;
+    EXPECT_EQ(P::PhasesOf<Nothing>(), 0);
+    EXPECT_EQ(P::PhasesOf<OnlyLate>(), P::LATE_UPDATE);
+    EXPECT_EQ(P::PhasesOf<Derived>(), P::LATE_UPDATE | P::UPDATE);
+    EXPECT_EQ(P::PhasesOf<HiddenUpdate>() & P::UPDATE, P::UPDATE) << "unseen overrides are stepped";
+    EXPECT_EQ(P::PhasesOf<Probe>(), P::UPDATE | P::FIXED_UPDATE);
+
+    Scene scene;
+    GameObject& o = scene.CreateObject("O");
+    auto* late = o.AddComponent<OnlyLate>();
+    auto* hidden = o.AddComponent<HiddenUpdate>();
+    auto* derived = o.AddComponent<Derived>();
+    RunFrames(scene, 3);
+    EXPECT_EQ(late->late, 3);
+    EXPECT_EQ(hidden->updates, 3);
+    EXPECT_EQ(derived->updates, 3);
+    EXPECT_EQ(derived->late, 3);
+}
+
+// The activity kept between changes must follow every change: switching any parent, re-parenting
+// under an inactive parent and back, and destroying a parent.
+TEST(SceneStep, ActivityFollowsSwitchesReparentingAndDestructionAnywhereUp) {
+    Scene scene;
+    GameObject& root = scene.CreateObject("Root");
+    GameObject& mid = scene.CreateObject("Mid", &root.transform);
+    GameObject& leaf = scene.CreateObject("Leaf", &mid.transform);
+    GameObject& off = scene.CreateObject("Off");
+    off.SetActive(false);
+    Probe* p = leaf.AddComponent<Probe>(nullptr, "leaf");
+    RunFrames(scene, 1);
+    ASSERT_TRUE(p->isActiveAndEnabled());
+
+    root.SetActive(false);
+    EXPECT_FALSE(leaf.activeInHierarchy());
+    RunFrames(scene, 2);
+    EXPECT_EQ(p->updates, 1) << "not stepped under an inactive root";
+    root.SetActive(true);
+    EXPECT_TRUE(leaf.activeInHierarchy());
+
+    mid.transform.SetParent(&off.transform);
+    EXPECT_FALSE(leaf.activeInHierarchy()) << "moved under an inactive object";
+    mid.transform.SetParent(&root.transform);
+    EXPECT_TRUE(leaf.activeInHierarchy());
+    RunFrames(scene, 1);
+    EXPECT_EQ(p->updates, 2);
+
+    scene.Destroy(mid);
+    EXPECT_FALSE(leaf.activeInHierarchy()) << "a destroyed parent takes its children out at once";
+    EXPECT_FALSE(p->isActiveAndEnabled());
+    EXPECT_TRUE(root.activeInHierarchy());
+}
+
+// A component that switches its object's parent off and another on in one Update: later components
+// of the same pass see the new activity in the same frame.
+TEST(SceneStep, ASwitchDuringAPassIsSeenByTheRestOfThatPass) {
+    struct Switcher : Component {
+        GameObject* off = nullptr;
+        GameObject* on = nullptr;
+        void Update() override {
+            if (off != nullptr) off->SetActive(false);
+            if (on != nullptr) on->SetActive(true);
+            off = on = nullptr;
+        }
+    };
+    Scene scene;
+    auto* s = scene.CreateObject("Switcher").AddComponent<Switcher>();
+    GameObject& a = scene.CreateObject("A");
+    GameObject& b = scene.CreateObject("B");
+    Probe* pa = scene.CreateObject("PA", &a.transform).AddComponent<Probe>(nullptr, "pa");
+    Probe* pb = scene.CreateObject("PB", &b.transform).AddComponent<Probe>(nullptr, "pb");
+    RunFrames(scene, 1);
+    b.SetActive(false);
+    s->off = &a;
+    s->on = &b;
+    RunFrames(scene, 1);
+    EXPECT_EQ(pa->updates, 1);
+    EXPECT_EQ(pb->updates, 2);
+}
+
+}  // namespace
