@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "platform/runtime/DataFile.h"
 
@@ -17,9 +20,11 @@ protected:
                 std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::create_directories(dir_);
         DataFile::SetDirectory(dir_.string());
+        DataFile::ClearFaults();
     }
     void TearDown() override {
         DataFile::SetDirectory("");
+        DataFile::ClearFaults();
         std::filesystem::remove_all(dir_);
     }
     void Write(const std::string& name, const std::string& text) const { std::ofstream(dir_ / name) << text; }
@@ -37,8 +42,61 @@ TEST_F(DataFileTest, AMissingOrBrokenFileGivesEveryFallbackAndSaysWhyOnce) {
         EXPECT_EQ(file.Get<std::string>("name", "Slow"), "Slow") << name;
         const std::string said = ::testing::internal::GetCapturedStderr();
         EXPECT_NE(said.find(name), std::string::npos) << said;
-        EXPECT_EQ(said.find("data/"), std::string::npos) << "one line for the file, none per key: " << said;
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1)
+            << "one line for the file, none per key: " << said;
     }
+    EXPECT_EQ(DataFile::Faults().size(), 2u);
+}
+
+// A data file must be an object of keys; anything else was read as an empty one without a word, or
+// threw from the first key looked up.
+TEST_F(DataFileTest, ATopLevelThatIsNotAnObjectIsAFaultAndReadsAsEmpty) {
+    for (const char* text : {"[]", "\"str\"", "5", "null", "true"}) {
+        Write("top.json", text);
+        DataFile::ClearFaults();
+        ::testing::internal::CaptureStderr();
+        const DataFile file = DataFile::Load("top.json");
+        EXPECT_FALSE(file.ok()) << text;
+        EXPECT_TRUE(file.root().is_object()) << text;
+        EXPECT_EQ(file.Get<int>("speed", 7), 7) << text;
+        EXPECT_TRUE(file.List(file.root(), "rows").empty()) << text;
+        const std::string said = ::testing::internal::GetCapturedStderr();
+        ASSERT_EQ(DataFile::Faults().size(), 1u) << text << ": " << said;
+        EXPECT_NE(DataFile::Faults()[0].find("data/top.json must hold an object at its top level"),
+                  std::string::npos)
+            << DataFile::Faults()[0];
+    }
+}
+
+// Every fault names the file, the full path of the key with its list indices, what was expected and
+// what stood there; quiet, it is only kept, for the game to print the first and stop.
+TEST_F(DataFileTest, FaultsNameTheKeyPathWhatWasExpectedAndWhatWasFound) {
+    Write("deep.json", R"({"teams": [{"id": 0}, {"id": 1, "kit": {"shirt": 5}, "storedNumber": {}}],
+                           "hud": {"meter": [0.1, "7", 0.3]}, "corner": [1, 2]})");
+    DataFile::SetQuiet(true);
+    ::testing::internal::CaptureStderr();
+    const DataFile file = DataFile::Load("deep.json");
+    const nlohmann::json& team = file.List(file.root(), "teams")[1];
+    EXPECT_EQ(file.Get<int>(team, "storedNumber", -1), -1);
+    EXPECT_EQ(file.Get<std::string>(file.Object(team, "kit"), "shirt", "x"), "x");
+    EXPECT_EQ(file.Get<std::string>(file.Object(team, "kit"), "trim", "y"), "y");
+    EXPECT_TRUE(file.Get<std::vector<float>>(file.Object(file.root(), "hud"), "meter", {}).empty());
+    const auto corner = file.Get<std::array<float, 3>>(file.root(), "corner", {9, 9, 9});
+    EXPECT_EQ(corner[0], 9);
+    EXPECT_TRUE(file.Object(file.root(), "absent", true).empty());
+    file.List(file.root(), "hud");
+    DataFile::SetQuiet(false);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "") << "quiet";
+    const std::vector<std::string> expected = {
+        "data/deep.json: key \"teams[1].storedNumber\" has the wrong type: expected a whole number, found an "
+        "object",
+        "data/deep.json: key \"teams[1].kit.shirt\" has the wrong type: expected a text, found the number 5",
+        "data/deep.json: key \"teams[1].kit.trim\" is missing",
+        "data/deep.json: key \"hud.meter[1]\" has the wrong type: expected a number, found the text \"7\"",
+        "data/deep.json: key \"corner\" has the wrong type: expected a list of 3 numbers, found a list",
+        "data/deep.json: key \"hud\" has the wrong type: expected a list, found an object",
+    };
+    EXPECT_EQ(DataFile::Faults(), expected);
 }
 
 TEST_F(DataFileTest, ValuesOfTheRightTypeAreRead) {
@@ -77,7 +135,7 @@ TEST_F(DataFileTest, MistypedValuesFallBackAndNameTheirKey) {
         ::testing::internal::CaptureStderr();
         EXPECT_TRUE(c.read(file, c.key)) << c.key << " was not given its fallback";
         const std::string said = ::testing::internal::GetCapturedStderr();
-        EXPECT_NE(said.find(std::string("typos.json: key \"") + c.key + "\" has the wrong type"),
+        EXPECT_NE(said.find(std::string("typos.json: key \"") + c.key + "\" has the wrong type: expected"),
                   std::string::npos)
             << said;
     }
