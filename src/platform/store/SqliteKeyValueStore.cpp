@@ -89,6 +89,10 @@ int SqliteKeyValueStore::GetInt(std::string_view key, int defaultValue) const {
 }
 
 void SqliteKeyValueStore::SetInt(const std::string& key, int value) {
+    // Writing what is already held changes nothing and costs no commit (the game rewrites settings
+    // with their own values at every ball).
+    const Value* now = Find(key);
+    if (now != nullptr && std::get_if<int>(now) != nullptr && std::get<int>(*now) == value) return;
     pending_[key] = Value(value);
 }
 
@@ -99,6 +103,9 @@ std::string SqliteKeyValueStore::GetString(std::string_view key, const std::stri
 }
 
 void SqliteKeyValueStore::SetString(const std::string& key, const std::string& value) {
+    const Value* now = Find(key);
+    if (now != nullptr && std::get_if<std::string>(now) != nullptr && std::get<std::string>(*now) == value)
+        return;
     pending_[key] = Value(value);
 }
 
@@ -107,6 +114,7 @@ bool SqliteKeyValueStore::HasKey(std::string_view key) const {
 }
 
 void SqliteKeyValueStore::DeleteKey(const std::string& key) {
+    if (Find(key) == nullptr) return;
     pending_[key] = std::nullopt;
 }
 

@@ -134,7 +134,8 @@ TEST(SaveBatchCrash, AKillAtAnyInstantLeavesABatchWholeOrAbsent) {
         EXPECT_TRUE(save->setAsidePath().empty());
         const SqliteKeyValueStore store(save);
         const int a = store.GetInt("a");
-        EXPECT_EQ(store.GetString("b"), std::to_string(a)) << "run " << run;
+        // Before the first commit nothing is there: a reads 0 and so must b.
+        EXPECT_EQ(store.GetString("b", "0"), std::to_string(a)) << "run " << run;
         const auto balances = SqliteBalanceStorage(save).LoadAll();
         const int coins = balances.contains("gold_coin") ? balances.at("gold_coin") : 0;
         EXPECT_EQ(coins, a) << "run " << run << ": the balance and the keys were saved apart";

@@ -161,6 +161,9 @@ TEST(SaveFile, AnUnusableFolderKeepsProgressInMemory) {
 [[noreturn]] void SaveForever(const std::filesystem::path& dir) {
     auto save = SaveFile::Open(dir);
     SqliteKeyValueStore store(save);
+    // A writer killed between the two commits left the balance a round behind: catch up first, or a
+    // second such kill would leave it two behind.
+    SqliteBalanceStorage(save).Store("gold_coin", store.GetInt("a"));
     for (int round = store.GetInt("a") + 1;; ++round) {
         store.SetInt("a", round);
         store.SetString("b", std::to_string(round));

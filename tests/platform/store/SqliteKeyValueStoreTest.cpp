@@ -86,6 +86,31 @@ TEST_F(SqliteKeyValueStoreTest, UnsavedWritesAreReadButLostWithoutSave) {
     EXPECT_FALSE(store->HasKey("fresh"));
 }
 
+TEST_F(SqliteKeyValueStoreTest, WritingTheValueAlreadyHeldCommitsNothing) {
+    auto save = SaveFile::Open(temp.path());
+    SqliteKeyValueStore store(save);
+    store.SetInt("n", 1);
+    store.SetString("t", "x");
+    store.Save();
+    const long long commits = save->commitCount();
+    store.SetInt("n", 1);
+    store.SetString("t", "x");
+    store.DeleteKey("absent");
+    store.Save();
+    EXPECT_EQ(save->commitCount(), commits);
+    EXPECT_EQ(store.pendingCount(), 0u);
+    // A value of the other type, a changed value or a deleted key is still written.
+    store.SetString("n", "1");
+    store.Save();
+    store.SetInt("t", 0);
+    store.DeleteKey("t");
+    store.Save();
+    EXPECT_EQ(save->commitCount(), commits + 2);
+    SqliteKeyValueStore reopened(SaveFile::Open(temp.path()));
+    EXPECT_EQ(reopened.GetString("n"), "1");
+    EXPECT_FALSE(reopened.HasKey("t"));
+}
+
 TEST_F(SqliteKeyValueStoreTest, DeletedKeysStayDeletedAfterSave) {
     {
         auto store = Open();
