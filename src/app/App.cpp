@@ -18,6 +18,7 @@
 #include "platform/runtime/AppControl.h"
 #include "platform/services/DesktopNotifier.h"
 #include "core/OverLog.h"
+#include "platform/render/FrameGrabber.h"
 #include "platform/render/ScreenPainter.h"
 #include "platform/render/TextureCache.h"
 #include "platform/render/Window.h"
@@ -130,6 +131,8 @@ private:
 int RunWindowed(const Options& o) {
     const bool shooting = !o.screenshot.empty();
     ServiceHost host(o.dataDir, !o.mute && !shooting);
+    // A window opens links and can copy what it draws; a headless run does neither.
+    host.UseDesktop();
     Scene scene(SeedFrom(o));
     scene.services() = host.services();
 
@@ -175,7 +178,9 @@ int RunWindowed(const Options& o) {
             return saved ? 0 : 1;
         }
         if (o.seconds && scene.time().time >= *o.seconds) break;
-        window.DrawFrame(scene);
+        window.Render(scene);
+        host.frameGrabber().AfterRender(window);
+        window.Present();
     }
     return 0;
 }

@@ -1,9 +1,16 @@
 #include "app/ServiceHost.h"
 
 #include "platform/art/ArtLibrary.h"
+#include "platform/art/LivePictures.h"
 #include "platform/audio/AudioDevice.h"
+#include "platform/render/DesktopShareSheet.h"
+#include "platform/render/FrameGrabber.h"
+#include "platform/render/SdlLinkOpener.h"
+#include "platform/runtime/DataFile.h"
+#include "platform/services/CurlHttpClient.h"
 #include "platform/services/DesktopNotifier.h"
 #include "platform/services/JsonlAnalyticsSink.h"
+#include "platform/services/LocalGamesService.h"
 #include "platform/services/SystemClock.h"
 #include "platform/store/EconomyStore.h"
 #include "platform/store/SaveDirectory.h"
@@ -26,12 +33,23 @@ ServiceHost::ServiceHost(const std::string& dataDir, bool openAudio) {
     notifier_ = std::make_unique<DesktopNotifier>(clock_.get());
     art_ = std::make_unique<ArtLibrary>();
     RegisterGameArt(*art_);
+    live_ = std::make_unique<LivePictures>(art_.get());
+    games_ = std::make_unique<LocalGamesService>(save_, clock_.get());
+    http_ = std::make_unique<CurlHttpClient>();
+    // Shared pictures go to the pictures folder unless data/services.json names another.
+    share_ = std::make_unique<DesktopShareSheet>(DataFile::Load("services.json").Get<std::string>("shareFolder", ""));
+    links_ = std::make_unique<SdlLinkOpener>();
+    grabber_ = std::make_unique<FrameGrabber>();
     audio_ = std::make_unique<AudioDevice>(openAudio);
 }
 
 ServiceHost::~ServiceHost() {
     // As on the phone, whatever was written but not yet saved is saved when the game quits cleanly.
     prefs_->Save();
+}
+
+PictureSource& ServiceHost::pictures() {
+    return *live_;
 }
 
 Services ServiceHost::services() const {
@@ -41,7 +59,15 @@ Services ServiceHost::services() const {
     s.analytics = analytics_.get();
     s.clock = clock_.get();
     s.notifier = notifier_.get();
-    s.pictures = art_.get();
+    s.pictures = live_.get();
+    s.livePictures = live_.get();
+    s.games = games_.get();
+    s.http = http_.get();
+    s.share = share_.get();
+    if (desktop_) {
+        s.links = links_.get();
+        s.capture = grabber_.get();
+    }
     s.audio = audio_.get();
     return s;
 }

@@ -12,6 +12,12 @@ class SystemClock;
 class JsonlAnalyticsSink;
 class DesktopNotifier;
 class ArtLibrary;
+class LivePictures;
+class LocalGamesService;
+class CurlHttpClient;
+class DesktopShareSheet;
+class SdlLinkOpener;
+class FrameGrabber;
 class AudioDevice;
 
 // Owns the outside services of one run: the save with its key-value store and balances, the local
@@ -27,8 +33,11 @@ public:
     // The services for a scene; pointers stay valid while the host lives.
     Services services() const;
     DesktopNotifier& notifier() { return *notifier_; }
-    // Every picture of the game, made on first use.
-    ArtLibrary& pictures() { return *art_; }
+    // Every picture of the game, made on first use, with those the game makes while it runs.
+    PictureSource& pictures();
+    // Links and screen copies, for a run in a window.
+    void UseDesktop() { desktop_ = true; }
+    FrameGrabber& frameGrabber() { return *grabber_; }
     AudioDevice& audio() { return *audio_; }
 
 private:
@@ -39,5 +48,12 @@ private:
     std::unique_ptr<JsonlAnalyticsSink> analytics_;
     std::unique_ptr<DesktopNotifier> notifier_;
     std::unique_ptr<ArtLibrary> art_;
+    std::unique_ptr<LivePictures> live_;
+    std::unique_ptr<LocalGamesService> games_;
+    std::unique_ptr<CurlHttpClient> http_;
+    std::unique_ptr<DesktopShareSheet> share_;
+    std::unique_ptr<SdlLinkOpener> links_;
+    std::unique_ptr<FrameGrabber> grabber_;
+    bool desktop_ = false;
     std::unique_ptr<AudioDevice> audio_;
 };
