@@ -86,6 +86,8 @@ const std::vector<Flag>& Flags() {
          }},
         {"--mute", nullptr, Group::Play, "open no audio device",
          [](Options& o, const std::string&) { return Set(o.mute); }},
+        {"--no-adverts", nullptr, Group::Play, "show no adverts: no video is ever ready, every video button is dim",
+         [](Options& o, const std::string&) { return Set(o.noAdverts); }},
         {"--tutorial", nullptr, Group::Play, "start the guided tutorial at once (as its reset in the settings)",
          [](Options& o, const std::string&) { return Set(o.tutorial); }},
         {"--autoplay", nullptr, Group::Play, "let the built-in player play (an attract mode in a window)",

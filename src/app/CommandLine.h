@@ -23,6 +23,8 @@ struct Options {
     bool version = false;
     bool headless = false;
     bool mute = false;
+    // No advert is ever ready: every video button stays dim and no interstitial shows.
+    bool noAdverts = false;
     bool dumpStore = false;
     std::optional<uint64_t> seed;
     std::string dataDir;

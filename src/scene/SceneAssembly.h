@@ -12,6 +12,10 @@ struct SceneOptions {
     bool headless = true;
     bool autoplay = false;
     float autoplaySkill = 0.8f;
+    // No advert is ever ready (--no-adverts): every video button stays dim, no interstitial shows.
+    bool noAdverts = false;
+    // The guided tutorial starts at once, as after the settings' reset (--tutorial).
+    bool tutorial = false;
     // When set, the scene's local clock starts at this moment and runs with the scene's real time
     // (stepped frames headless) instead of the services' clock.
     std::optional<LocalTime> clockStart;
