@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,27 +12,41 @@
 #include <nlohmann/json.hpp>
 
 #include "app/CommandLine.h"
+#include "app/DataLocation.h"
 #include "app/HeadlessRunner.h"
 #include "app/RecordReplay.h"
 #include "app/ServiceHost.h"
+#include "app/ThrowawaySave.h"
+#include "core/OverLog.h"
 #include "platform/art/ArtLibrary.h"
 #include "platform/audio/AudioDevice.h"
-#include "platform/runtime/AppControl.h"
-#include "platform/services/DesktopNotifier.h"
-#include "core/OverLog.h"
 #include "platform/render/FrameGrabber.h"
 #include "platform/render/ScreenPainter.h"
 #include "platform/render/TextureCache.h"
 #include "platform/render/Window.h"
+#include "platform/runtime/AppControl.h"
+#include "platform/runtime/DataFile.h"
 #include "platform/runtime/Scene.h"
+#include "platform/services/DesktopNotifier.h"
+#include "platform/store/SaveDirectory.h"
+#include "platform/store/StoreDump.h"
 #include "platform/ui/UICanvas.h"
 #include "platform/ui/UIEventSystem.h"
 #include "platform/ui/UIRenderer.h"
-#include "platform/store/SaveDirectory.h"
-#include "platform/store/StoreDump.h"
 #include "scene/SceneAssembly.h"
 
 namespace {
+
+// A fault in a data file stops the game before it plays with values nobody chose: its first fault,
+// in one line, and exit 2.
+bool StopForDataFault() {
+    const std::vector<std::string>& faults = DataFile::Faults();
+    if (faults.empty()) return false;
+    std::string more;
+    if (faults.size() > 1) more = " (and " + std::to_string(faults.size() - 1) + " more)";
+    std::fprintf(stderr, "zintara: %s%s\n", faults.front().c_str(), more.c_str());
+    return true;
+}
 
 // With no stop condition a headless run still ends, after this much game time.
 constexpr double DEFAULT_HEADLESS_SECONDS = 60.0;
@@ -60,6 +76,7 @@ int RunHeadless(const Options& given) {
     scene.services() = host.services();
     recordReplay.UseServices(scene.services(), o);
     AssembleScene(scene, SceneOptionsFrom(o, true));
+    if (StopForDataFault()) return 2;
 
     HeadlessRunner runner;
     runner.seconds = o.seconds;
@@ -78,7 +95,8 @@ int RunHeadless(const Options& given) {
             ++oversEnded;
             std::printf("%s\n", record.ToJson().c_str());
             for (const auto& [name, n] : record.counts) {
-                auto it = std::find_if(totals.begin(), totals.end(), [&](const auto& t) { return t.first == name; });
+                auto it = std::find_if(totals.begin(), totals.end(),
+                                       [&](const auto& t) { return t.first == name; });
                 if (it == totals.end()) {
                     totals.emplace_back(name, n);
                 } else {
@@ -90,6 +108,7 @@ int RunHeadless(const Options& given) {
     if (o.overs) runner.shouldStop = [&] { return oversEnded >= *o.overs; };
     recordReplay.Attach(runner, scene, o);
     const HeadlessRunner::Result r = runner.Run(scene);
+    if (StopForDataFault()) return 2;
     if (r.hitFrameLimit) std::fprintf(stderr, "zintara: stopped at the frame limit; game time stood still\n");
 
     nlohmann::ordered_json summary;
@@ -137,13 +156,17 @@ int RunWindowed(const Options& o) {
     scene.services() = host.services();
 
     Window window;
-    if (!window.Open(Window::Options{}, &host.pictures())) {
+    Window::Options shape;
+    shape.width = o.windowWidth.value_or(shape.width);
+    shape.height = o.windowHeight.value_or(shape.height);
+    shape.fullscreen = o.fullscreen;
+    if (!window.Open(shape, &host.pictures())) {
         if (!shooting) {
             std::fprintf(stderr, "zintara: no display could be opened; try --headless\n");
             return 1;
         }
         // A screenshot needs no screen: draw the same frames into memory.
-        if (!window.OpenOffscreen(540, 960, &host.pictures())) return 1;
+        if (!window.OpenOffscreen(shape.width, shape.height, &host.pictures())) return 1;
     }
     window.Attach(scene);
     // Through the texture cache, so that a sheet the game unloads also frees its textures.
@@ -152,6 +175,7 @@ int RunWindowed(const Options& o) {
     scene.services().app = &app;
 
     AssembleScene(scene, SceneOptionsFrom(o, false));
+    if (StopForDataFault()) return 2;
 
     UIRenderer ui(window.sdl(), window.textures());
     UICanvas* canvas = scene.FindComponent<UICanvas>();
@@ -159,7 +183,8 @@ int RunWindowed(const Options& o) {
     window.SetOverlay([&](ScreenPainter&) {
         if (canvas != nullptr) ui.Draw(*canvas);
     });
-    if (events != nullptr) window.input().isBlocked = [events](Vector2 p) { return events->IsOverInteractable(p); };
+    if (events != nullptr)
+        window.input().isBlocked = [events](Vector2 p) { return events->IsOverInteractable(p); };
 
     constexpr float FRAME = 1.0f / FRAME_RATE;
     uint64_t last = SDL_GetPerformanceCounter();
@@ -169,6 +194,7 @@ int RunWindowed(const Options& o) {
         const float real = static_cast<float>(static_cast<double>(now - last) / frequency);
         last = now;
         scene.Step(shooting ? FRAME : real);
+        if (StopForDataFault()) return 2;
         host.notifier().SetInBackground(window.input().paused());
         host.notifier().Update();
         if (shooting && scene.time().time >= o.screenshotAt.value_or(0) - 1e-9) {
@@ -194,15 +220,38 @@ int RunApp(int argc, char** argv) {
         std::fprintf(stderr, "zintara: %s\n%s", parsed.error.c_str(), UsageText().c_str());
         return 2;
     }
-    const Options& o = parsed.options;
+    Options o = parsed.options;
     if (o.help) {
-        std::printf("Zintara: arcade cricket. You bat; tap to run, swipe to dive, shake for a power shot.\n%s",
-                    UsageText().c_str());
+        std::printf(
+            "Zintara: arcade cricket. You bat; tap to run, swipe to dive, shake for a power shot.\n%s",
+            UsageText().c_str());
+        return 0;
+    }
+    if (o.version) {
+        std::printf("%s", VersionText().c_str());
         return 0;
     }
     if (o.dumpStore) {
         std::printf("%s\n", DumpStore(SaveDirectory::Resolve(o.dataDir)).c_str());
         return 0;
+    }
+    DataFile::SetQuiet(true);
+    if (std::getenv("ZINTARA_DATA") == nullptr) {
+        if (const std::string installed = InstalledDataDirectory(); !installed.empty())
+            DataFile::SetDirectory(installed);
+    }
+    // The built-in player's scores are not the player's: without a save folder of its own, a demo
+    // plays in a throwaway one.
+    std::optional<ThrowawaySave> demoSave;
+    if (o.autoplay && o.dataDir.empty()) {
+        demoSave.emplace();
+        o.dataDir = demoSave->path();
+        if (o.dataDir.empty()) {
+            std::fprintf(
+                stderr,
+                "zintara: no throwaway save folder could be made for the built-in player; give --data-dir\n");
+            return 1;
+        }
     }
     // A replay is the real thing played again and ends with its summary line: it needs no window.
     if (o.headless || !o.replay.empty()) return RunHeadless(o);

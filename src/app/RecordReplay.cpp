@@ -1,11 +1,13 @@
 #include "app/RecordReplay.h"
 
+#include <charconv>
 #include <fstream>
 
 #include <nlohmann/json.hpp>
 
 #include "app/HeadlessRunner.h"
 #include "platform/runtime/Scene.h"
+#include "platform/runtime/Time.h"
 #include "platform/store/EconomyStore.h"
 #include "platform/store/MemoryKeyValueStore.h"
 #include "store/Store.h"
@@ -39,6 +41,23 @@ std::vector<std::string> SnapshotOf(const Services& services) {
     return lines;
 }
 
+// A file can ask no more of a run than a user can type: its stop goes through the flag's own check,
+// and its length is bounded by the longest run a flag allows.
+std::string TakeStop(const InputRecording& r, Options& options) {
+    if (!r.stopKind.empty()) {
+        char text[40];
+        const auto [end, ec] = std::to_chars(text, text + sizeof text, r.stopValue);
+        const std::string value = ec == std::errc() ? std::string(text, end) : "?";
+        if (const std::string why = ApplyOption(options, "--" + r.stopKind, value); !why.empty())
+            return "has \"stop " + r.stopKind + " " + value + "\": " + why;
+    }
+    const auto longest = static_cast<int64_t>(MAX_GAME_SECONDS) * FRAME_RATE;
+    if (r.frames > longest)
+        return "has \"end " + std::to_string(r.frames) + "\": a run lasts at most " +
+               std::to_string(longest) + " frames";
+    return "";
+}
+
 }  // namespace
 
 RecordReplay::RecordReplay() = default;
@@ -59,8 +78,8 @@ std::string RecordReplay::Prepare(Options& options) {
     options.autoplay = false;
     options.overs.reset();
     options.seconds.reset();
-    if (recording_.stopKind == "overs") options.overs = static_cast<int>(recording_.stopValue);
-    if (recording_.stopKind == "seconds") options.seconds = recording_.stopValue;
+    if (const std::string why = TakeStop(recording_, options); !why.empty())
+        return "the record file " + options.replay + " " + why;
     return "";
 }
 

@@ -31,11 +31,7 @@ std::vector<StressData> StressData::LoadTable(const std::string& file) {
     if (!data.ok()) return BuiltInTable();
     // "adaptation" sits beside the rows for the game-state controller.
     data.CheckKeys(data.root(), {"rows", "adaptation", "comment"});
-    const nlohmann::json& rows = data.root().contains("rows") ? data.root()["rows"] : nlohmann::json();
-    if (!rows.is_array()) {
-        data.Report("rows", "is not a list; using the built-in difficulty table");
-        return BuiltInTable();
-    }
+    const nlohmann::json& rows = data.List(data.root(), "rows");
     std::vector<StressData> table;
     for (size_t i = 0; i < rows.size(); ++i) {
         const nlohmann::json& r = rows[i];

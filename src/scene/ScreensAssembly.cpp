@@ -69,15 +69,9 @@ public:
 
     Fractions Box(const std::string& name) {
         used_.insert(name);
-        const nlohmann::json& table = data_.root().value("layout", nlohmann::json::object());
-        const auto it = table.find(name);
-        if (it == table.end() || !it->is_array() || it->size() != 4) {
-            data_.Report("layout." + name, "is missing or is not [x, y, width, height]");
-            return {0.5f, 0.5f, 0.2f, 0.05f};
-        }
-        Fractions f{};
-        for (size_t i = 0; i < 4; ++i) f[i] = (*it)[i].is_number() ? (*it)[i].get<float>() : 0.0f;
-        return f;
+        // Checked as [x, y, width, height]: a fault names the entry and the place in it.
+        return data_.Get<Fractions>(data_.Object(data_.root(), "layout"), name.c_str(),
+                                    {0.5f, 0.5f, 0.2f, 0.05f});
     }
 
     // Places and sizes an element by its layout entry.

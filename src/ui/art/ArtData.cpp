@@ -68,12 +68,10 @@ void ReadFigure(const DataFile& f, const Json& o, FigureStyle& s) {
     ReadColor(f, o, "umpireHat", s.umpireHat);
     ReadColor(f, o, "umpireSkin", s.umpireSkin);
     ReadFloat(f, o, "trouserShade", s.trouserShade);
-    if (o.contains("skinTones") && o["skinTones"].is_array() && !o["skinTones"].empty()) {
+    if (const auto tones = f.GetOptional<std::vector<std::string>>(o, "skinTones", {}); !tones.empty()) {
         s.skinTones.clear();
-        for (const Json& tone : o["skinTones"]) {
-            s.skinTones.push_back(Color::FromHex(tone.is_string() ? tone.get<std::string>().c_str() : "",
-                                                 Color::FromHex("#C68642")));
-        }
+        for (const std::string& tone : tones)
+            s.skinTones.push_back(Color::FromHex(tone.c_str(), Color::FromHex("#C68642")));
     }
     if (s.canvasWidth < 8 || s.canvasHeight < 8 || s.wideCanvasWidth < 8 || s.heightPixels < 8 ||
         s.worldHeight <= 0) {

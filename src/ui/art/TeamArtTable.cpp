@@ -16,11 +16,7 @@ TeamArtTable TeamArtTable::Load() {
     const DataFile file = DataFile::Load("teams.json");
     if (!file.ok()) return table;
     file.CheckKeys(file.root(), {"teams"});
-    const nlohmann::json& rows = file.root().contains("teams") ? file.root()["teams"] : nlohmann::json();
-    if (!rows.is_array()) {
-        file.Report("teams", "is not a list");
-        return table;
-    }
+    const nlohmann::json& rows = file.List(file.root(), "teams");
     for (size_t i = 0; i < rows.size(); ++i) {
         const nlohmann::json& row = rows[i];
         const std::string where = "teams[" + std::to_string(i) + "]";
@@ -37,9 +33,12 @@ TeamArtTable TeamArtTable::Load() {
         t.storeName = file.Get<std::string>(row, "storeName", "YOU");
         t.displayName = file.Get<std::string>(row, "displayName", "YOU");
         t.sheet = file.Get<std::string>(row, "sheet", "");
+        // Kept in the code's team table too (a test holds the two together): checked here all the same.
+        file.Get<std::string>(row, "enum", "");
+        file.Get<int>(row, "storedNumber", 0);
         if (t.sheet.empty()) continue;
-        const nlohmann::json kit = row.contains("kit") ? row["kit"] : nlohmann::json::object();
-        file.CheckKeys(kit, {"shirt", "trim", "headgear"}, where + ".kit");
+        const nlohmann::json& kit = file.Object(row, "kit");
+        file.CheckKeys(kit, {"shirt", "trim", "headgear"});
         t.shirt = KitColor(file, kit, "shirt", t.shirt);
         t.trim = KitColor(file, kit, "trim", t.trim);
         t.headgear = KitColor(file, kit, "headgear", t.headgear);
