@@ -8,6 +8,7 @@
 #include "scene/FieldEffectsAssembly.h"
 #include "scene/LeaderboardAssembly.h"
 #include "scene/MatchFlowAssembly.h"
+#include "scene/ObjectivesAssembly.h"
 #include "scene/PauseAssembly.h"
 #include "scene/RateAssembly.h"
 #include "scene/SceneryAssembly.h"
@@ -33,6 +34,7 @@ void AssembleScene(Scene& scene, const SceneOptions& options) {
     AssembleMatchFlow(scene, options);
     AssembleScreens(scene, options);
     AssemblePause(scene);
+    AssembleObjectives(scene, options);
     AssembleStore(scene, options);
     AssembleTicker(scene);
     AssembleSettings(scene, options);

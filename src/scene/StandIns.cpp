@@ -25,10 +25,6 @@ void AddIfMissing(Scene& scene, const char* name) {
 }  // namespace
 
 void AssembleStandIns(Scene& scene) {
-    if (scene.FindComponent<ISaveObjectiveData>() == nullptr &&
-        scene.FindComponent<IObjectiveScript>() == nullptr) {
-        Holder(scene, "StandInObjectives", "Untagged").AddComponent<StandInObjectives>();
-    }
     AddIfMissing<IGiftControl, StandInGift>(scene, "StandInGift");
     AddIfMissing<IFreeTeamGift, StandInFreeTeamGift>(scene, "StandInFreeTeamGift");
     AddIfMissing<IStoreItemControl, StandInStoreItem>(scene, "StandInStoreItem");

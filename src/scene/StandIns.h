@@ -1,7 +1,5 @@
 #pragma once
 
-#include "objectives/IObjectiveScript.h"
-#include "objectives/ISaveObjectiveData.h"
 #include "platform/runtime/Component.h"
 #include "platform/runtime/Transform.h"
 #include "tutorial/ITutGUI.h"
@@ -13,29 +11,6 @@ class Scene;
 
 // Do-nothing stand-ins for the collaborators whose own pieces are still to come. Each is added to
 // the scene only when no real one is there; each later piece deletes its own stand-in here.
-
-class StandInObjectives : public Component, public ISaveObjectiveData, public IObjectiveScript {
-public:
-    void ResetPerGameData() override {}
-    void UpdateRuns(int) override {}
-    void UpdatePerfectRuns(int) override {}
-    void UpdateWinMatches(int) override {}
-    void UpdateOverthrowRuns(int) override {}
-    void UpdateFourRuns(int) override {}
-    void UpdateRighthandRuns(int) override {}
-    void UpdateLefthandRuns(int) override {}
-    void UpdateWinMatchesWithoutSlowRuns(int) override {}
-    void UpdateDotBalls(int) override {}
-    void StartTimer_Objective() override {}
-    std::vector<std::string> CompleteFirstObjective() override { return {}; }
-    void ResetAllGameData() override {}
-    void UpdateSixes(int) override {}
-    void UpdateRighthandBatsmenSix(int) override {}
-    void UpdateLefthandBatsmenSix(int) override {}
-    void UpdateTakeShortRuns(int) override {}
-    void ObjectiveReward() override {}
-    bool RewardDue() const override { return false; }
-};
 
 class StandInGift : public Component, public IGiftControl {
 public:

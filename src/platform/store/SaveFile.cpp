@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <ctime>
+#include <fstream>
 #include <iostream>
 #include <string>
 #include <system_error>
@@ -92,8 +93,37 @@ Problem CheckSave(sqlite3* db, bool mayCreate) {
     return {};
 }
 
-// Opens and checks the database at path; null with the problem when it cannot be used.
-sqlite3* OpenChecked(const std::filesystem::path& path, int flags, bool mayCreate, Problem& problem) {
+bool Exists(const std::filesystem::path& path) {
+    std::error_code error;
+    return std::filesystem::exists(std::filesystem::symlink_status(path, error));
+}
+
+// SQLite takes a file shorter than a page for an empty database, so a save cut to a few bytes would
+// silently become a fresh one. A file that is not empty must start with the database header, unless
+// a journal beside it is still to be played back (then SQLite decides).
+Problem CheckHeader(const std::filesystem::path& path) {
+    if (Exists(path.string() + "-journal") || Exists(path.string() + "-wal")) return {};
+    std::error_code error;
+    const auto size = std::filesystem::file_size(path, error);
+    if (error || size == 0) return {};
+    std::ifstream in(path, std::ios::binary);
+    std::array<char, 16> header{};
+    in.read(header.data(), header.size());
+    if (in.gcount() == static_cast<std::streamsize>(header.size()) &&
+        std::equal(header.begin(), header.end(), "SQLite format 3")) {
+        return {};
+    }
+    return {"not a database: " + std::to_string(size) + " byte(s) without a database header"};
+}
+
+// Opens and checks the database at path; null with the problem when it cannot be used. A save opened
+// for play is tuned for it; one opened to be looked at is left exactly as it is.
+sqlite3* OpenChecked(const std::filesystem::path& path, int flags, bool mayCreate, bool forPlay,
+                     Problem& problem) {
+    if (Exists(path)) {
+        problem = CheckHeader(path);
+        if (!problem.none()) return nullptr;
+    }
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(path.c_str(), &db, flags, nullptr) != SQLITE_OK) {
         problem = LastError(db);
@@ -101,19 +131,26 @@ sqlite3* OpenChecked(const std::filesystem::path& path, int flags, bool mayCreat
         return nullptr;
     }
     sqlite3_busy_timeout(db, BUSY_TIMEOUT_MS);
-    if (flags & SQLITE_OPEN_READWRITE) {
-        // A rollback journal synced in full: a crash at any instant leaves the last commit whole.
-        if (sqlite3_exec(db, "PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL;", nullptr, nullptr,
-                         nullptr) != SQLITE_OK) {
-            problem = LastError(db);
-            sqlite3_close(db);
-            return nullptr;
-        }
-    }
     problem = CheckSave(db, mayCreate);
     if (!problem.none()) {
         sqlite3_close(db);
         return nullptr;
+    }
+    // Only a save known to be ours is tuned: changing the journal rewrites the file's header.
+    if (forPlay) {
+        // Commits go to a write-ahead log: a kill at any instant leaves the last commit whole, and a
+        // commit needs no wait for the disk (a power cut may lose the last few commits, never tear
+        // one). Where the log cannot be used, a rollback journal synced in full gives the same
+        // guarantee, slower.
+        std::string mode;
+        const bool wal = QueryOne(db, "PRAGMA journal_mode=WAL", mode) && mode == "wal";
+        const char* tuning =
+            wal ? "PRAGMA synchronous=NORMAL;" : "PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL;";
+        if (sqlite3_exec(db, tuning, nullptr, nullptr, nullptr) != SQLITE_OK) {
+            problem = LastError(db);
+            sqlite3_close(db);
+            return nullptr;
+        }
     }
     return db;
 }
@@ -125,11 +162,6 @@ std::string Timestamp() {
     std::array<char, 32> text{};
     std::strftime(text.data(), text.size(), "%Y%m%d-%H%M%S", &local);
     return text.data();
-}
-
-bool Exists(const std::filesystem::path& path) {
-    std::error_code error;
-    return std::filesystem::exists(std::filesystem::symlink_status(path, error));
 }
 
 // Moves the save and its companion files to a name no file has yet; empty when it cannot.
@@ -155,7 +187,7 @@ std::shared_ptr<SaveFile> SaveFile::Open(const std::filesystem::path& dir) {
     save->path_ = dir / FILE_NAME;
     constexpr int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
     Problem problem;
-    save->db_ = OpenChecked(save->path_, flags, true, problem);
+    save->db_ = OpenChecked(save->path_, flags, true, true, problem);
     if (save->db_ != nullptr) return save;
     if (!Exists(save->path_) || !problem.damaged) {
         std::cerr << "zintara: cannot use the save " << save->path_ << " (" << problem.reason
@@ -169,7 +201,7 @@ std::shared_ptr<SaveFile> SaveFile::Open(const std::filesystem::path& dir) {
         return save;
     }
     Problem retry;
-    save->db_ = OpenChecked(save->path_, flags, true, retry);
+    save->db_ = OpenChecked(save->path_, flags, true, true, retry);
     std::cerr << "zintara: the save " << save->path_ << " cannot be read (" << problem.reason
               << "); it was moved to " << save->setAsidePath_
               << (save->db_ != nullptr ? " and a fresh save started\n"
@@ -178,16 +210,22 @@ std::shared_ptr<SaveFile> SaveFile::Open(const std::filesystem::path& dir) {
     return save;
 }
 
-std::shared_ptr<SaveFile> SaveFile::OpenForReading(const std::filesystem::path& dir) {
+std::shared_ptr<SaveFile> SaveFile::OpenForReading(const std::filesystem::path& dir,
+                                                   std::string* problemOut) {
     const std::filesystem::path path = dir / FILE_NAME;
     if (dir.empty() || !Exists(path)) return nullptr;
     Problem problem;
-    // Read-write without create, so that an interrupted commit is rolled back to the last whole save;
-    // nothing else is ever written through this handle.
-    sqlite3* db = OpenChecked(path, SQLITE_OPEN_READWRITE, false, problem);
-    if (db == nullptr) db = OpenChecked(path, SQLITE_OPEN_READONLY, false, problem);
+    // Read-write without create, so that an interrupted commit is rolled back to the last whole save
+    // (or a log of commits is read); nothing is ever written through this handle.
+    sqlite3* db = OpenChecked(path, SQLITE_OPEN_READWRITE, false, false, problem);
+    if (db == nullptr && problem.reason.find("database header") == std::string::npos)
+        db = OpenChecked(path, SQLITE_OPEN_READONLY, false, false, problem);
     if (db == nullptr) {
-        std::cerr << "zintara: the save " << path << " cannot be read (" << problem.reason << ")\n";
+        if (problemOut != nullptr) {
+            *problemOut = problem.reason;
+        } else {
+            std::cerr << "zintara: the save " << path << " cannot be read (" << problem.reason << ")\n";
+        }
         return nullptr;
     }
     std::shared_ptr<SaveFile> save(new SaveFile());

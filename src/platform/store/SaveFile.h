@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
 struct sqlite3;
@@ -16,8 +17,10 @@ public:
     // Opens the save in dir, creating the folder and the file when missing.
     static std::shared_ptr<SaveFile> Open(const std::filesystem::path& dir);
     // Opens an existing save for reading only; never creates, changes or moves anything. Null when there
-    // is no save or it cannot be read.
-    static std::shared_ptr<SaveFile> OpenForReading(const std::filesystem::path& dir);
+    // is no save or it cannot be read; then the reason goes to problem (empty for no save), or to
+    // stderr without one.
+    static std::shared_ptr<SaveFile> OpenForReading(const std::filesystem::path& dir,
+                                                    std::string* problem = nullptr);
     // A save without a file: nothing outlives the object.
     static std::shared_ptr<SaveFile> InMemoryOnly();
 

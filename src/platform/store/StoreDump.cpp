@@ -28,11 +28,12 @@ std::string Text(const nlohmann::json& value) {
 
 }  // namespace
 
-std::string DumpStore(const std::filesystem::path& dir) {
+StoreDump DumpStoreChecked(const std::filesystem::path& dir) {
     // nlohmann's object keeps its keys sorted, which is the order the dump promises.
     nlohmann::json keys = nlohmann::json::object();
     nlohmann::json balances = nlohmann::json::object();
-    if (std::shared_ptr<SaveFile> save = SaveFile::OpenForReading(dir)) {
+    std::string problem;
+    if (std::shared_ptr<SaveFile> save = SaveFile::OpenForReading(dir, &problem)) {
         // A save file with no tables yet has nothing to read; asking the stores would only report
         // missing tables.
         if (save->persistent() && HasTables(save->db())) {
@@ -45,6 +46,14 @@ std::string DumpStore(const std::filesystem::path& dir) {
             for (const auto& [id, balance] : storage.LoadAll()) balances[id] = balance;
         }
     }
+    if (!problem.empty()) {
+        return {"", "the save " + (dir / SaveFile::FILE_NAME).string() + " cannot be read (" + problem + ")"};
+    }
     // Written by hand: as one object the two parts would come out sorted, balances first.
-    return "{\"keys\":" + Text(keys) + ",\"balances\":" + Text(balances) + "}";
+    return {"{\"keys\":" + Text(keys) + ",\"balances\":" + Text(balances) + "}", ""};
+}
+
+std::string DumpStore(const std::filesystem::path& dir) {
+    const StoreDump dump = DumpStoreChecked(dir);
+    return dump.ok() ? dump.json : "{\"keys\":{},\"balances\":{}}";
 }

@@ -224,13 +224,37 @@ TEST(SaveFile, ASaveHeldByAnotherCopyOfTheGameIsNotSetAside) {
         SQLITE_OK);
     testing::internal::CaptureStderr();
     auto save = SaveFile::Open(temp.path());
+    sqlite3_busy_timeout(save->db(), 1);
+    SqliteKeyValueStore store(save);
+    // The other copy's unfinished change is not seen, and ours waits until the file is free.
+    EXPECT_EQ(store.GetInt("highscore"), 12);
+    store.SetInt("highscore", 14);
+    store.Save();
     const std::string errors = testing::internal::GetCapturedStderr();
+    EXPECT_NE(errors.find("could not be saved"), std::string::npos) << errors;
+    EXPECT_TRUE(SetAsideFiles(temp.path()).empty());
     sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(other);
-    EXPECT_FALSE(save->persistent());
-    EXPECT_NE(errors.find("left as it is"), std::string::npos) << errors;
-    EXPECT_TRUE(SetAsideFiles(temp.path()).empty());
-    EXPECT_EQ(SqliteKeyValueStore(SaveFile::Open(temp.path())).GetInt("highscore"), 12);
+    store.Save();
+    EXPECT_EQ(store.pendingCount(), 0u);
+    EXPECT_EQ(SqliteKeyValueStore(SaveFile::Open(temp.path())).GetInt("highscore"), 14);
+}
+
+// A save cut short is set aside like any unreadable save, down to a single byte; an empty file is a
+// new save (tested above).
+TEST(SaveFile, ASaveCutToAFewBytesIsSetAside) {
+    for (const std::string bytes : {"S", "SQLite format"}) {
+        TempDir temp;
+        WriteBytes(temp.path() / SaveFile::FILE_NAME, bytes);
+        testing::internal::CaptureStderr();
+        auto save = SaveFile::Open(temp.path());
+        const std::string errors = testing::internal::GetCapturedStderr();
+        EXPECT_TRUE(save->persistent());
+        const auto aside = SetAsideFiles(temp.path());
+        ASSERT_EQ(aside.size(), 1u) << bytes;
+        EXPECT_EQ(ReadBytes(aside[0]), bytes);
+        EXPECT_NE(errors.find("database header"), std::string::npos) << errors;
+    }
 }
 
 }  // namespace

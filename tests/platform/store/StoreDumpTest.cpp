@@ -78,15 +78,23 @@ TEST(StoreDump, TextsThatAreNotUtf8AreShownNotRefused) {
               "b\"}},\"balances\":{}}");
 }
 
-TEST(StoreDump, AnUnreadableSaveDumpsEmptyAndIsLeftInPlace) {
+// An inspection of a save that cannot be read says why and moves nothing aside: garbage, a save cut
+// to one byte, a foreign database.
+TEST(StoreDump, AnUnreadableSaveGivesTheReasonAndIsLeftInPlace) {
     TempDir temp;
-    const std::string garbage(2048, '\x5a');
-    WriteBytes(temp.path() / SaveFile::FILE_NAME, garbage);
-    testing::internal::CaptureStderr();
-    EXPECT_EQ(DumpStore(temp.path()), EMPTY);
-    EXPECT_NE(testing::internal::GetCapturedStderr(), "");
-    EXPECT_EQ(ReadBytes(temp.path() / SaveFile::FILE_NAME), garbage);
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(temp.path()), {}), 1);
+    const std::string cases[] = {std::string(2048, '\x5a'), "S", "SQLite format 3"};
+    for (const std::string& bytes : cases) {
+        WriteBytes(temp.path() / SaveFile::FILE_NAME, bytes);
+        testing::internal::CaptureStderr();
+        const StoreDump dump = DumpStoreChecked(temp.path());
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "the caller reports it";
+        EXPECT_FALSE(dump.ok()) << bytes.size() << " bytes";
+        EXPECT_NE(dump.error.find("cannot be read ("), std::string::npos) << dump.error;
+        EXPECT_EQ(dump.json, "");
+        EXPECT_EQ(ReadBytes(temp.path() / SaveFile::FILE_NAME), bytes);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(temp.path()), {}), 1);
+    }
+    EXPECT_TRUE(DumpStoreChecked(temp.path() / "none").ok()) << "no save is not a fault";
 }
 
 }  // namespace

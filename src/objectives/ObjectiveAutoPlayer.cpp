@@ -1,0 +1,91 @@
+#include "objectives/ObjectiveAutoPlayer.h"
+
+#include "core/Keys.h"
+#include "objectives/ObjectiveRewardScreen.h"
+#include "objectives/ObjectiveRows.h"
+#include "objectives/ObjectiveScript.h"
+#include "objectives/UIObjectiveScript.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/runtime/Scene.h"
+#include "ui/LevelGUIControl.h"
+#include "ui/ScreenAutoPlayer.h"
+#include "ui/ScreenParts.h"
+
+using ScreenParts::Shown;
+
+void ObjectiveAutoPlayer::Awake() {
+    prefs_ = Prefs(scene().services().prefs);
+}
+
+void ObjectiveAutoPlayer::Start() {
+    level_ = scene().FindComponent<LevelGUIControl>();
+    script_ = ObjectiveScript::instance;
+    hand_ = scene().FindComponent<ScreenAutoPlayer>();
+}
+
+bool ObjectiveAutoPlayer::WantsToLook() const {
+    if (level_ == nullptr || !Shown(level_->TapButton) || !Shown(level_->ObjectiveButton)) return false;
+    if (Shown(level_->FingerPoint)) return true;
+    if (script_ != nullptr && script_->RewardDue()) return true;
+    if (prefs_.Get(Keys::Objective_starts) != 1) return false;
+    for (int n = 1; n <= 3; ++n) {
+        if (ObjectiveRows::Ratio(prefs_, n) >= 1 && prefs_.GetInt(Keys::ObjectiveSlot(n, "Complete"), 0) == 0)
+            return true;
+    }
+    return false;
+}
+
+ObjectiveAutoPlayer::Step ObjectiveAutoPlayer::Wanted() const {
+    if (screen != nullptr && screen->isOpen()) return Step::Objectives;
+    for (const ObjectiveRewardScreen* r : {sixes, overthrow}) {
+        if (r != nullptr && r->isOpen()) return Step::Reward;
+    }
+    if (WantsToLook()) return Step::Level;
+    return Step::None;
+}
+
+bool ObjectiveAutoPlayer::Busy() const {
+    return Wanted() != Step::None;
+}
+
+bool ObjectiveAutoPlayer::Press(const GameObject* button) {
+    return hand_ != nullptr && hand_->Press(button);
+}
+
+void ObjectiveAutoPlayer::LateUpdate() {
+    const double now = scene().time().unscaledTime;
+    const Step step = Wanted();
+    if (step != step_) {
+        step_ = step;
+        since_ = now;
+    }
+    if (step_ == Step::None || now - since_ < readTime) return;
+    bool pressed = false;
+    switch (step_) {
+        case Step::Level:
+            pressed = Press(level_->ObjectiveButton);
+            if (pressed) ++opened_;
+            break;
+        case Step::Objectives:
+            if (screen->rewardLit()) {
+                pressed = Press(screen->_rewardButton);
+                if (pressed) ++claimed_;
+            } else {
+                pressed = Press(screen->closeButton);
+            }
+            break;
+        case Step::Reward:
+            if (Shown(questionYes)) {
+                pressed = Press(questionYes);
+            } else {
+                for (ObjectiveRewardScreen* r : {sixes, overthrow}) {
+                    if (r != nullptr && r->isOpen()) pressed = Press(r->backButton);
+                }
+            }
+            break;
+        case Step::None:
+            break;
+    }
+    // Look again a moment after each press, as the screens change under it.
+    if (pressed) since_ = now;
+}

@@ -1,0 +1,62 @@
+#include "objectives/ObjectiveRewardScreen.h"
+
+#include "levels/TimeControl.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/runtime/Input.h"
+#include "platform/runtime/Scene.h"
+#include "services/ISoundControl.h"
+#include "ui/IAndroidBackButton.h"
+#include "ui/ScreenParts.h"
+
+using ScreenParts::Show;
+
+void ObjectiveRewardScreen::Awake() {
+    prefs_ = Prefs(scene().services().prefs);
+}
+
+void ObjectiveRewardScreen::Start() {
+    back_ = scene().FindComponent<IAndroidBackButton>();
+}
+
+bool ObjectiveRewardScreen::isOpen() const {
+    return screen != nullptr && screen->activeInHierarchy();
+}
+
+void ObjectiveRewardScreen::Celebrate() {
+    if (TimeControl* time = TimeControl::instance) time->ParticleToggle(true);
+    if (auto* sound = scene().FindComponent<ISoundControl>()) sound->PlayClip(SoundList::Victory);
+    ToggleObjects(false);
+    if (back_ != nullptr) back_->SetCurrentState(IAndroidBackButton::TEMP);
+}
+
+void ObjectiveRewardScreen::OnRewarButtonPressed() {
+    Show(backButton, true);
+    Celebrate();
+}
+
+void ObjectiveRewardScreen::ObjectiveBackButton() {
+    if (!isOpen()) return;
+    if (TimeControl* time = TimeControl::instance) time->ParticleToggle(false);
+    ToggleObjects(true);
+    giveBackKey_ = true;
+}
+
+void ObjectiveRewardScreen::ToggleObjects(bool em) {
+    for (GameObject* o : menuObjects) Show(o, em);
+    Show(panel, !em);
+    Show(screen, !em);
+}
+
+void ObjectiveRewardScreen::OnBackKey() {
+    if (isOpen() && ScreenParts::Shown(backButton)) ObjectiveBackButton();
+}
+
+void ObjectiveRewardScreen::Update() {
+    if (giveBackKey_) {
+        giveBackKey_ = false;
+        if (back_ != nullptr && back_->GetCurrentState() == IAndroidBackButton::TEMP)
+            back_->SetCurrentState(IAndroidBackButton::MAIN_MENU);
+    }
+    if (isOpen() && ScreenParts::Shown(backButton) && scene().input().keyDown(Key::Enter))
+        ObjectiveBackButton();
+}

@@ -1,0 +1,98 @@
+#include "objectives/ObjectiveRows.h"
+
+#include "core/Keys.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/runtime/Transform.h"
+#include "platform/ui/UIImage.h"
+#include "platform/ui/UIText.h"
+#include "ui/ScreenParts.h"
+
+namespace {
+
+constexpr float DIM = 0.5f;
+
+UIImage* ImageOf(GameObject* o) {
+    return o != nullptr ? o->GetComponent<UIImage>() : nullptr;
+}
+
+void SetAlpha(GameObject* o, float a) {
+    if (UIImage* i = ImageOf(o)) i->opacity = a;
+    if (UIText* t = ScreenParts::TextOf(o)) t->opacity = a;
+}
+
+}  // namespace
+
+void ObjectiveRows::Find(Transform& parent) {
+    for (int n = 0; n < 3; ++n) {
+        Row& r = rows[n];
+        GameObject* row =
+            parent.gameObject().FindDescendant(std::string("objective").append(std::to_string(n + 1)));
+        r.row = row;
+        if (row == nullptr) continue;
+        r.num = row->FindDescendant("num");
+        r.text = row->FindDescendant("text");
+        r.greenBar = row->FindDescendant("greenBar");
+        r.blackBar = row->FindDescendant("blackBar");
+        if (UIImage* badge = ImageOf(r.num)) badges[n] = badge->picture;
+    }
+}
+
+void ObjectiveRows::Reset() {
+    for (int n = 0; n < 3; ++n) {
+        Row& r = rows[n];
+        SetAlpha(r.row, 1);
+        SetAlpha(r.num, 1);
+        if (UIImage* badge = ImageOf(r.num)) badge->picture = badges[n];
+        if (r.num != nullptr) ScreenParts::Show(r.num->FindDescendant("digit"), true);
+        SetAlpha(r.text, 1);
+        ScreenParts::SetScale(r.greenBar, {0, 1, 1});
+        SetAlpha(r.greenBar, 1);
+        SetAlpha(r.blackBar, 1);
+    }
+}
+
+void ObjectiveRows::Texts(const Prefs& prefs) {
+    for (int n = 0; n < 3; ++n)
+        ScreenParts::SetText(rows[n].text, prefs.GetString(Keys::ObjectiveSlot(n + 1, "String"), ""));
+}
+
+float ObjectiveRows::Ratio(const Prefs& prefs, int n) {
+    const int data = prefs.GetInt(Keys::ObjectiveSlot(n, "Data"), 0);
+    const int details = prefs.GetInt(Keys::ObjectiveSlot(n, "Details"), 0);
+    return static_cast<float>(static_cast<double>(data) / static_cast<double>(details == 0 ? 1 : details));
+}
+
+void ObjectiveRows::Completed(Row& r) {
+    SetAlpha(r.row, DIM);
+    SetAlpha(r.num, DIM);
+    if (UIImage* badge = ImageOf(r.num)) badge->picture = tickImage;
+    // The badge's number goes with its picture.
+    if (r.num != nullptr) ScreenParts::Show(r.num->FindDescendant("digit"), false);
+    SetAlpha(r.text, DIM);
+    ScreenParts::SetScale(r.greenBar, {1, 1, 1});
+    SetAlpha(r.greenBar, DIM);
+    SetAlpha(r.blackBar, 0);
+}
+
+bool ObjectiveRows::Meter(const Prefs& prefs, bool markComplete) {
+    bool all = true;
+    for (int n = 1; n <= 3; ++n) {
+        const float r = Ratio(prefs, n);
+        const bool complete = prefs.GetInt(Keys::ObjectiveSlot(n, "Complete"), 0) == 1;
+        if (r < 1 && !complete) {
+            ScreenParts::SetScale(rows[n - 1].greenBar, {r > 0 ? r : 0, 1, 1});
+            all = false;
+            continue;
+        }
+        if (markComplete) prefs.SetInt(Keys::ObjectiveSlot(n, "Complete"), 1);
+        Completed(rows[n - 1]);
+    }
+    return all;
+}
+
+void ObjectiveRows::Show(bool on) {
+    for (Row& r : rows) {
+        for (GameObject* o : {r.num, r.text, r.greenBar, r.blackBar}) ScreenParts::Show(o, on);
+        ScreenParts::Show(r.row, on);
+    }
+}

@@ -1,0 +1,142 @@
+#include "objectives/UIObjectiveScript.h"
+
+#include "core/Keys.h"
+#include "objectives/IObjectiveScript.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/runtime/Input.h"
+#include "platform/runtime/Scene.h"
+#include "platform/ui/UIButton.h"
+#include "platform/ui/UIImage.h"
+#include "platform/ui/UIText.h"
+#include "ui/IAndroidBackButton.h"
+#include "ui/ScreenParts.h"
+
+using ScreenParts::Show;
+
+UIObjectiveScript* UIObjectiveScript::instance = nullptr;
+
+namespace {
+
+constexpr const char* UNLOCK_REWARD = "UNLOCK REWARD";
+
+void SetImageAlpha(GameObject* o, float a) {
+    if (o == nullptr) return;
+    if (auto* i = o->GetComponent<UIImage>()) i->opacity = a;
+}
+
+}  // namespace
+
+void UIObjectiveScript::Awake() {
+    instance = this;
+    prefs_ = Prefs(scene().services().prefs);
+    if (screen == nullptr) screen = &gameObject();
+    _findBody = screen->FindDescendant("Body");
+    GameObject* body = _findBody != nullptr ? _findBody : screen;
+    _todayMissionText = body->FindDescendant("topText");
+    _timeLeftText = body->FindDescendant("time");
+    _rewardButton = body->FindDescendant("rewardButton");
+    _trophy = body->FindDescendant("trophy");
+    _trophyTopText = body->FindDescendant("trophyTopText");
+    _trophyTopText1 = body->FindDescendant("trophyTopText1");
+    _trophyDownText = body->FindDescendant("trophyDownText");
+    _rewardText = body->FindDescendant("rewardText");
+    rows.tickImage = tickImage;
+    rows.Find(body->transform);
+}
+
+void UIObjectiveScript::Start() {
+    script_ = scene().FindComponent<IObjectiveScript>();
+    back_ = scene().FindComponent<IAndroidBackButton>();
+}
+
+bool UIObjectiveScript::isOpen() const {
+    return screen != nullptr && screen->activeInHierarchy();
+}
+
+void UIObjectiveScript::Refresh() {
+    rewardLit_ = false;
+    if (prefs_.Get(Keys::Objective_currentLevel) > 20) {
+        ToggleComponents(false);
+        return;
+    }
+    ToggleComponents(true);
+    rows.Reset();
+    SetImageAlpha(_rewardButton, 0.5f);
+    ScreenParts::Enable(_rewardButton, false);
+    rows.Texts(prefs_);
+    ScreenParts::SetText(_rewardText, prefs_.Get(Keys::Objective_GiveGiftName).empty()
+                                          ? std::string(UNLOCK_REWARD)
+                                          : prefs_.Get(Keys::Objective_GiveGiftName));
+    const bool all = rows.Meter(prefs_, true);
+    if (all && prefs_.Get(Keys::Objective_GiveGift) == 0) {
+        prefs_.Set(Keys::Objective_starts, 0);
+        SetImageAlpha(_rewardButton, 1);
+        ScreenParts::Enable(_rewardButton, true);
+        rewardLit_ = true;
+    }
+}
+
+void UIObjectiveScript::ToggleButtons(bool em) {
+    for (GameObject* o : {tapButton, settingButton, storeButton, leaderButton, objectiveButton}) Show(o, em);
+}
+
+void UIObjectiveScript::ToggleComponents(bool em) {
+    Show(_todayMissionText, em);
+    Show(_timeLeftText, em);
+    rows.Show(em);
+    Show(_rewardButton, em);
+    Show(_rewardText, em);
+    for (GameObject* o : {_trophy, _trophyTopText, _trophyTopText1, _trophyDownText}) Show(o, !em);
+}
+
+void UIObjectiveScript::ObjectiveOpenButton() {
+    if (isOpen()) return;
+    ToggleButtons(false);
+    if (back_ != nullptr) {
+        backBefore_ = back_->GetCurrentState();
+        // The key is this screen's while it is up (the back handler leaves it alone in this state).
+        back_->SetCurrentState(IAndroidBackButton::TEMP);
+    }
+    Show(screen, true);
+    Refresh();
+}
+
+void UIObjectiveScript::Close(bool handBackKey) {
+    Show(screen, false);
+    // Handed back after this frame's key has gone round, so that it does not act twice.
+    giveBackKey_ = handBackKey;
+}
+
+void UIObjectiveScript::ObjectiveCloseButton() {
+    if (!isOpen()) return;
+    Close(true);
+    ToggleButtons(true);
+}
+
+void UIObjectiveScript::ObjectiveRewardButton() {
+    if (script_ == nullptr || !script_->RewardDue()) return;
+    // The reward's own screen takes the back key over.
+    Close(false);
+    script_->ObjectiveReward();
+}
+
+void UIObjectiveScript::OnBackKey() {
+    if (isOpen()) ObjectiveCloseButton();
+}
+
+void UIObjectiveScript::Update() {
+    if (giveBackKey_) {
+        giveBackKey_ = false;
+        if (back_ != nullptr && back_->GetCurrentState() == IAndroidBackButton::TEMP)
+            back_->SetCurrentState(backBefore_ != 0 ? backBefore_ : IAndroidBackButton::MAIN_MENU);
+    }
+    if (!isOpen()) return;
+    const Input& input = scene().input();
+    if (input.keyDown(Key::Enter)) {
+        if (rewardLit_) {
+            ObjectiveRewardButton();
+        } else {
+            ObjectiveCloseButton();
+        }
+    }
+}
