@@ -232,7 +232,12 @@ int RunApp(int argc, char** argv) {
         return 0;
     }
     if (o.dumpStore) {
-        std::printf("%s\n", DumpStore(SaveDirectory::Resolve(o.dataDir)).c_str());
+        const StoreDump dump = DumpStoreChecked(SaveDirectory::Resolve(o.dataDir));
+        if (!dump.ok()) {
+            std::fprintf(stderr, "zintara: %s\n", dump.error.c_str());
+            return 1;
+        }
+        std::printf("%s\n", dump.json.c_str());
         return 0;
     }
     DataFile::SetQuiet(true);
