@@ -4,8 +4,35 @@
 #include <cstdio>
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
+
+// Sound libraries write their own errors on the terminal while looking for a device (ALSA prints
+// eight lines when there is no card): for as long as this lives, stderr goes nowhere. The game then
+// says once, in its own words, what it found.
+class QuietStderr {
+public:
+    QuietStderr() {
+        std::fflush(stderr);
+        saved_ = dup(STDERR_FILENO);
+        const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (saved_ >= 0 && null >= 0) dup2(null, STDERR_FILENO);
+        if (null >= 0) close(null);
+    }
+    ~QuietStderr() {
+        std::fflush(stderr);
+        if (saved_ < 0) return;
+        dup2(saved_, STDERR_FILENO);
+        close(saved_);
+    }
+    QuietStderr(const QuietStderr&) = delete;
+    QuietStderr& operator=(const QuietStderr&) = delete;
+
+private:
+    int saved_ = -1;
+};
 
 // How far ahead of the card the mix runs: enough to ride out a slow frame, short enough that a bat
 // hit is heard with the picture.
@@ -25,20 +52,26 @@ AudioDevice::~AudioDevice() {
 }
 
 void AudioDevice::Open() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        std::fprintf(stderr, "zintara: no sound (%s); playing on silently\n", SDL_GetError());
-        return;
-    }
     SDL_AudioSpec want{};
     want.freq = SAMPLE_RATE;
     want.format = AUDIO_F32SYS;
     want.channels = 1;
     want.samples = 512;
     SDL_AudioSpec have{};
-    // No callback: the main loop queues the mix, so the sources are never touched from another thread.
-    device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    bool started = false;
+    {
+        const QuietStderr quiet;
+        started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+        // No callback: the main loop queues the mix, so the sources are never touched from another
+        // thread.
+        if (started) device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+    }
+    if (!started) {
+        std::fprintf(stderr, "zintara: no sound (%s); playing on silently\n", SDL_GetError());
+        return;
+    }
     if (device_ == 0) {
-        std::fprintf(stderr, "zintara: no sound device (%s); playing on silently\n", SDL_GetError());
+        std::fprintf(stderr, "zintara: no sound device could be opened; playing on silently\n");
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }

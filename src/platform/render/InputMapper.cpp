@@ -40,10 +40,9 @@ void InputMapper::BeginFrame(Scene& scene) {
     }
 }
 
-void InputMapper::SetPauseState(Scene& scene, bool minimised, bool focused) {
+void InputMapper::SetPauseFlag(Scene& scene, bool& flag, bool value) {
     const bool was = paused();
-    minimised_ = minimised;
-    focused_ = focused;
+    flag = value;
     if (paused() != was) scene.SendApplicationPause(paused());
 }
 
@@ -116,16 +115,23 @@ bool InputMapper::Handle(const SDL_Event& event, Scene& scene) {
         case SDL_WINDOWEVENT:
             switch (event.window.event) {
                 case SDL_WINDOWEVENT_MINIMIZED:
-                    SetPauseState(scene, true, focused_);
+                    SetPauseFlag(scene, minimised_, true);
                     break;
                 case SDL_WINDOWEVENT_RESTORED:
-                    SetPauseState(scene, false, focused_);
+                    SetPauseFlag(scene, minimised_, false);
+                    break;
+                // Unmapped (another workspace, a window manager's hide): nobody can see the match.
+                case SDL_WINDOWEVENT_HIDDEN:
+                    SetPauseFlag(scene, hidden_, true);
+                    break;
+                case SDL_WINDOWEVENT_SHOWN:
+                    SetPauseFlag(scene, hidden_, false);
                     break;
                 case SDL_WINDOWEVENT_FOCUS_LOST:
-                    SetPauseState(scene, minimised_, false);
+                    SetPauseFlag(scene, focused_, false);
                     break;
                 case SDL_WINDOWEVENT_FOCUS_GAINED:
-                    SetPauseState(scene, minimised_, true);
+                    SetPauseFlag(scene, focused_, true);
                     break;
                 case SDL_WINDOWEVENT_CLOSE:
                     return false;
@@ -134,10 +140,10 @@ bool InputMapper::Handle(const SDL_Event& event, Scene& scene) {
             }
             break;
         case SDL_APP_WILLENTERBACKGROUND:
-            SetPauseState(scene, true, focused_);
+            SetPauseFlag(scene, minimised_, true);
             break;
         case SDL_APP_DIDENTERFOREGROUND:
-            SetPauseState(scene, false, focused_);
+            SetPauseFlag(scene, minimised_, false);
             break;
         default:
             break;

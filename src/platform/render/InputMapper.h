@@ -11,7 +11,7 @@ class Scene;
 // Turns window events into the scene's input: mouse and touch presses become touches (pixels from
 // the bottom-left, y up), and the keyboard stands in for a phone: Space taps, Up swipes, S shakes,
 // Escape or Backspace is the back key; the arrows and Enter are passed on as keys for the screens
-// (Up also swipes). Minimising or losing focus pauses the application.
+// (Up also swipes). Minimising, hiding or losing focus pauses the application.
 class InputMapper {
 public:
     // The keyboard's tap lands on the first point down the middle of the screen this does not refuse
@@ -29,18 +29,20 @@ public:
     void BeginFrame(Scene& scene);
     // The output is drawn at a different size from the window (high-DPI): pointer positions are scaled.
     void SetPixelScale(Vector2 scale) { pixelScale_ = scale; }
-    bool paused() const { return minimised_ || !focused_; }
+    bool paused() const { return minimised_ || hidden_ || !focused_; }
 
     // Where the keyboard's tap lands on a screen of this size.
     Vector2 TapPoint(Vector2 screen) const;
 
 private:
-    void SetPauseState(Scene& scene, bool minimised, bool focused);
+    // Sets one of the reasons to pause; the scene hears only a change of the whole.
+    void SetPauseFlag(Scene& scene, bool& flag, bool value);
 
     Vector2 pixelScale_{1, 1};
     bool pendingSwipeUp_ = false;
     Vector2 swipeUpAt_{};
     bool pendingShakeEnd_ = false;
     bool minimised_ = false;
+    bool hidden_ = false;
     bool focused_ = true;
 };

@@ -1,5 +1,6 @@
 #include "platform/audio/AudioDevice.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -154,6 +155,23 @@ TEST(AudioDeviceOpenTest, WithNoUsableDriverTheGamePlaysOnSilently) {
     device.PlayOneShot(AudioChannel::Effects, tone);
     device.Update(FRAME, FRAME);
     EXPECT_EQ(device.LastPlay(), "tone");
+}
+
+// Without a sound card, ALSA wrote eight lines of its own before the game's message.
+TEST(AudioDeviceOpenTest, LookingForADeviceSaysAtMostOneLineOfItsOwn) {
+    setenv("SDL_AUDIODRIVER", "alsa", 1);
+    testing::internal::CaptureStderr();
+    {
+        AudioDevice device(true);
+        const std::string report = testing::internal::GetCapturedStderr();
+        if (device.isOpen()) {
+            EXPECT_EQ(report, "") << "a device that opens needs no word";
+        } else {
+            EXPECT_EQ(std::count(report.begin(), report.end(), '\n'), 1) << report;
+            EXPECT_EQ(report.rfind("zintara: no sound", 0), 0u) << report;
+        }
+    }
+    unsetenv("SDL_AUDIODRIVER");
 }
 
 }  // namespace

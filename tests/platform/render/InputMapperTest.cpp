@@ -157,6 +157,17 @@ TEST(InputMapper, PauseIsSentOncePerChangeWhateverTheOrderOfWindowEvents) {
     EXPECT_EQ(m.listener->pauses, (std::vector<bool>{true, false}));
 }
 
+// An unmapped window is not minimised and may keep its focus: a ball was bowled while nobody saw it.
+TEST(InputMapper, HidingTheWindowPausesUntilItIsShownAgain) {
+    Mapped m;
+    m.Frame({WindowEvent(SDL_WINDOWEVENT_HIDDEN)});
+    EXPECT_EQ(m.listener->pauses, (std::vector<bool>{true}));
+    m.Frame({WindowEvent(SDL_WINDOWEVENT_MINIMIZED), WindowEvent(SDL_WINDOWEVENT_SHOWN)});
+    EXPECT_EQ(m.listener->pauses, (std::vector<bool>{true})) << "shown but still minimised";
+    m.Frame({WindowEvent(SDL_WINDOWEVENT_RESTORED)});
+    EXPECT_EQ(m.listener->pauses, (std::vector<bool>{true, false}));
+}
+
 TEST(InputMapper, ClosingTheWindowQuits) {
     Mapped m;
     SDL_Event quit{};
