@@ -1,0 +1,187 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+
+#include <sys/wait.h>
+#include <unistd.h>
+#include <nlohmann/json.hpp>
+
+namespace {
+
+using json = nlohmann::json;
+
+struct Said {
+    int exitCode = -1;
+    std::string err;  // stderr only
+};
+
+// Runs the game with a time limit of its own, so that a run that would never end fails the test
+// instead of hanging it (timeout's exit code, 124, is no exit code of the game).
+Said RunGame(const std::string& args, const std::string& env = "") {
+    const std::string cmd = env + " timeout 60 " + ZINTARA_BINARY + " " + args + " 2>&1 >/dev/null";
+    Said said;
+    FILE* pipe = popen(cmd.c_str(), "r");
+    if (pipe == nullptr) return said;
+    std::array<char, 4096> buf{};
+    while (fgets(buf.data(), buf.size(), pipe) != nullptr) said.err += buf.data();
+    const int status = pclose(pipe);
+    said.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return said;
+}
+
+long Lines(const std::string& text) {
+    return std::count(text.begin(), text.end(), '\n');
+}
+
+std::string ReadAll(const std::filesystem::path& p) {
+    std::ifstream in(p);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+class BadInputTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = std::filesystem::temp_directory_path() /
+              ("zintara-badinput-" + std::to_string(getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir / "save");
+    }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+    std::string Save() const { return " --data-dir " + (dir / "save").string(); }
+    std::filesystem::path dir;
+};
+
+// A record file is input like a flag: a value no flag would take is refused, in one line, at once.
+TEST_F(BadInputTest, RecordFileValuesPassTheChecksOfTheFlags) {
+    const std::filesystem::path good = dir / "good.rec";
+    ASSERT_EQ(RunGame("--headless --seconds 1 --seed 3 --record " + good.string() + Save()).exitCode, 0);
+    const std::string text = ReadAll(good);
+    ASSERT_NE(text.find("\nstop seconds 1\n"), std::string::npos) << text;
+    const size_t endAt = text.rfind("\nend ");
+    ASSERT_NE(endAt, std::string::npos);
+    ASSERT_EQ(RunGame("--replay " + good.string()).exitCode, 0) << "the file as written replays";
+
+    const struct {
+        std::string stop;  // the stop line instead of the recorded one ("" keeps it)
+        std::string end;   // the end line instead ("" keeps it)
+        const char* mentions;
+    } cases[] = {
+        {"stop overs 1e30", "", "--overs"},
+        {"stop overs -5", "", "--overs"},
+        {"stop overs 2147483648", "", "--overs"},
+        {"stop overs 0", "", "--overs"},
+        {"stop seconds 1e300", "", "--seconds"},
+        {"stop seconds -1", "", "--seconds"},
+        {"", "end 9223372036854775807", "end 9223372036854775807"},
+    };
+    for (const auto& c : cases) {
+        std::string bad = text;
+        if (!c.stop.empty()) bad.replace(bad.find("stop seconds 1\n"), 15, c.stop + "\n");
+        if (!c.end.empty()) bad = bad.substr(0, bad.rfind("\nend ") + 1) + c.end + "\n";
+        const std::filesystem::path file = dir / "bad.rec";
+        std::ofstream(file) << bad;
+        const Said said = RunGame("--replay " + file.string());
+        const std::string what = c.stop + c.end;
+        EXPECT_EQ(said.exitCode, 2) << what << ": " << said.err;
+        EXPECT_EQ(Lines(said.err), 1) << what << ": " << said.err;
+        EXPECT_NE(said.err.find(file.string()), std::string::npos) << said.err;
+        EXPECT_NE(said.err.find(c.mentions), std::string::npos) << said.err;
+    }
+}
+
+TEST_F(BadInputTest, FlagsThatCannotWorkTogetherOrRunWithoutEndAreRefused) {
+    const std::string shot = (dir / "s.png").string();
+    const struct {
+        std::string args;
+        const char* mentions;
+    } cases[] = {
+        {"--headless --screenshot " + shot + " --at 1", "--headless"},
+        {"--autoplay --screenshot " + shot + " --at 1e9", "--at"},
+        {"--headless --seconds 1e300", "--seconds"},
+        {"--headless --overs 2147483648", "--overs"},
+        {"--headless --fullscreen", "--fullscreen"},
+    };
+    for (const auto& c : cases) {
+        const Said said = RunGame(c.args + Save());
+        EXPECT_EQ(said.exitCode, 2) << c.args;
+        EXPECT_EQ(said.err.rfind("zintara: ", 0), 0u) << said.err;
+        EXPECT_NE(said.err.substr(0, said.err.find('\n')).find(c.mentions), std::string::npos) << said.err;
+    }
+    EXPECT_FALSE(std::filesystem::exists(shot));
+}
+
+// Every data file is checked as it is loaded: a fault names the file, the key path and what was
+// expected, and the game stops with exit 2 in one line instead of crashing or playing on with
+// values nobody chose.
+TEST_F(BadInputTest, AFaultInADataFileStopsTheGameInOneLineNamingFileKeyAndExpectation) {
+    const std::filesystem::path data = dir / "data";
+    std::filesystem::copy(ZINTARA_DATA_DIR, data);
+    const std::string env = "ZINTARA_DATA=" + data.string();
+    const std::string args = "--headless --seconds 1 --seed 1" + Save();
+    const Said clean = RunGame(args, env);
+    ASSERT_EQ(clean.exitCode, 0) << "the shipped data has no fault: " << clean.err;
+
+    using Edit = std::function<void(json&)>;
+    const auto replaceWith = [](const char* text) { return [text](json& j) { j = json::parse(text); }; };
+    const struct {
+        const char* file;
+        Edit edit;
+        const char* raw;  // written as it stands instead of an edit, when set
+        const char* mentions;
+    } cases[] = {
+        {"fielding.json", replaceWith("[]"), nullptr,
+         "data/fielding.json must hold an object at its top level, found a list"},
+        {"screens.json", replaceWith("\"str\""), nullptr, "data/screens.json must hold an object"},
+        {"animations.json", replaceWith("5"), nullptr, "data/animations.json must hold an object"},
+        {"art.json", replaceWith("null"), nullptr, "data/art.json must hold an object"},
+        {"stress.json", nullptr, "{\"rows\": [", "data/stress.json is not valid JSON"},
+        {"teams.json", [](json& j) { j["teams"][20]["storedNumber"] = json::object(); }, nullptr,
+         "data/teams.json: key \"teams[20].storedNumber\" has the wrong type: expected a whole number, found "
+         "an object"},
+        {"teams.json", [](json& j) { j["teams"][7]["kit"].erase("shirt"); }, nullptr,
+         "data/teams.json: key \"teams[7].kit.shirt\" is missing"},
+        {"screens.json", [](json& j) { j["layout"]["hud.runsPlate"][1] = "7"; }, nullptr,
+         "data/screens.json: key \"layout.hud.runsPlate[1]\" has the wrong type: expected a number, found "
+         "the text \"7\""},
+    };
+    for (const auto& c : cases) {
+        const std::filesystem::path file = data / c.file;
+        const std::string original = ReadAll(file);
+        if (c.raw != nullptr) {
+            std::ofstream(file) << c.raw;
+        } else {
+            json j = json::parse(original);
+            c.edit(j);
+            std::ofstream(file) << j.dump();
+        }
+        const Said said = RunGame(args, env);
+        std::ofstream(file) << original;
+        EXPECT_EQ(said.exitCode, 2) << c.mentions << ": " << said.err;
+        EXPECT_EQ(Lines(said.err), 1) << said.err;
+        EXPECT_NE(said.err.find(c.mentions), std::string::npos) << said.err;
+    }
+}
+
+// The built-in player's scores are not the player's: a demo without --data-dir keeps nothing in the
+// player's save folder.
+TEST_F(BadInputTest, ADemoWithoutASaveFolderLeavesThePlayersSaveAlone) {
+    const std::filesystem::path home = dir / "home";
+    std::filesystem::create_directories(home);
+    const std::string env = "HOME=" + home.string() + " XDG_DATA_HOME=" + (home / "share").string();
+    const Said said = RunGame("--headless --autoplay --seconds 20 --seed 2", env);
+    EXPECT_EQ(said.exitCode, 0) << said.err;
+    EXPECT_FALSE(std::filesystem::exists(home / "share" / "zintara")) << said.err;
+    EXPECT_FALSE(std::filesystem::exists(home / ".local")) << said.err;
+}
+
+}  // namespace
