@@ -206,6 +206,7 @@ Routine Batsman::TapRoutine() {
             if (LateText != nullptr) LateText->SetActive(true);
             match_.Glow(1, 0, 0, SHORT_GLOW_TIME);
             match_.Play(SoundList::ShortRun);
+            match_.CountShortRun();
             sh.boosterState = false;
             OverCounts::Add(&OverCounts::short_runs, "short_runs");
         }

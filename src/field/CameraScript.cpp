@@ -169,6 +169,7 @@ bool CameraScript::IsPowerShot(const Collider& other) const {
 
 void CameraScript::OnTriggerEnter(Collider& other) {
     if (!IsPowerShot(other)) return;
+    match_.CountSix();
     if (Vortle != nullptr) Vortle->SetActive(true);
     state = "dontFollow";
 }

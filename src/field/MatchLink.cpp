@@ -3,6 +3,7 @@
 #include "core/GST.h"
 #include "field/Tagged.h"
 #include "levels/LevelGenerator.h"
+#include "objectives/ISaveObjectiveData.h"
 #include "platform/runtime/Scene.h"
 #include "platform/store/EconomyStore.h"
 #include "services/ISoundControl.h"
@@ -20,6 +21,21 @@ void MatchLink::Find(Scene& scene) {
     economy_ = scene.services().economy;
     sound_ = scene.FindComponent<ISoundControl>();
     glow_ = FindTagged<IGlowable>(scene, "Crease");
+    objectives_ = scene.FindComponent<ISaveObjectiveData>();
+}
+
+void MatchLink::CountSix() const {
+    if (objectives_ == nullptr) return;
+    objectives_->UpdateSixes(1);
+    if (levels_ != nullptr && levels_->GetBatsmenSide() == 1) {
+        objectives_->UpdateRighthandBatsmenSix(1);
+    } else {
+        objectives_->UpdateLefthandBatsmenSix(1);
+    }
+}
+
+void MatchLink::CountShortRun() const {
+    if (objectives_ != nullptr) objectives_->UpdateTakeShortRuns(1);
 }
 
 int MatchLink::State() const {

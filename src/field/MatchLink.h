@@ -6,6 +6,7 @@ class EconomyStore;
 class GST;
 class IGlowable;
 class IHUDControl;
+class ISaveObjectiveData;
 class ISoundControl;
 class LevelGenerator;
 class Scene;
@@ -64,6 +65,10 @@ public:
     void Glow(float r, float g, float b, float fadeTime) const;
     void FadeGlow() const;
 
+    // The objectives' counts: a six (and whose: the striker's side), a short run.
+    void CountSix() const;
+    void CountShortRun() const;
+
 private:
     GST* gst_ = nullptr;
     LevelGenerator* levels_ = nullptr;
@@ -71,4 +76,5 @@ private:
     EconomyStore* economy_ = nullptr;
     ISoundControl* sound_ = nullptr;
     IGlowable* glow_ = nullptr;
+    ISaveObjectiveData* objectives_ = nullptr;
 };
