@@ -14,6 +14,7 @@
 #include "app/CommandLine.h"
 #include "app/DataLocation.h"
 #include "app/HeadlessRunner.h"
+#include "app/MatchInvariants.h"
 #include "app/RecordReplay.h"
 #include "app/ServiceHost.h"
 #include "app/ThrowawaySave.h"
@@ -105,11 +106,16 @@ int RunHeadless(const Options& given) {
             }
         }
     };
-    if (o.overs) runner.shouldStop = [&] { return oversEnded >= *o.overs; };
+    if (o.overs) {
+        runner.shouldStop = [&] { return oversEnded >= *o.overs; };
+        runner.progress = [&] { return static_cast<long long>(oversEnded); };
+    }
+    MatchInvariants invariants(scene);
+    runner.check = [&invariants] { return invariants.Check(); };
     recordReplay.Attach(runner, scene, o);
     const HeadlessRunner::Result r = runner.Run(scene);
     if (StopForDataFault()) return 2;
-    if (r.hitFrameLimit) std::fprintf(stderr, "zintara: stopped at the frame limit; game time stood still\n");
+    if (r.failed()) std::fprintf(stderr, "zintara: %s\n", r.failure.c_str());
 
     nlohmann::ordered_json summary;
     summary["frames"] = r.frames;
@@ -130,7 +136,7 @@ int RunHeadless(const Options& given) {
         std::fprintf(stderr, "zintara: %s\n", error.c_str());
         return 2;
     }
-    return 0;
+    return r.failed() ? 1 : 0;
 }
 
 // On the desktop, "send the game to the background" minimises its window.

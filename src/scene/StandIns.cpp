@@ -27,7 +27,6 @@ void AddIfMissing(Scene& scene, const char* name) {
 void AssembleStandIns(Scene& scene) {
     AddIfMissing<IGiftControl, StandInGift>(scene, "StandInGift");
     AddIfMissing<IFreeTeamGift, StandInFreeTeamGift>(scene, "StandInFreeTeamGift");
-    AddIfMissing<IStoreItemControl, StandInStoreItem>(scene, "StandInStoreItem");
     AddIfMissing<IAdverts, AdvertStandIn>(scene, "AdvertStandIn");
     AddIfMissing<ITutGUI, StandInTutGUI>(scene, "StandInTutGUI");
 }

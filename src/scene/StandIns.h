@@ -5,7 +5,6 @@
 #include "tutorial/ITutGUI.h"
 #include "ui/IFreeTeamGift.h"
 #include "ui/IGiftControl.h"
-#include "ui/IStoreItemControl.h"
 
 class Scene;
 
@@ -22,11 +21,6 @@ class StandInFreeTeamGift : public Component, public IFreeTeamGift {
 public:
     void SetState(int) override {}
     void OnPressedObjectiveReward() override {}
-};
-
-class StandInStoreItem : public Component, public IStoreItemControl {
-public:
-    void SetState(int) override {}
 };
 
 // The hint overlay: none yet, but its pause goes to the pause screen.

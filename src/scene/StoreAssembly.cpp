@@ -1,9 +1,27 @@
 #include "scene/StoreAssembly.h"
 
+#include <string>
+#include <vector>
+
+#include "platform/runtime/DataFile.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Scene.h"
+#include "platform/ui/UIBuilder.h"
 #include "platform/ui/UIButton.h"
+#include "platform/ui/UIImage.h"
+#include "platform/ui/UIRect.h"
+#include "platform/ui/UIScrollStrip.h"
+#include "platform/ui/UIStyle.h"
+#include "platform/ui/UIText.h"
+#include "scene/ScreensAssembly.h"
+#include "store/DiveGen.h"
+#include "store/StoreAutoPlayer.h"
 #include "store/StoreControl.h"
+#include "store/StoreItemControl.h"
+#include "store/StorePushControl.h"
+#include "store/StorePushItem.h"
+#include "store/TeamGen.h"
+#include "ui/Confetti.h"
 #include "ui/GUIControl.h"
 #include "ui/LevelGUIControl.h"
 #include "ui/ScrollPanelControl.h"
@@ -11,32 +29,347 @@
 
 namespace {
 
+const Color GOLD = Color::FromHex("#F7C531");
+const Color VEIL = Color::FromHex("#000000A8");
+
+struct Box {
+    float x, y, w, h;
+};
+
+// data/store.json: boxes as fractions of the screen (centre x, centre y, width, height), a few
+// numbers and the buttons' words.
+class StoreLayout {
+public:
+    StoreLayout() : data_(DataFile::Load("store.json")) {}
+
+    Box Rect(const char* key) const {
+        const nlohmann::json& rects = data_.root().contains("layout") ? data_.root()["layout"] : empty_;
+        const auto v = data_.Get<std::vector<float>>(rects, key, {});
+        if (v.size() != 4) {
+            if (!v.empty())
+                data_.Report(std::string("layout.") + key, "needs four numbers: x, y, width, height");
+            return {0.5f, 0.5f, 0.2f, 0.05f};
+        }
+        return {v[0], v[1], v[2], v[3]};
+    }
+    float Number(const char* key, float fallback) const { return data_.Get<float>(key, fallback); }
+    Color Colour(const char* key, const char* fallback) const {
+        return Color::FromHex(data_.Get<std::string>(key, fallback).c_str(), Color::FromHex(fallback));
+    }
+    std::string Words(const char* key, const char* fallback) const {
+        const nlohmann::json& words = data_.root().contains("labels") ? data_.root()["labels"] : empty_;
+        return data_.Get<std::string>(words, key, fallback);
+    }
+
+private:
+    DataFile data_;
+    nlohmann::json empty_ = nlohmann::json::object();
+};
+
+// Builds the store's screens in screen fractions under full-screen groups.
+class Builder {
+public:
+    Builder(Scene& scene, const StoreLayout& layout)
+        : scene_(scene), l_(layout), ui_(scene, UIStyle::Load()) {}
+
+    UIBuilder& ui() { return ui_; }
+    Vector2 Screen() const { return scene_.screenSize(); }
+    Vector2 Size(const char* key) const {
+        const Box b = l_.Rect(key);
+        return {b.w * Screen().x, b.h * Screen().y};
+    }
+
+    // A group the size of the screen whose origin is the screen's bottom-left corner, under a parent
+    // whose pivot is at screen point origin.
+    GameObject& FullScreen(Transform& parent, const char* name, Vector2 origin = {}) {
+        GameObject& o = ui_.Element(parent, name, Screen(), {0, 0});
+        o.transform.localPosition = {-origin.x, -origin.y, 0};
+        return o;
+    }
+    GameObject& Place(GameObject& o, const char* key, float restScale = 1) {
+        const Box b = l_.Rect(key);
+        o.transform.localPosition = {b.x * Screen().x, b.y * Screen().y, 0};
+        if (auto* r = o.GetComponent<UIRect>())
+            r->size = {b.w * Screen().x / restScale, b.h * Screen().y / restScale};
+        return o;
+    }
+    UIImage& Plate(Transform& parent, const char* name, const char* key, Color colour, bool blocks = false) {
+        UIImage& image = ui_.Image(parent, name, "", {1, 1});
+        image.color = colour;
+        image.cornerRadius = 16;
+        image.raycastTarget = blocks;
+        Place(image.gameObject(), key);
+        return image;
+    }
+    UIImage& Veil(Transform& parent) {
+        UIImage& veil = ui_.Image(parent, "Veil", "", Screen());
+        veil.color = VEIL;
+        if (auto* r = veil.gameObject().GetComponent<UIRect>()) r->pivot = {0, 0};
+        return veil;
+    }
+    UIImage& Picture(Transform& parent, const char* name, const std::string& picture, const char* key,
+                     float restScale = 1) {
+        UIImage& image = ui_.Image(parent, name, picture, {1, 1});
+        image.preserveAspect = true;
+        image.raycastTarget = false;
+        Place(image.gameObject(), key, restScale);
+        return image;
+    }
+    UIText& Text(Transform& parent, const char* name, const std::string& text, const char* key, float size,
+                 Color colour = Color::White()) {
+        TextStyle style;
+        style.fontSize = size;
+        style.bold = true;
+        style.color = colour;
+        style.shadow = true;
+        style.lineSpacing = 1.1f;
+        UIText& t = ui_.Text(parent, name, text, style, {1, 1});
+        Place(t.gameObject(), key);
+        return t;
+    }
+    UIButton& Button(Transform& parent, const char* name, const std::string& label, const char* key,
+                     const std::string& picture = "") {
+        UIButton& b = ui_.Button(parent, name, label, {1, 1});
+        Place(b.gameObject(), key);
+        if (UIText* text = UIBuilder::LabelOf(b)) {
+            if (auto* r = text->gameObject().GetComponent<UIRect>()) r->size = Size(key);
+        }
+        if (!picture.empty()) {
+            if (auto* face = b.gameObject().GetComponent<UIImage>()) {
+                face->picture = picture;
+                face->color = Color::White();
+                face->shadow.on = false;
+            }
+        }
+        return b;
+    }
+
+private:
+    Scene& scene_;
+    const StoreLayout& l_;
+    UIBuilder ui_;
+};
+
+GameObject* Find(GameObject* under, const char* name) {
+    return under != nullptr ? under->FindDescendant(name) : nullptr;
+}
+
 // The menus' store buttons open the store through its control.
 void BindStoreButton(GameObject* button, StoreControl* store) {
     if (button == nullptr) return;
     if (auto* b = button->GetComponent<UIButton>()) b->onClick = [store] { store->OpenTeamStore(); };
 }
 
+void BuildStrips(Scene& scene, Builder& b, const StoreLayout& l, GameObject& storePanel,
+                 StoreControl& store) {
+    const Vector2 screen = b.Screen();
+    // The panel is re-placed from this file's layout; its own title and back button move with it.
+    const Box panelBox = l.Rect("panel");
+    storePanel.transform.localPosition = {panelBox.x * screen.x, panelBox.y * screen.y, 0};
+    if (auto* r = storePanel.GetComponent<UIRect>()) r->size = {panelBox.w * screen.x, panelBox.h * screen.y};
+    const Vector2 origin{storePanel.transform.localPosition.x, storePanel.transform.localPosition.y};
+    GameObject& fill = b.FullScreen(storePanel.transform, "StoreLayout", origin);
+    Transform& f = fill.transform;
+    const auto moveHere = [&](GameObject* o, const char* key) {
+        if (o == nullptr) return;
+        const Box box = l.Rect(key);
+        o->transform.localPosition = {box.x * screen.x - origin.x, box.y * screen.y - origin.y, 0};
+    };
+    moveHere(Find(&storePanel, "Title"), "title");
+    GameObject* back = Find(&storePanel, "StoreBackButton");
+    moveHere(back, "back");
+    if (back != nullptr) {
+        if (auto* r = back->GetComponent<UIRect>()) r->size = b.Size("back");
+        if (auto* button = back->GetComponent<UIButton>()) button->onClick = [&store] { store.CloseStore(); };
+    }
+
+    const Color dim = l.Colour("dimColor", "#5A5A66");
+    const Color focus = l.Colour("focusColor", "#F7C53126");
+    const float half = l.Number("centreHalfWidth", 20);
+
+    // The team strip.
+    GameObject& teamHolder = scene.CreateObject("TeamGen", &f);
+    auto* teams = teamHolder.AddComponent<TeamGen>();
+    store.teamFocus = &b.Plate(f, "TeamFocus", "teamFocus", focus).gameObject();
+    teams->teamName = &b.Text(f, "teamName", "", "teamName", 34);
+    teams->TeamData = &b.Text(f, "TeamData", "", "teamCount", 24, GOLD);
+    UIScrollStrip& teamStrip = b.ui().Strip(f, "TeamStrip", b.Size("teamStrip"));
+    b.Place(teamStrip.gameObject(), "teamStrip");
+    teamStrip.snap = true;
+    teamStrip.onDrag = [teams] { teams->OnDrag(); };
+    teams->touchRect = &teamStrip;
+    teams->itemSpacing = l.Number("itemSpacing", 0.23f) * screen.x;
+    teams->itemSize = b.Size("itemTeam");
+    teams->deltaX = half;
+    teams->m = dim;
+    teams->coverSeconds = l.Number("coverSeconds", 2);
+    UIImage& teamMain = b.Picture(f, "mainGuy", "", "teamMain");
+    teams->mainGuy = &teamMain;
+    teams->mainGuyObject = &teamMain.gameObject();
+    teams->lockIcon = &b.Picture(f, "Lock", "Glyph_Lock", "teamLock").gameObject();
+    b.Button(f, "TeamLeft", "<", "teamLeft").onClick = [teams] { teams->Step(-1); };
+    b.Button(f, "TeamRight", ">", "teamRight").onClick = [teams] { teams->Step(1); };
+    teams->buyLabel = l.Words("teamBuy", "GET FREE");
+    teams->pickLabel = l.Words("teamPick", "PLAY WITH TEAM");
+    UIButton& teamButton = b.Button(f, "BuyPick", teams->buyLabel, "teamButton", teams->buyImage);
+    teamButton.onClick = [teams, &store] {
+        store.FocusDives(false);
+        teams->BuyOrChooseCurrentTeam();
+    };
+    teams->BuyPick = &teamButton;
+    teams->price = &b.Text(f, "price", "", "teamPrice", 18);
+    teams->panel = &storePanel;
+
+    // The dive strip.
+    GameObject& diveHolder = scene.CreateObject("DiveGen", &f);
+    auto* dives = diveHolder.AddComponent<DiveGen>();
+    store.diveFocus = &b.Plate(f, "DiveFocus", "diveFocus", focus).gameObject();
+    dives->teamName = &b.Text(f, "diveName", "", "diveName", 30);
+    UIScrollStrip& diveStrip = b.ui().Strip(f, "DiveStrip", b.Size("diveStrip"));
+    b.Place(diveStrip.gameObject(), "diveStrip");
+    diveStrip.snap = true;
+    diveStrip.onDrag = [dives] { dives->OnDrag(); };
+    dives->touchRect = &diveStrip;
+    dives->itemSpacing = l.Number("diveSpacing", 0.26f) * screen.x;
+    dives->itemSize = b.Size("itemDive");
+    dives->deltaX = half;
+    dives->mainGuy = &b.Picture(f, "mainGuy", "", "diveMain");
+    b.Button(f, "DiveLeft", "<", "diveLeft").onClick = [dives] { dives->Step(-1); };
+    b.Button(f, "DiveRight", ">", "diveRight").onClick = [dives] { dives->Step(1); };
+    UIButton& diveButton = b.Button(f, "BuyPick", "", "diveButton", dives->buyImage);
+    diveButton.onClick = [dives, &store] {
+        store.FocusDives(true);
+        dives->BuyOrChooseCurrentTeam();
+    };
+    dives->BuyPick = &diveButton;
+    dives->price = &b.Text(f, "price", "", "divePrice", 18);
+    teams->dives = dives;
+
+    // The first-opening cover, over everything in the panel.
+    UIImage& cover = b.Plate(f, "BlackPanel", "cover", Color::FromHex("#0B1830F0"), true);
+    teams->BlackPanel = &cover.gameObject();
+    teams->Loader = &b.Picture(f, "Loader", "Glyph_Star", "loader").gameObject();
+    teams->BlackPanel->SetActive(false);
+    teams->Loader->SetActive(false);
+
+    store.teams = teams;
+    store.dives = dives;
+    store.FocusDives(false);
+}
+
+void BuildNewItemScreen(Scene& scene, Builder& b, const StoreLayout& l, StoreControl& store,
+                        LevelGUIControl* level) {
+    // The controls sit on the screens' roots, which stay active: a component on a hidden object is not
+    // woken until it is shown.
+    GameObject& root = ScreenRoot(scene, "StoreItem");
+    GameObject& screen = b.FullScreen(root.transform, "NewItemScreen");
+    auto* item = root.AddComponent<StoreItemControl>();
+    item->screen = &screen;
+    b.Veil(screen.transform);
+    Transform& s = screen.transform;
+    UIImage& panel = b.ui().Panel(s, "Panel", {1, 1});
+    b.Place(panel.gameObject(), "newPanel");
+    item->Panel = &panel.gameObject();
+    b.Text(s, "Title", l.Words("newTitle", "UNLOCKED!"), "newTitle", 44, GOLD);
+    // The item rests at three quarters of its rectangle (it pops up from a fifth).
+    item->Item = &b.Picture(s, "Item", "", "newItem", 0.75f).gameObject();
+    item->TeamName = &b.Text(s, "TeamName", "", "newName", 36);
+    b.Button(s, "PlayButton", "PLAY", "newPlay", "pickButton").onClick = [&store] { store.NewItemPlay(); };
+    b.Button(s, "BackButton", "STORE", "newBack", "buyButton").onClick = [&store] { store.NewItemBack(); };
+    GameObject& confetti = b.FullScreen(s, "Confetti");
+    confetti.AddComponent<Confetti>();
+    item->particles = &confetti;
+    if (level != nullptr) {
+        item->StoreButton = level->StoreButton;
+        item->LeaderButton = level->LeaderButton;
+        item->TapButton = level->TapButton;
+        item->Ticker = level->Ticker;
+    }
+    screen.SetActive(false);
+    store.newItem = item;
+}
+
+void BuildOffer(Scene& scene, Builder& b, const StoreLayout& l, StoreControl& store) {
+    GameObject& root = ScreenRoot(scene, "StorePush");
+    GameObject& screen = b.FullScreen(root.transform, "StorePushScreen");
+    auto* offer = root.AddComponent<StorePushControl>();
+    offer->screen = &screen;
+    Transform& s = screen.transform;
+    b.Veil(s);
+    GameObject& slider = b.FullScreen(s, "sliderIn");
+    Transform& p = slider.transform;
+    offer->sliderIn = &slider;
+    UIImage& panel = b.ui().Panel(p, "Panel", {1, 1});
+    b.Place(panel.gameObject(), "offerPanel");
+    offer->UpText = &b.Text(p, "UpText", offer->pickstring, "offerUp", 34, GOLD);
+    offer->mainGuy = &b.Picture(p, "mainGuy", "", "offerTeam");
+    offer->NameText = &b.Text(p, "NameText", "", "offerName", 36);
+    offer->Coin = &b.Picture(p, "Coin", "Icon_Coin", "offerCoin").gameObject();
+    UIText& priceText = b.Text(p, "PriceText", "", "offerPrice", 32, GOLD);
+    offer->PriceText = &priceText;
+    offer->Price = &priceText.gameObject();
+    offer->pickLabel = l.Words("offerTry", "TRY IT FREE");
+    offer->buyLabel = l.Words("offerBuy", "GET IT + 200 COINS");
+    UIButton& main = b.Button(p, "PickorBuy", offer->pickLabel, "offerButton", offer->pick);
+    main.onClick = [offer] { offer->PlayPickClicked(); };
+    offer->PickorBuy = &main;
+    UIButton& close = b.Button(p, "CloseButton", "X", "offerClose");
+    if (auto* face = close.gameObject().GetComponent<UIImage>()) face->color = Color::FromHex("#E0413A");
+    close.onClick = [offer] { offer->Closebutton(); };
+    screen.SetActive(false);
+
+    // The celebration after buying from the offer.
+    GameObject& cheerRoot = ScreenRoot(scene, "StorePushItem");
+    GameObject& cheer = b.FullScreen(cheerRoot.transform, "StoreItmePush");
+    auto* item = cheer.AddComponent<StorePushItem>();
+    item->pushControl = offer;
+    b.Veil(cheer.transform);
+    UIImage& cheerPanel = b.ui().Panel(cheer.transform, "Panel", {1, 1});
+    b.Place(cheerPanel.gameObject(), "cheerPanel");
+    item->Panel = &cheerPanel.gameObject();
+    b.Text(cheer.transform, "Title", l.Words("cheerTitle", "IT'S YOURS!"), "cheerTitle", 44, GOLD);
+    offer->teamSprite = &b.Picture(cheer.transform, "teamSprite", "", "cheerTeam");
+    offer->teamName = &b.Text(cheer.transform, "teamName", "", "cheerName", 36);
+    b.Button(cheer.transform, "PlayButton", "PLAY", "cheerPlay", "pickButton").onClick = [item] {
+        item->PlayButton();
+    };
+    GameObject& confetti = b.FullScreen(cheer.transform, "Confetti");
+    confetti.AddComponent<Confetti>();
+    item->particles = &confetti;
+    offer->StoreItmePush = &cheer;
+    cheer.SetActive(false);
+
+    store.offer = offer;
+    store.celebration = item;
+}
+
 }  // namespace
 
-void AssembleStore(Scene& scene, const SceneOptions&) {
+void AssembleStore(Scene& scene, const SceneOptions& options) {
     GameObject* guiObject = scene.FindWithTag("GUI");
     GUIControl* gui = guiObject != nullptr ? guiObject->GetComponent<GUIControl>() : nullptr;
     auto* store = scene.CreateObject("StoreControl").AddComponent<StoreControl>();
-    if (gui == nullptr) return;
-    if (gui->ScrollPanel != nullptr) {
-        if (auto* scroll = gui->ScrollPanel->GetComponent<ScrollPanelControl>())
+    StoreLayout layout;
+    Builder b(scene, layout);
+    LevelGUIControl* level = nullptr;
+    if (gui != nullptr && gui->Level != nullptr) level = gui->Level->GetComponent<LevelGUIControl>();
+    if (gui != nullptr && gui->ScrollPanel != nullptr) {
+        if (auto* scroll = gui->ScrollPanel->GetComponent<ScrollPanelControl>();
+            scroll && scroll->storePanel) {
             store->panel = scroll->storePanel;
+            BuildStrips(scene, b, layout, *scroll->storePanel, *store);
+        }
     }
-    if (gui->SlidePanel != nullptr) {
+    if (gui != nullptr && gui->SlidePanel != nullptr) {
         if (auto* slide = gui->SlidePanel->GetComponent<SlidePanelControl>()) {
             store->slidePanel = slide->panel;
             if (slide->mainButtons != nullptr)
                 BindStoreButton(slide->mainButtons->FindDescendant("SHOP"), store);
         }
     }
-    if (gui->Level != nullptr) {
-        if (auto* level = gui->Level->GetComponent<LevelGUIControl>())
-            BindStoreButton(level->StoreButton, store);
-    }
+    if (level != nullptr) BindStoreButton(level->StoreButton, store);
+    BuildNewItemScreen(scene, b, layout, *store, level);
+    if (gui != nullptr && store->newItem != nullptr) gui->StoreItem = &store->newItem->gameObject();
+    BuildOffer(scene, b, layout, *store);
+    if (options.autoplay) scene.CreateObject("StoreAutoPlayer").AddComponent<StoreAutoPlayer>();
 }

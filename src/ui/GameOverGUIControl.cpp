@@ -8,6 +8,7 @@
 #include "platform/runtime/Scene.h"
 #include "platform/ui/UIText.h"
 #include "services/ISoundControl.h"
+#include "store/IStorePushControl.h"
 #include "ui/IAndroidBackButton.h"
 #include "ui/IFeedBackControl.h"
 
@@ -134,7 +135,14 @@ GameOverGUIControl::FollowUp GameOverGUIControl::ChooseFollowUp(int loseCount, i
     const int old = prefs_.Get(Keys::oldScore);
     const int high = prefs_.Get(Keys::highscore);
     const bool recordShown = prefs_.Get(Keys::Session) != 0;
+    auto* offer = scene().FindComponent<IStorePushControl>();
 
+    // A trial ends at the game over that follows it: its buy step comes before any other pop-up.
+    if (offer != nullptr && offer->TeamNumber() != 0 && prefs_.Get(Keys::StorePushTrialTeam) != 0) {
+        SetBackState(IAndroidBackButton::STORE_PUSH);
+        offer->ShowOffer();
+        return FollowUp::StoreOffer;
+    }
     if (rate >= RATE_PROMPT_AFTER && globalRate == GLOBAL_RATE_ARMED) {
         SetBackState(IAndroidBackButton::FEEDBACK);
         Show(Feedback, true);
@@ -164,13 +172,13 @@ GameOverGUIControl::FollowUp GameOverGUIControl::ChooseFollowUp(int loseCount, i
     int scram = prefs_.Get(Keys::Scram);
     // A damaged stored interval of 0 or less would divide by zero; the first interval stands in.
     if (scram <= 0) scram = SCRAM_SHORT;
-    // No store offer can be waiting yet: the offers come with the store.
-    const int waitingTeam = 0;
+    const int waitingTeam = offer != nullptr ? offer->TeamNumber() : 0;
     if (sessions >= STORE_OFFER_SESSIONS && sessions % 2 == 0 && prefs_.Get(Keys::CountPush) == 0 &&
         loseCount % scram == 0 && waitingTeam == 0) {
         prefs_.Set(Keys::Scram, scram == SCRAM_SHORT ? SCRAM_LONG : SCRAM_SHORT);
         prefs_.Set(Keys::CountPush, 1);
         SetBackState(IAndroidBackButton::STORE_PUSH);
+        if (offer != nullptr) offer->ShowOffer();
         return FollowUp::StoreOffer;
     }
     return FollowUp::None;

@@ -1,0 +1,109 @@
+#include "store/AdControl.h"
+
+#include "core/GST.h"
+#include "core/Keys.h"
+#include "levels/TimeControl.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/runtime/Scene.h"
+#include "platform/services/AdvertService.h"
+#include "platform/store/EconomyStore.h"
+#include "services/Analytics.h"
+#include "services/ISoundControl.h"
+#include "store/STI.h"
+#include "store/Store.h"
+#include "store/TeamID.h"
+#include "ui/IAndroidBackButton.h"
+
+AdControl* AdControl::instance = nullptr;
+
+namespace {
+
+constexpr float COIN_LABEL_SECONDS = 4.1f;
+constexpr float COIN_PARTICLE_SECONDS = 6;
+
+}  // namespace
+
+void AdControl::Awake() {
+    instance = this;
+    timeCount = 0;
+    prefs_ = Prefs(scene().services().prefs);
+    service_ = scene().services().adverts;
+}
+
+void AdControl::Start() {
+    timeCount = static_cast<float>(scene().time().time);
+    firstGame = true;
+    RequestInterstitial();
+}
+
+void AdControl::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+bool AdControl::CanShowVideoAd() const {
+    return service_ != nullptr && service_->IsInitialized() && service_->IsReady(PLACEMENT);
+}
+
+void AdControl::ShowIncentivisedVideoAdd() {
+    if (!CanShowVideoAd()) return;
+    if (!service_->Show(PLACEMENT, [this](AdvertResult r) { OnVideoEnded(r); })) return;
+    if (Analytics::instance != nullptr) Analytics::instance->SendEvent(AnalKeys::VideoAdViewStarted, -10);
+}
+
+void AdControl::OnVideoEnded(AdvertResult result) {
+    if (result == AdvertResult::Finished) {
+        ++videosFinished_;
+        SeenAd();
+        return;
+    }
+    ++videosSkipped_;
+}
+
+void AdControl::SeenAd() {
+    const IAndroidBackButton* back = scene().FindComponent<IAndroidBackButton>();
+    if (back != nullptr && back->GetCurrentState() == IAndroidBackButton::THIRD_UMPIRE) {
+        if (GST::instance != nullptr) GST::instance->DRS();
+        return;
+    }
+    if (GST::instance != nullptr) GST::instance->ReallyShowPanel(false);
+    if (EconomyStore* economy = scene().services().economy) economy->Give(Store::GOLD_COIN_ID, VIDEO_COINS);
+    if (TimeControl::instance != nullptr) TimeControl::instance->CoinParticle(true);
+    if (auto* sound = scene().FindComponent<ISoundControl>()) sound->PlayClip(SoundList::WinGift);
+    prefs_.Set(Keys::ViewAd, 1);
+    prefs_.Set(Keys::SeenAVideo, 1);
+    if (AdNumCoin != nullptr) AdNumCoin->SetActive(true);
+    Invoke("HideCoinLabel", COIN_LABEL_SECONDS, [this] {
+        if (AdNumCoin != nullptr) AdNumCoin->SetActive(false);
+        if (GST::instance != nullptr) GST::instance->ReallyShowPanel(true);
+    });
+    Invoke("CoinParticleOff", COIN_PARTICLE_SECONDS, [] {
+        if (TimeControl::instance != nullptr) TimeControl::instance->CoinParticle(false);
+    });
+}
+
+bool AdControl::RemoveAdsOwned() const {
+    const EconomyStore* economy = scene().services().economy;
+    return economy != nullptr && economy->GetBalance(STI::GetTeamID(TeamID::RemoveAds)) > 0;
+}
+
+void AdControl::RequestInterstitial() {
+    if (service_ == nullptr) return;
+    service_->RequestInterstitial(interstitialUnit);
+    interstitial = service_->IsInterstitialLoaded();
+}
+
+void AdControl::showInterStitial() {
+    // A player who paid to be rid of adverts sees none, whatever else holds.
+    if (RemoveAdsOwned()) return;
+    const float now = static_cast<float>(scene().time().time);
+    if (service_ != nullptr && !firstGame && now - timeCount > showAdTime) {
+        interstitial = service_->IsInterstitialLoaded();
+        if (interstitial && service_->ShowInterstitial()) {
+            ++interstitialsShown_;
+            timeCount = now;
+            RequestInterstitial();
+            return;
+        }
+    }
+    firstGame = false;
+}

@@ -1,0 +1,59 @@
+#include "store/StorePushItem.h"
+
+#include "core/GST.h"
+#include "levels/TeamHandler.h"
+#include "levels/TimeControl.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/runtime/Scene.h"
+#include "services/ISoundControl.h"
+#include "store/StorePushControl.h"
+#include "ui/IAndroidBackButton.h"
+
+namespace {
+
+void SetBack(Scene& scene, int state) {
+    if (auto* back = scene.FindComponent<IAndroidBackButton>()) back->SetCurrentState(state);
+}
+
+void Particles(Scene& scene, bool on) {
+    if (auto* time = scene.FindComponent<TimeControl>()) time->ParticleToggle(on);
+}
+
+}  // namespace
+
+bool StorePushItem::shown() const {
+    return gameObject().activeInHierarchy();
+}
+
+void StorePushItem::Show() {
+    gameObject().SetActive(true);
+    SetBack(scene(), IAndroidBackButton::TEMP);
+    Particles(scene(), true);
+    if (particles != nullptr) particles->SetActive(true);
+    if (auto* sound = scene().FindComponent<ISoundControl>()) sound->PlayClip(SoundList::Victory);
+    if (Panel != nullptr) Panel->SetActive(true);
+}
+
+void StorePushItem::Hide() {
+    Particles(scene(), false);
+    if (particles != nullptr) particles->SetActive(false);
+    if (GST* gst = GST::instance) gst->ShowPanel();
+    if (Panel != nullptr) Panel->SetActive(false);
+    gameObject().SetActive(false);
+}
+
+void StorePushItem::PlayButton() {
+    if (!shown()) return;
+    SetBack(scene(), IAndroidBackButton::GAME_OVER);
+    if (pushControl != nullptr) {
+        if (TeamHandler* teams = TeamHandler::instance) teams->SelectBatsmenTeam(pushControl->NewItem());
+    }
+    Hide();
+}
+
+void StorePushItem::OnBackKey() {
+    // The back key does nothing in the celebration's state; closing keeps the player's own team.
+    if (!shown()) return;
+    SetBack(scene(), IAndroidBackButton::GAME_OVER);
+    Hide();
+}

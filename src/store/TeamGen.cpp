@@ -1,0 +1,328 @@
+#include "store/TeamGen.h"
+
+#include <algorithm>
+
+#include "core/Keys.h"
+#include "levels/LevelGenerator.h"
+#include "levels/TeamHandler.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/runtime/Scene.h"
+#include "platform/store/EconomyStore.h"
+#include "platform/ui/UIBuilder.h"
+#include "platform/ui/UIButton.h"
+#include "platform/ui/UIImage.h"
+#include "platform/ui/UIRect.h"
+#include "platform/ui/UIScrollStrip.h"
+#include "platform/ui/UIText.h"
+#include "services/Analytics.h"
+#include "services/ISoundControl.h"
+#include "store/DiveGen.h"
+#include "store/STI.h"
+#include "store/StoreControl.h"
+#include "store/StorePurchase.h"
+#include "store/TeamIDScript.h"
+#include "ui/GUIControl.h"
+#include "ui/IStoreItemControl.h"
+
+TeamGen* TeamGen::instance = nullptr;
+
+namespace {
+
+constexpr int FIRST_TEAM_TAKEN = 1;
+constexpr int FIRST_TEAM_BOUGHT = 2;
+constexpr float LOADER_TURN_SECONDS = 0.5f;
+constexpr float LOADER_TURN = 359.99f;
+constexpr float FADE_SECONDS = 0.1f;
+
+EconomyStore* Economy(Scene& scene) {
+    return scene.services().economy != nullptr ? scene.services().economy : EconomyStore::instance;
+}
+
+}  // namespace
+
+void TeamGen::Awake() {
+    instance = this;
+    prefs_ = Prefs(scene().services().prefs);
+}
+
+void TeamGen::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void TeamGen::Start() {
+    GiveDefaultTeam(scene());
+}
+
+void TeamGen::GiveDefaultTeam(Scene& scene) {
+    if (EconomyStore* economy = Economy(scene); economy != nullptr) {
+        const std::string id = STI::GetTeamID(TeamID::DEF);
+        if (economy->GetBalance(id) <= 0) economy->Give(id, 1);
+    }
+}
+
+void TeamGen::OnEnable() {
+    CreateStore();
+}
+
+bool TeamGen::IsOwned(TeamID team) const {
+    const EconomyStore* economy = Economy(scene());
+    return economy != nullptr && economy->GetBalance(STI::GetTeamID(team)) > 0;
+}
+
+void TeamGen::BuildItems() {
+    if (!items_.empty() || touchRect == nullptr || touchRect->content == nullptr) return;
+    list = GUIControl::storeItemPictures;
+    for (int i = 0; i < TEAM_COUNT; ++i) {
+        const TeamID team = static_cast<TeamID>(i);
+        GameObject& item = scene().CreateObject(TeamHandler::StoreName(team), touchRect->content);
+        item.AddComponent<UIRect>(itemSize);
+        auto* image = item.AddComponent<UIImage>();
+        image->preserveAspect = true;
+        image->raycastTarget = false;
+        item.AddComponent<TeamIDScript>()->SetTeamId(team);
+        item.transform.localPosition = {static_cast<float>(i) * itemSpacing, 0, 0};
+        items_.push_back(&item);
+    }
+}
+
+void TeamGen::CreateStore() {
+    loadSeq.Kill();
+    BuildItems();
+    LockedTeam = 0;
+    UnlockTeam = 1;
+    const bool adsOwned = IsOwned(TeamID::RemoveAds);
+    // The items are made once and refreshed here; the remove-ads item leaves the strip once owned.
+    float x = 0;
+    for (GameObject* item : items_) {
+        const TeamID team = item->GetComponent<TeamIDScript>()->GetTeamId();
+        auto* image = item->GetComponent<UIImage>();
+        if (team == TeamID::RemoveAds && adsOwned) {
+            item->SetActive(false);
+            ++LockedTeam;
+            continue;
+        }
+        item->SetActive(true);
+        item->transform.localPosition = {x, 0, 0};
+        item->transform.localScale = {1, 1, 1};
+        x += itemSpacing;
+        const std::string* picture = GUIControl::FindStorePicture(TeamHandler::StoreName(team));
+        image->picture = picture != nullptr ? *picture : std::string();
+        // A card the art does not have is not counted.
+        if (picture != nullptr) ++LockedTeam;
+        const bool owned = IsOwned(team);
+        image->color = owned ? Color::White() : m;
+        if (owned && team != TeamID::RemoveAds) UT = UnlockTeam++;
+    }
+    window_ = CentreWindow::AroundMiddle(scene().screenSize().x, deltaX);
+    minX = window_.minX;
+    maxX = window_.maxX;
+    // The rebuilt strip centres the same team again (its card may have left: then the first card);
+    // the very first build centres the batting side.
+    TeamID keep = t_;
+    if (!hasCentre_) {
+        if (const TeamHandler* teams = TeamHandler::instance) keep = teams->currentBattingTeam;
+    }
+    if (oldChild != nullptr) {
+        if (auto* image = oldChild->gameObject().GetComponent<UIImage>()) image->opacity = 1;
+    }
+    oldChild = nullptr;
+    shouldUpdate = true;
+    CentreOn(keep);
+    if (mainGuy != nullptr) {
+        scene()
+            .tweens()
+            .Float([this] { return mainGuy->opacity; }, [this](float v) { mainGuy->opacity = v; }, 1,
+                   FADE_SECONDS)
+            .SetTarget(mainGuyObject)
+            .SetUpdate(true);
+    }
+    if (StoreFirstSession) {
+        StoreFirstSession = false;
+        ShowCover(true);
+        Invoke("DeactiveLoadingPanel", coverSeconds, [this] { DeactiveLoadingPanel(); });
+    }
+}
+
+void TeamGen::ShowCover(bool on) {
+    if (BlackPanel != nullptr) BlackPanel->SetActive(on);
+    if (Loader == nullptr) return;
+    Loader->SetActive(on);
+    loadSeq.Kill();
+    if (!on) return;
+    Loader->transform.localEulerAngles = {0, 0, 0};
+    loadSeq = scene()
+                  .tweens()
+                  .LocalRotate(Loader->transform, {0, 0, LOADER_TURN}, LOADER_TURN_SECONDS)
+                  .SetEase(Ease::InOutSine)
+                  .SetLoops(-1)
+                  .SetUpdate(true)
+                  .SetTarget(Loader);
+}
+
+void TeamGen::DeactiveLoadingPanel() {
+    CancelInvoke("DeactiveLoadingPanel");
+    ShowCover(false);
+}
+
+Transform* TeamGen::ItemOf(TeamID team) const {
+    for (GameObject* item : items_) {
+        if (item->activeSelf() && item->GetComponent<TeamIDScript>()->GetTeamId() == team)
+            return &item->transform;
+    }
+    return nullptr;
+}
+
+void TeamGen::CentreOn(TeamID team) {
+    if (touchRect == nullptr) return;
+    Transform* item = ItemOf(team);
+    if (item == nullptr && !items_.empty()) {
+        for (GameObject* o : items_) {
+            if (o->activeSelf()) {
+                item = &o->transform;
+                break;
+            }
+        }
+    }
+    if (item == nullptr) return;
+    touchRect->CenterOn(*item, false);
+    shouldUpdate = true;
+}
+
+void TeamGen::Step(int direction) {
+    if (touchRect == nullptr || oldChild == nullptr) return;
+    Transform* next = nullptr;
+    bool passed = false;
+    const auto pick = [&](GameObject* o) {
+        if (next != nullptr || !o->activeSelf()) return;
+        if (passed) next = &o->transform;
+        if (&o->transform == oldChild) passed = true;
+    };
+    if (direction > 0) {
+        std::for_each(items_.begin(), items_.end(), pick);
+    } else {
+        std::for_each(items_.rbegin(), items_.rend(), pick);
+    }
+    if (next == nullptr) return;
+    touchRect->CenterOn(*next, true);
+    shouldUpdate = true;
+}
+
+void TeamGen::OnDrag() {
+    shouldUpdate = true;
+}
+
+void TeamGen::Update() {
+    if (!shouldUpdate || touchRect == nullptr || touchRect->content == nullptr) return;
+    Transform* next = window_.NewCentre(*touchRect->content, oldChild);
+    if (next == nullptr) return;
+    Centre(*next);
+}
+
+void TeamGen::Centre(Transform& item) {
+    const auto* id = item.gameObject().GetComponent<TeamIDScript>();
+    if (id == nullptr) return;
+    if (teamName != nullptr) teamName->SetText(TeamHandler::DisplayName(id->GetTeamId()));
+    if (oldChild != nullptr) {
+        if (auto* image = oldChild->gameObject().GetComponent<UIImage>()) image->opacity = 1;
+    }
+    if (auto* image = item.gameObject().GetComponent<UIImage>()) image->opacity = 0;
+    oldChild = &item;
+    shouldUpdate = false;
+    SetCurrentTeam(id->GetTeamId());
+}
+
+void TeamGen::SetCurrentTeam(TeamID team) {
+    t_ = team;
+    hasCentre_ = true;
+    UpdateMain();
+}
+
+std::string TeamGen::CountText() const {
+    return std::to_string(UT) + "/" + std::to_string(LockedTeam - 1);
+}
+
+void TeamGen::UpdateMain() {
+    if (oldChild == nullptr) return;
+    if (mainGuy != nullptr) {
+        Transform& t = mainGuy->transform();
+        scene().tweens().KillTarget(&mainGuy->gameObject());
+        t.localScale = {popFrom, popFrom, 1};
+        scene()
+            .tweens()
+            .Scale(t, {1, 1, 1}, popSeconds)
+            .SetEase(Ease::OutElastic)
+            .SetUpdate(true)
+            .SetTarget(&mainGuy->gameObject());
+        if (const auto* image = oldChild->gameObject().GetComponent<UIImage>())
+            mainGuy->picture = image->picture;
+    }
+    if (TeamData != nullptr) TeamData->SetText(CountText());
+    if (mainGuyObject != nullptr && !mainGuyObject->activeSelf()) mainGuyObject->SetActive(true);
+    DeactiveLoadingPanel();
+    const bool owned = IsOwned(t_);
+    if (BuyPick != nullptr) {
+        if (auto* face = BuyPick->gameObject().GetComponent<UIImage>()) {
+            face->picture = owned ? pickImage : buyImage;
+            BuyPick->pressedPicture = owned ? pickImagePressed : buyImagePressed;
+        }
+        if (UIText* label = UIBuilder::LabelOf(*BuyPick)) label->SetText(owned ? pickLabel : buyLabel);
+    }
+    if (mainGuy != nullptr) mainGuy->color = owned ? Color::White() : m;
+    if (lockIcon != nullptr) lockIcon->SetActive(!owned);
+    if (price != nullptr) price->SetText("");
+    if (auto* sound = scene().FindComponent<ISoundControl>()) sound->PlayClip(SoundList::ButtonClick);
+}
+
+void TeamGen::BuyOrChooseCurrentTeam() {
+    if (oldChild == nullptr) return;
+    if (IsOwned(t_)) {
+        Take(t_);
+    } else {
+        Buy(t_);
+    }
+}
+
+void TeamGen::Buy(TeamID team) {
+    temp = mainGuy != nullptr ? mainGuy->picture : std::string();
+    tempName = teamName != nullptr ? teamName->text : std::string();
+    const bool removeAds = team == TeamID::RemoveAds;
+    // The team and the flags that go with it are saved together.
+    StorePurchase::Run(scene(), [&] {
+        if (prefs_.Get(Keys::unlockedFirstTeam) == 0 && !removeAds)
+            prefs_.Set(Keys::unlockedFirstTeam, FIRST_TEAM_BOUGHT);
+        if (EconomyStore* economy = Economy(scene())) economy->Give(STI::GetTeamID(team), 1);
+        if (removeAds && prefs_.Get(Keys::IsRemoveAds) == 0) prefs_.Set(Keys::IsRemoveAds, 1);
+    });
+    CreateStore();
+    if (dives != nullptr) dives->CreateStore();
+    UpdateMain();
+    shouldUpdate = true;
+    if (gui == nullptr) gui = GUIControl::instance;
+    if (gui != nullptr) {
+        gui->SwitchCD(-1);
+        gui->ToggleScrollPanel(false);
+        gui->DeActiveSettingButton();
+    }
+    if (store == nullptr) store = scene().FindComponent<IStoreItemControl>();
+    if (store != nullptr) {
+        store->Change(temp, tempName);
+        store->SetState(1);
+    }
+    if (Analytics* analytics = Analytics::instance) analytics->SendTeamUnlockedEvent(tempName);
+}
+
+void TeamGen::Take(TeamID team) {
+    if (TeamHandler* teams = TeamHandler::instance) teams->SelectBatsmenTeam(team);
+    if (LevelGenerator* level = LevelGenerator::instance) level->PlaceFielderStore();
+    if (gui == nullptr) gui = GUIControl::instance;
+    if (gui != nullptr) {
+        gui->SwitchCD(1);
+        gui->ToggleScrollPanel(false);
+    }
+    if (panel != nullptr) panel->SetActive(false);
+    // The menu the store was opened from comes back, with the back key.
+    if (StoreControl* control = StoreControl::instance) control->CloseStore();
+    if (Analytics* analytics = Analytics::instance) analytics->SendTeamEvent(TeamHandler::StoreName(team));
+    if (prefs_.Get(Keys::unlockedFirstTeam) == 0 && team != TeamID::RemoveAds && team != TeamID::DEF)
+        prefs_.Set(Keys::unlockedFirstTeam, FIRST_TEAM_TAKEN);
+}

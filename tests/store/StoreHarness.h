@@ -1,0 +1,120 @@
+#pragma once
+
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "core/GST.h"
+#include "levels/TeamHandler.h"
+#include "platform/art/ArtLibrary.h"
+#include "platform/render/Window.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/runtime/Scene.h"
+#include "platform/store/EconomyStore.h"
+#include "platform/store/MemoryKeyValueStore.h"
+#include "platform/ui/UICanvas.h"
+#include "platform/ui/UIRect.h"
+#include "platform/ui/UIRenderer.h"
+#include "scene/SceneAssembly.h"
+#include "store/STI.h"
+#include "store/Store.h"
+#include "store/StoreControl.h"
+#include "ui/AndroidBackButton.h"
+#include "ui/LevelGUIControl.h"
+#include "ui/art/RegisterGameArt.h"
+
+// The whole match scene with the game's art (the store counts only the cards the art draws), headless
+// at the game's frame rate over an in-memory save with an economy. With ZINTARA_STORE_SHOTS naming a
+// folder, Shot() saves the frame as a player would see it.
+struct StoreHarness {
+    ArtLibrary art;
+    MemoryKeyValueStore prefs;
+    EconomyStore economy;
+    Scene scene;
+    // The figures wear their teams' sheets (a headless run paints none).
+    bool windowed = false;
+
+    explicit StoreHarness(uint64_t seed = 3, bool autoplay = false,
+                          const std::function<void(StoreHarness&)>& beforeAssembly = {})
+        : scene(seed) {
+        RegisterGameArt(art);
+        scene.services().pictures = &art;
+        scene.services().prefs = &prefs;
+        scene.services().economy = &economy;
+        Store::InitialiseEconomy(&economy);
+        if (beforeAssembly) beforeAssembly(*this);
+        SceneOptions o;
+        o.autoplay = autoplay;
+        o.headless = !windowed;
+        AssembleScene(scene, o);
+    }
+
+    void Frame() { scene.Step(1.0f / FRAME_RATE); }
+    bool RunUntil(const std::function<bool()>& done, double seconds) {
+        // Counted in frames: the store runs while the game's clock may stand still.
+        for (int i = 0; i < static_cast<int>(seconds * FRAME_RATE); ++i) {
+            Frame();
+            if (done()) return true;
+        }
+        return false;
+    }
+    void Run(double seconds) {
+        RunUntil([] { return false; }, seconds);
+    }
+    static bool Shown(const GameObject* o) { return o != nullptr && o->activeInHierarchy(); }
+    // A player's tap on the middle of an element, then a frame.
+    void Press(const GameObject* o) {
+        const Vector2 at = o->GetComponent<UIRect>()->ScreenPosition();
+        scene.input().AddTouch({TouchEvent::Phase::Down, at, 0});
+        scene.input().AddTouch({TouchEvent::Phase::Up, at, 0});
+        Frame();
+    }
+    void PressKey(Key k) {
+        scene.input().PressKey(k);
+        Frame();
+    }
+    void PressBack() {
+        scene.input().PressBack();
+        Frame();
+    }
+    int BackState() const { return AndroidBackButton::instance->GetCurrentState(); }
+    int Balance(const std::string& id) const { return economy.GetBalance(id); }
+    bool Owns(TeamID t) const { return Balance(STI::GetTeamID(t)) > 0; }
+    TeamID Batting() const { return TeamHandler::instance->GetStoredBatsmen(); }
+    // The level screen before the first game, its menu up.
+    bool ToMainMenu() {
+        return RunUntil(
+            [] {
+                return StoreControl::instance != nullptr && AndroidBackButton::instance != nullptr &&
+                       AndroidBackButton::instance->GetCurrentState() == AndroidBackButton::MAIN_MENU &&
+                       LevelShown();
+            },
+            30);
+    }
+    static bool LevelShown();
+
+    void Shot(const std::string& name) {
+        const char* folder = std::getenv("ZINTARA_STORE_SHOTS");
+        if (folder == nullptr || *folder == '\0') return;
+        if (window_ == nullptr) {
+            window_ = std::make_unique<Window>();
+            if (!window_->OpenOffscreen(540, 960, &art)) return;
+            ui_ = std::make_unique<UIRenderer>(window_->sdl(), window_->textures());
+        }
+        UICanvas* canvas = scene.FindComponent<UICanvas>();
+        window_->SetOverlay([this, canvas](ScreenPainter&) {
+            if (canvas != nullptr) ui_->Draw(*canvas);
+        });
+        window_->Render(scene);
+        window_->SavePng(std::string(folder) + "/" + name + ".png");
+    }
+
+private:
+    std::unique_ptr<Window> window_;
+    std::unique_ptr<UIRenderer> ui_;
+};
+
+inline bool StoreHarness::LevelShown() {
+    return LevelGUIControl::instance != nullptr && Shown(LevelGUIControl::instance->TapButton);
+}
