@@ -4,11 +4,6 @@
 #include "platform/runtime/Scene.h"
 #include "store/AdvertStandIn.h"
 #include "ui/IAndroidBackButton.h"
-#include "ui/PausePanel.h"
-
-void StandInTutGUI::TogglePause(bool on) {
-    if (PausePanel::instance != nullptr) PausePanel::instance->TogglePause(on);
-}
 
 namespace {
 
@@ -25,8 +20,5 @@ void AddIfMissing(Scene& scene, const char* name) {
 }  // namespace
 
 void AssembleStandIns(Scene& scene) {
-    AddIfMissing<IGiftControl, StandInGift>(scene, "StandInGift");
-    AddIfMissing<IFreeTeamGift, StandInFreeTeamGift>(scene, "StandInFreeTeamGift");
     AddIfMissing<IAdverts, AdvertStandIn>(scene, "AdvertStandIn");
-    AddIfMissing<ITutGUI, StandInTutGUI>(scene, "StandInTutGUI");
 }
