@@ -8,6 +8,7 @@
 #include "app/HeadlessRunner.h"
 #include "platform/runtime/Scene.h"
 #include "platform/runtime/Time.h"
+#include "platform/services/SystemClock.h"
 #include "platform/store/EconomyStore.h"
 #include "platform/store/MemoryKeyValueStore.h"
 #include "store/Store.h"
@@ -68,6 +69,8 @@ std::string RecordReplay::Prepare(Options& options) {
         // Refused now rather than after the whole run has been played.
         std::ofstream probe(options.record, std::ios::app);
         if (!probe) return "cannot write the record file " + options.record;
+        // A recorded run keeps a pinned clock, so that its replay reaches 11:00 at the same frame.
+        if (!options.clock) options.clock = SystemClock().Now();
     }
     if (options.replay.empty()) return "";
     InputRecording::Loaded loaded = InputRecording::Load(options.replay);
@@ -78,6 +81,14 @@ std::string RecordReplay::Prepare(Options& options) {
     options.autoplay = false;
     options.overs.reset();
     options.seconds.reset();
+    options.clock.reset();
+    for (const std::string& text : recording_.startState) {
+        const json line = json::parse(text, nullptr, false);
+        if (line.is_object() && line.contains("clock") && line["clock"].is_string()) {
+            options.clock = LocalTime::Parse(line["clock"].get<std::string>());
+            if (!options.clock) return "the record file's clock is not a local time: " + text;
+        }
+    }
     if (const std::string why = TakeStop(recording_, options); !why.empty())
         return "the record file " + options.replay + " " + why;
     return "";
@@ -89,6 +100,7 @@ void RecordReplay::UseServices(Services& services, const Options& options) {
             // The economy has its balances once its catalogue is in; the game would do it at start.
             Store::InitialiseEconomy(services.economy);
             recording_.startState = SnapshotOf(services);
+            if (options.clock) recording_.startState.push_back(json{{"clock", options.clock->ToText()}}.dump());
         }
         return;
     }
