@@ -11,6 +11,7 @@
 #include "platform/services/DesktopNotifier.h"
 #include "platform/services/JsonlAnalyticsSink.h"
 #include "platform/services/LocalGamesService.h"
+#include "platform/services/LocalAdvertService.h"
 #include "platform/services/SystemClock.h"
 #include "platform/store/EconomyStore.h"
 #include "platform/store/SaveDirectory.h"
@@ -41,6 +42,8 @@ ServiceHost::ServiceHost(const std::string& dataDir, bool openAudio) {
     links_ = std::make_unique<SdlLinkOpener>();
     grabber_ = std::make_unique<FrameGrabber>();
     audio_ = std::make_unique<AudioDevice>(openAudio);
+    // This platform has no advert network: the game's own cards stand for the videos.
+    adverts_ = std::make_unique<LocalAdvertService>();
 }
 
 ServiceHost::~ServiceHost() {
@@ -69,5 +72,6 @@ Services ServiceHost::services() const {
         s.capture = grabber_.get();
     }
     s.audio = audio_.get();
+    s.adverts = adverts_.get();
     return s;
 }

@@ -19,6 +19,7 @@ class DesktopShareSheet;
 class SdlLinkOpener;
 class FrameGrabber;
 class AudioDevice;
+class LocalAdvertService;
 
 // Owns the outside services of one run: the save with its key-value store and balances, the local
 // clock, the analytics file and the desktop notifier, and hands them to the scene.
@@ -56,4 +57,5 @@ private:
     std::unique_ptr<FrameGrabber> grabber_;
     bool desktop_ = false;
     std::unique_ptr<AudioDevice> audio_;
+    std::unique_ptr<LocalAdvertService> adverts_;
 };

@@ -9,6 +9,8 @@
 #include "platform/runtime/Scene.h"
 #include "platform/services/LocalClock.h"
 #include "platform/services/Notifier.h"
+#include "platform/ui/UIFade.h"
+#include "platform/ui/UIImage.h"
 #include "ui/IHUDControl.h"
 
 TimeControl* TimeControl::instance = nullptr;
@@ -103,6 +105,10 @@ Routine TimeControl::timerOn() {
             timer = "WIN PRIZE";
             scene().tweens().Float([this] { return prizeAlpha; }, [this](float a) { prizeAlpha = a; }, 1.0f,
                                    PRIZE_FADE_SECONDS);
+            for (GameObject* o : {PrizeButton, PrizeImage}) {
+                if (UIImage* image = o != nullptr ? o->GetComponent<UIImage>() : nullptr)
+                    UIFade::Image(scene().tweens(), *image, 1.0f, PRIZE_FADE_SECONDS);
+            }
             prizeReady = true;
             co_return;
         }
@@ -139,11 +145,12 @@ bool TimeControl::ShowGift() {
     return true;
 }
 
-void TimeControl::GetGiftButton() {
+bool TimeControl::GetGiftButton() {
     StopCoroutine(timerRoutine_);
     get = true;
-    ShowGift();
+    const bool due = ShowGift();
     timerRoutine_ = StartCoroutine(timerOn());
+    return due;
 }
 
 void TimeControl::OnApplicationPause(bool paused) {

@@ -56,7 +56,9 @@ public:
     // The bonus chunk for a streak: 1 below 5, then 2, 3, 4, and one chunk above 20.
     static int BonusChunk(int streak);
 
-    void GetGiftButton();
+    // A prize was taken: starts the next interval when it was due (ShowGift) and restarts the
+    // countdown; true when the prize was due.
+    bool GetGiftButton();
     bool ShowGift();
     bool Check() const;
     const std::string& TimeLeft() const { return ret; }

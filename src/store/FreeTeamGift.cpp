@@ -131,8 +131,7 @@ void FreeTeamGift::CoinButton() {
     const int coins = TeamPrize::Coins(scene());
     if (coins < TeamPrize::TOSS_COST) {
         // Nothing is taken: say what is missing, and the toss button stays for later.
-        if (RandomText != nullptr)
-            RandomText->SetText(TeamPrize::CoinsToGo(coins));
+        if (RandomText != nullptr) RandomText->SetText(TeamPrize::CoinsToGo(coins));
         Show(RandomTextObject, true);
         Show(TossButton, true);
         return;

@@ -8,9 +8,11 @@
 using namespace ScreenParts;
 
 void SlidePanelControl::ToggleActive(bool em) {
-    Show(panel, em);
+    // The panel last: what it holds is set up when it comes on, and the main menu it holds hides the
+    // main buttons then, to slide them in a moment later.
     Show(gameOverMenu, em);
     Show(mainButtons, em);
+    Show(panel, em);
     if (!em) return;
     // The menu is the screen the back key now leaves, unless a pop-up of the game over is still up
     // (it has its own state and returns here when it closes).

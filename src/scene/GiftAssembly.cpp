@@ -1,0 +1,239 @@
+#include "scene/GiftAssembly.h"
+
+#include "core/GST.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/runtime/Scene.h"
+#include "platform/ui/UIBuilder.h"
+#include "platform/ui/UIButton.h"
+#include "platform/ui/UIImage.h"
+#include "platform/ui/UIRect.h"
+#include "platform/ui/UIStyle.h"
+#include "platform/ui/UIText.h"
+#include "scene/MenuLayout.h"
+#include "scene/ScreensAssembly.h"
+#include "store/FreeTeamGift.h"
+#include "store/GiftControl.h"
+#include "store/RotateCoin.h"
+#include "store/TeamPrize.h"
+#include "ui/CdControl.h"
+#include "ui/GUIControl.h"
+
+namespace {
+
+const Color GOLD = Color::FromHex("#F7C531");
+const Color PANEL = Color::FromHex("#14233CF0");
+
+// Opens the prize toss from the gift screen: the gift goes, the toss comes with the counter bar.
+void OpenCoinToss(GUIControl& gui) {
+    gui.ToggleGift(false, -1);
+    gui.PanelToggle(true);
+    gui.SwitchCD(2);
+    if (RotateCoin::instance != nullptr) RotateCoin::instance->SetState(1);
+}
+
+// Leaves the prize toss for the game-over menu.
+void LeaveCoinToss(GUIControl& gui) {
+    if (RotateCoin::instance != nullptr) RotateCoin::instance->SetState(-1);
+    gui.WinPrizeBackButton();
+}
+
+void BuildGift(Scene& scene, const MenuLayout& l, GUIControl& gui) {
+    GameObject& root = ScreenRoot(scene, "GiftScreen");
+    auto* gift = root.AddComponent<GiftControl>();
+    // The component stays awake for its timed routine; the screen under it comes and goes.
+    GameObject& screen = l.FullScreen(root.transform, "Gift");
+    Transform& s = screen.transform;
+    gift->screen = &screen;
+    gift->closedPicture = "Glyph_Gift";
+    gift->openPicture = "storeCoins";
+
+    const Vector2 size = scene.screenSize();
+    UIImage& box = l.ui().Image(s, "FreeGift", gift->closedPicture, {1, 1});
+    box.preserveAspect = true;
+    l.Place(box.gameObject(), "gift.box");
+    box.gameObject().AddComponent<UIButton>()->onClick = [&gui] { gui.TakeGiftButton(); };
+    gift->FreeGift = &box.gameObject();
+    gift->boxPicture = &box;
+    gift->GetGiftButton2 = &box.gameObject();
+
+    UIText& title = l.Label(s, "Motm", "MAN OF THE MATCH", 44, "gift.title", GOLD);
+    gift->Motm = &title.gameObject();
+
+    UIImage& coinPanel = l.Plate(s, "CoinGift", PANEL, "gift.coins");
+    TextStyle big;
+    big.fontSize = 48;
+    big.bold = true;
+    big.color = GOLD;
+    big.shadow = true;
+    gift->CoinText = &l.ui().Text(coinPanel.gameObject().transform, "CoinText", "", big,
+                                  coinPanel.gameObject().GetComponent<UIRect>()->size);
+    gift->CoinGift = &coinPanel.gameObject();
+
+    UIImage& nextPanel = l.Plate(s, "NextGift", PANEL, "gift.next");
+    TextStyle line;
+    line.fontSize = 28;
+    line.bold = true;
+    gift->NextGiftText = &l.ui().Text(nextPanel.gameObject().transform, "NextGiftText", "", line,
+                                      nextPanel.gameObject().GetComponent<UIRect>()->size);
+    gift->NextGift = &nextPanel.gameObject();
+    // The next-gift panel is placed by its pivot at the screen's left edge when it is in.
+    if (auto* r = nextPanel.gameObject().GetComponent<UIRect>()) r->pivot = {0, 0.5f};
+
+    UIButton& open = l.Button(s, "GetGiftButton", "OPEN", "Button_Green", "gift.open");
+    open.onClick = [&gui] { gui.TakeGiftButton(); };
+    gift->GetGiftButton = &open.gameObject();
+    UIButton& ok = l.Button(s, "GiftPlayButton", "OK", "Button_Green", "gift.ok");
+    ok.onClick = [&gui] { gui.PlayGiftButton(); };
+    gift->GiftPlayButton = &ok.gameObject();
+    UIButton& toss = l.Button(s, "GiftPlayButton2", "COIN TOSS", "Button_Orange", "gift.toss");
+    toss.onClick = [&gui, &scene] {
+        if (TeamPrize::Coins(scene) >= TeamPrize::TOSS_COST) OpenCoinToss(gui);
+    };
+    gift->GiftPlayButton2 = &toss.gameObject();
+    for (GameObject* o : {gift->GetGiftButton, gift->GiftPlayButton, gift->GiftPlayButton2})
+        o->SetActive(false);
+    (void)size;
+    screen.SetActive(false);
+    gui.Gift = &root;
+}
+
+void BuildFreeTeam(Scene& scene, const MenuLayout& l, GUIControl& gui) {
+    GameObject& root = ScreenRoot(scene, "FreeTeamScreen");
+    auto* team = root.AddComponent<FreeTeamGift>();
+    team->spinOrder = l.Texts("freeTeam", "spinOrder");
+    team->spinStep = l.Number("freeTeam", "spinStepSeconds", team->spinStep);
+    team->tossButtonY = l.Number("freeTeam", "tossButtonY", team->tossButtonY);
+    GameObject& screen = l.FullScreen(root.transform, "FreeTeam");
+    Transform& s = screen.transform;
+    team->screen = &screen;
+
+    UIImage& panel = l.Plate(s, "panel", PANEL, "team.panel");
+    team->panel = &panel.gameObject();
+    UIText& caption = l.Label(s, "RandomText", "GET READY FOR A NEW TEAM!", 34, "team.caption", GOLD);
+    team->RandomText = &caption;
+    team->RandomTextObject = &caption.gameObject();
+    team->Txt3 = &l.Label(s, "Txt3", "100 COINS FOR A TEAM TOSS", 22, "team.hint").gameObject();
+    team->objectiveText =
+        &l.Label(s, "objectiveText", "OBJECTIVES COMPLETE: A NEW TEAM!", 24, "team.objective").gameObject();
+    team->objectiveText->SetActive(false);
+
+    UIImage& shadow = l.ui().Image(s, "PrizeShadow", "", {1, 1});
+    shadow.color = Color::FromHex("#00000060");
+    shadow.cornerRadius = 40;
+    shadow.raycastTarget = false;
+    l.Place(shadow.gameObject(), "team.shadow");
+    shadow.gameObject().transform.localScale = Vector3{0.6f, 0.5f, 1};
+    team->PrizeShadow = &shadow.gameObject();
+    UIImage& prize = l.Picture(s, "Prize", "", "team.prize");
+    prize.gameObject().transform.localScale = Vector3{0.5f, 0.5f, 1};
+    team->Prize = &prize;
+    team->PrizeObject = &prize.gameObject();
+
+    UIText& item = l.Label(s, "itemText", "", 40, "team.item", GOLD);
+    team->itemText = &item;
+    team->Txt1 = &item.gameObject();
+    UIText& name = l.Label(s, "TeamNameText", "", 30, "team.name");
+    team->TeamNameText = &name;
+    team->Txt2 = &name.gameObject();
+
+    UIButton& toss = l.Button(s, "TossButton", "TOSS  100", "Button_Orange", "team.toss");
+    toss.onClick = [team] { team->CoinButton(); };
+    team->TossButton = &toss.gameObject();
+    UIButton& again = l.Button(s, "CoinButtonObject", "TOSS AGAIN  100", "Button_Orange", "team.again");
+    again.onClick = [&gui] { gui.CoinButton(); };
+    team->CoinButtonObject = &again.gameObject();
+    UIButton& ok = l.Button(s, "PlayButton", "OK", "Button_Green", "team.ok");
+    ok.onClick = [&gui] { gui.WinPrizeBackButton(); };
+    team->PlayButton = &ok.gameObject();
+    UIButton& share = l.Button(s, "ShareButton", "SHARE", "Button_Blue", "team.share");
+    share.onClick = [&gui] { gui.UI_GiftShare(); };
+    team->ShareButton = &share.gameObject();
+    UIButton& back = l.Button(s, "BackButton", "BACK", "Button_Grey", "team.back");
+    back.onClick = [&gui] { gui.WinPrizeBackButton(); };
+    team->BackButton = &back.gameObject();
+    UIButton& objBack = l.Button(s, "ObjBackButton", "OK", "Button_Green", "team.objectiveBack");
+    objBack.onClick = [team] { team->ObjectiveBackButton(); };
+    team->ObjBackButton = &objBack.gameObject();
+    if (auto* cd = scene.FindComponent<CdControl>()) team->canvas_cdUI = cd->bar;
+    for (GameObject* o : {team->TossButton, team->CoinButtonObject, team->PlayButton, team->ShareButton,
+                          team->BackButton, team->ObjBackButton, team->panel})
+        o->SetActive(false);
+    screen.SetActive(false);
+    gui.Coin = &root;
+}
+
+void BuildCoinToss(Scene& scene, const MenuLayout& l, GUIControl& gui) {
+    GameObject& root = ScreenRoot(scene, "CoinTossScreen");
+    auto* toss = root.AddComponent<RotateCoin>();
+    toss->prizeY = l.Number("toss", "prizeY", toss->prizeY);
+    toss->coinRestY = l.Number("toss", "coinRestY", toss->coinRestY);
+    toss->coinUpY = l.Number("toss", "coinUpY", toss->coinUpY);
+    toss->shadowFromY = l.Number("toss", "shadowFromY", toss->shadowFromY);
+    toss->shadowRestY = l.Number("toss", "shadowRestY", toss->shadowRestY);
+    toss->shadowUpY = l.Number("toss", "shadowUpY", toss->shadowUpY);
+    toss->tossButtonY = l.Number("toss", "tossButtonY", toss->tossButtonY);
+    toss->coinRestScale = l.Number("toss", "coinRestScale", toss->coinRestScale);
+    GameObject& screen = l.FullScreen(root.transform, "CoinToss");
+    Transform& s = screen.transform;
+    toss->screen = &screen;
+
+    l.Plate(s, "Panel", PANEL, "team.panel");
+    l.Label(s, "Title", "HEADS A TEAM, TAILS DIVES", 30, "toss.title", GOLD);
+    UIImage& shadow = l.ui().Image(s, "Shadow", "", {1, 1});
+    shadow.color = Color::FromHex("#00000060");
+    shadow.cornerRadius = 30;
+    shadow.raycastTarget = false;
+    l.Place(shadow.gameObject(), "toss.shadow");
+    toss->Shadow = &shadow.gameObject();
+    toss->Prize1 = &l.Picture(s, "Prize1", "", "toss.prize").gameObject();
+    toss->Prize2 = &l.Picture(s, "Prize2", "", "toss.prize").gameObject();
+    const MenuLayout::Box label = l.Rect("toss.label");
+    for (auto [name, text, x] : {std::tuple{"HeadH", "HEADS", 0.15f}, std::tuple{"TailT", "TAILS", 0.85f}}) {
+        UIText& t = l.Label(s, name, text, 26, "toss.label", GOLD);
+        if (auto* r = t.gameObject().GetComponent<UIRect>())
+            r->SetLocalPosition({(x + label.x) * scene.screenSize().x, label.y * scene.screenSize().y});
+        (std::string(name) == "HeadH" ? toss->HeadH : toss->TailT) = &t.gameObject();
+    }
+    UIImage& coin = l.Picture(s, "Head", "", "toss.coin");
+    toss->Head = &coin.gameObject();
+
+    UIText& result = l.Label(s, "TryOrNew", "", 40, "toss.result", GOLD);
+    toss->TryOrNew = &result;
+    toss->Txt1 = &result.gameObject();
+    UIText& name = l.Label(s, "IDText", "", 30, "toss.name");
+    toss->IDText = &name;
+    toss->Txt2 = &name.gameObject();
+
+    UIButton& button = l.Button(s, "TossButton", "TOSS  100", "Button_Orange", "toss.button");
+    button.onClick = [toss] { toss->SetState(2); };
+    toss->TossButton = &button.gameObject();
+    UIButton& again = l.Button(s, "CoinButton", "TOSS AGAIN  100", "Button_Orange", "toss.again");
+    again.onClick = [toss, &gui] {
+        gui.PanelToggle(true);
+        gui.SwitchCD(2);
+        toss->SetState(3);
+    };
+    toss->CoinButton = &again.gameObject();
+    UIButton& ok = l.Button(s, "PlayButton", "OK", "Button_Green", "toss.ok");
+    ok.onClick = [&gui] { LeaveCoinToss(gui); };
+    toss->PlayButton = &ok.gameObject();
+    UIButton& share = l.Button(s, "ShareButton", "SHARE", "Button_Blue", "toss.share");
+    share.onClick = [&gui] { gui.UI_GiftShare(); };
+    toss->ShareButton = &share.gameObject();
+    UIButton& back = l.Button(s, "BackButton", "BACK", "Button_Grey", "toss.back");
+    back.onClick = [&gui] { LeaveCoinToss(gui); };
+    toss->BackButton = &back.gameObject();
+    screen.SetActive(false);
+}
+
+}  // namespace
+
+void AssembleGifts(Scene& scene) {
+    GUIControl* gui = scene.FindComponent<GUIControl>();
+    if (gui == nullptr) return;
+    UIBuilder ui(scene, UIStyle::Load());
+    const MenuLayout l(scene, ui, "menu.json");
+    BuildGift(scene, l, *gui);
+    BuildFreeTeam(scene, l, *gui);
+    BuildCoinToss(scene, l, *gui);
+}

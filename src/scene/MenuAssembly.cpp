@@ -1,0 +1,177 @@
+#include "scene/MenuAssembly.h"
+
+#include "levels/TimeControl.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/runtime/Scene.h"
+#include "platform/ui/UIBuilder.h"
+#include "platform/ui/UIButton.h"
+#include "platform/ui/UIImage.h"
+#include "platform/ui/UIRect.h"
+#include "platform/ui/UIStyle.h"
+#include "platform/ui/UIText.h"
+#include "scene/MenuLayout.h"
+#include "scene/ScreensAssembly.h"
+#include "store/AdControl.h"
+#include "ui/GUIControl.h"
+#include "ui/GameMenu.h"
+#include "ui/MenuAutoPlayer.h"
+#include "ui/SlidePanelControl.h"
+
+namespace {
+
+struct Offer {
+    const char* name;
+    const char* face;
+    const char* picture;
+    const char* box;
+};
+
+// One offer: a button face at its rest scale (drawn larger by that much), its picture over it (which
+// bobs) and its caption (beside the face, so that it keeps its size while the face pulses).
+GameObject& BuildOffer(const MenuLayout& l, Transform& root, GameMenu& menu, const Offer& o, UIText*& caption,
+                       GameObject*& picture) {
+    const MenuLayout::Box b = l.Rect(o.box);
+    UIImage& face = l.ui().Image(root, o.name, o.face, {1, 1});
+    auto* rect = face.gameObject().GetComponent<UIRect>();
+    rect->PlaceByFraction(b.x, b.y);
+    rect->SetSizeByFraction(b.w / menu.restScale, b.h / menu.restScale);
+    face.gameObject().transform.localScale = Vector3{menu.restScale, menu.restScale, 1};
+    auto* button = face.gameObject().AddComponent<UIButton>();
+    button->pressedPicture = std::string(o.face) + "_Pressed";
+
+    const MenuLayout::Box p = l.Rect("menu.picture");
+    UIImage& image = l.ui().Image(root, std::string(o.name) + "Image", o.picture, {1, 1});
+    image.preserveAspect = true;
+    image.raycastTarget = false;
+    auto* imageRect = image.gameObject().GetComponent<UIRect>();
+    imageRect->PlaceByFraction(b.x, menu.imageLow);
+    imageRect->SetSizeByFraction(p.w, p.h);
+    picture = &image.gameObject();
+
+    const MenuLayout::Box c = l.Rect("menu.caption");
+    TextStyle style;
+    style.fontSize = 18;
+    style.bold = true;
+    style.shadow = true;
+    style.lineSpacing = 0.95f;
+    caption = &l.ui().Text(root, std::string(o.name) + "Text", "", style, {1, 1});
+    auto* captionRect = caption->gameObject().GetComponent<UIRect>();
+    captionRect->PlaceByFraction(b.x + c.x, b.y + c.y);
+    captionRect->SetSizeByFraction(c.w, c.h);
+    return face.gameObject();
+}
+
+GameObject& Finger(const MenuLayout& l, Transform& root, const char* name, float x) {
+    const MenuLayout::Box f = l.Rect("menu.finger");
+    UIImage& finger = l.ui().Image(root, name, "Glyph_Tap", {1, 1});
+    finger.preserveAspect = true;
+    finger.raycastTarget = false;
+    auto* rect = finger.gameObject().GetComponent<UIRect>();
+    rect->PlaceByFraction(x + f.x, f.y);
+    rect->SetSizeByFraction(f.w, f.h);
+    finger.gameObject().SetActive(false);
+    return finger.gameObject();
+}
+
+void ReadLooks(const MenuLayout& l, GameMenu& m) {
+    m.restScale = l.Number("menu", "restScale", m.restScale);
+    m.pulseScale = l.Number("menu", "pulseScale", m.pulseScale);
+    m.pulseHalf = l.Number("menu", "pulseHalfSeconds", m.pulseHalf);
+    m.dimOpacity = l.Number("menu", "dimOpacity", m.dimOpacity);
+    m.fadeTime = l.Number("menu", "fadeSeconds", m.fadeTime);
+    m.imageLow = l.Number("menu", "imageLow", m.imageLow);
+    m.imageHigh = l.Number("menu", "imageHigh", m.imageHigh);
+    m.bobHalf = l.Number("menu", "bobHalfSeconds", m.bobHalf);
+    m.stripShown = l.Number("menu", "stripShown", m.stripShown);
+    m.stripHidden = l.Number("menu", "stripHidden", m.stripHidden);
+    m.stripMove = l.Number("menu", "stripMoveSeconds", m.stripMove);
+    m.stripWait = l.Number("menu", "stripWaitSeconds", m.stripWait);
+    m.unfoldTime = l.Number("menu", "unfoldSeconds", m.unfoldTime);
+    m.mainMenuFrom = l.Number("menu", "mainMenuFrom", m.mainMenuFrom);
+    m.mainMenuSlide = l.Number("menu", "mainMenuSlideSeconds", m.mainMenuSlide);
+    m.hintTime = l.Number("menu", "hintSeconds", m.hintTime);
+    m.resetDelay = l.Number("menu", "resetDelaySeconds", m.resetDelay);
+}
+
+void BuildGameMenu(Scene& scene, const MenuLayout& l) {
+    auto* slide = scene.FindComponent<SlidePanelControl>();
+    GUIControl* gui = scene.FindComponent<GUIControl>();
+    if (slide == nullptr || slide->panel == nullptr) return;
+    GameObject& rootObject = l.FullScreen(slide->panel->transform, "GameMenu");
+    Transform& root = rootObject.transform;
+    auto* menu = rootObject.AddComponent<GameMenu>();
+    ReadLooks(l, *menu);
+    menu->MainMenu = slide->mainButtons;
+
+    UIText* videoText = nullptr;
+    UIText* teamText = nullptr;
+    UIText* prizeText = nullptr;
+    menu->VideoButton =
+        &BuildOffer(l, root, *menu, {"VideoButton", "Button_Green", "Glyph_Video", "menu.videoButton"},
+                    videoText, menu->VideoImage);
+    menu->TeamButton =
+        &BuildOffer(l, root, *menu, {"TeamButton", "Button_Blue", "prizeCoverTeam", "menu.teamButton"},
+                    teamText, menu->TeamImage);
+    menu->PrizeButton =
+        &BuildOffer(l, root, *menu, {"PrizeButton", "Button_Orange", "Glyph_Gift", "menu.prizeButton"},
+                    prizeText, menu->PrizeImage);
+    menu->VideoText = videoText;
+    menu->TeamText = teamText;
+    menu->PrizeText = prizeText;
+    menu->Tap1 = &Finger(l, root, "Tap1", l.Rect("menu.prizeButton").x);
+    menu->Tap2 = &Finger(l, root, "Tap2", l.Rect("menu.teamButton").x);
+
+    UIImage& strip = l.Plate(root, "UpDown", Color::FromHex("#14233CF0"), "menu.strip");
+    strip.raycastTarget = false;
+    if (auto* r = strip.gameObject().GetComponent<UIRect>())
+        r->SetLocalPosition({r->LocalPosition().x, menu->stripHidden * scene.screenSize().y});
+    TextStyle message;
+    message.fontSize = 24;
+    message.bold = true;
+    message.color = Color::FromHex("#F7C531");
+    menu->UpDownText = &l.ui().Text(strip.gameObject().transform, "UpDownText", "", message,
+                                    strip.gameObject().GetComponent<UIRect>()->size);
+    menu->UpDown = &strip.gameObject();
+    strip.gameObject().SetActive(false);
+
+    menu->VideoButton->GetComponent<UIButton>()->onClick = [menu] { menu->VideoPressed(); };
+    menu->TeamButton->GetComponent<UIButton>()->onClick = [menu] { menu->TeamPressed(); };
+    menu->PrizeButton->GetComponent<UIButton>()->onClick = [menu] { menu->PrizePressed(); };
+    menu->onVideo = [] {
+        if (AdControl::instance != nullptr) AdControl::instance->ShowIncentivisedVideoAdd();
+    };
+    // The team toss costs what the teams button asks for, and its first opening ends the finger on
+    // that button ("TapSecTime"); the prize is the Man of the Match gift ("TapFirstTime").
+    menu->onTeams = [gui] {
+        if (gui != nullptr) gui->PrizeButton();
+    };
+    menu->onPrize = [gui] {
+        if (gui != nullptr) gui->UI_GiftButton();
+    };
+    rootObject.transform.localScale = Vector3{1, 0, 1};
+
+    if (TimeControl* time = scene.FindComponent<TimeControl>()) {
+        time->PrizeButton = menu->PrizeButton;
+        time->PrizeImage = menu->PrizeImage;
+    }
+}
+
+void BuildAdControl(Scene& scene, const MenuLayout& l) {
+    GameObject& ads = scene.CreateObject("AdsControl");
+    auto* control = ads.AddComponent<AdControl>();
+    GameObject& root = ScreenRoot(scene, "VideoReward");
+    UIText& label =
+        l.Label(root.transform, "AdNumCoin", "+20 COINS", 56, "ad.coins", Color::FromHex("#F7C531"));
+    label.gameObject().SetActive(false);
+    control->AdNumCoin = &label.gameObject();
+}
+
+}  // namespace
+
+void AssembleMenu(Scene& scene, const SceneOptions& options) {
+    UIBuilder ui(scene, UIStyle::Load());
+    const MenuLayout l(scene, ui, "menu.json");
+    BuildAdControl(scene, l);
+    BuildGameMenu(scene, l);
+    if (options.autoplay) scene.CreateObject("MenuAutoPlayer").AddComponent<MenuAutoPlayer>();
+}
