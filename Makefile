@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: play test bench asan-test deps build debug clean format
+.PHONY: play test bench asan-test deps build debug clean format install package
 
 deps:
 	@bash scripts/install-deps.sh
@@ -26,6 +26,15 @@ test: build
 	else \
 		ctest --output-on-failure -j $(JOBS); \
 	fi
+
+# Installs the game, its data, launcher entry, icons and metainfo under PREFIX (default /usr/local).
+PREFIX ?= /usr/local
+install: build
+	@cmake --install build --prefix "$(PREFIX)"
+
+# A .deb of the game in build/, its dependencies found from the libraries it links.
+package: build
+	@cd build && cpack -G DEB
 
 bench: build
 	@./build/zintara_bench

@@ -10,6 +10,7 @@ PACKAGES=(
   libcairo2-dev libsqlite3-dev libcurl4-openssl-dev nlohmann-json3-dev
   libdbus-1-dev
   fonts-dejavu-core xvfb xauth
+  dpkg-dev desktop-file-utils appstream
 )
 
 missing=()

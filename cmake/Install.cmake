@@ -1,0 +1,51 @@
+# Installing and packaging: the binary, its data, the launcher entry, the icons drawn by the game's
+# own art, and the AppStream metainfo. `cmake --install build --prefix P`, or `make install PREFIX=P`;
+# `make package` builds a .deb.
+include(GNUInstallDirs)
+# Installing (and packaging, which installs first) takes what is built; it does not start a build.
+set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY TRUE)
+
+set(ZINTARA_APP_ID "org.zintara.Zintara" CACHE STRING "Reverse-DNS id of the launcher entry, icon and metainfo")
+# The metainfo's screenshots must be web addresses: where the README's docs/screens/ are published.
+set(ZINTARA_SCREENSHOT_URL "https://zintara.example/screens" CACHE STRING
+    "Web folder holding the README's screenshots (docs/screens) for the metainfo")
+set(ZINTARA_MAINTAINER "The Zintara developers <zintara@zintara.example>" CACHE STRING
+    "Maintainer named in the .deb")
+
+# The icon at every size the desktop asks for, drawn at build time.
+add_executable(zintara-icon src/icon_main.cpp)
+target_link_libraries(zintara-icon PRIVATE zin_game)
+set(ZINTARA_ICON_SIZES 48 64 128 256 512)
+set(icon_files "")
+foreach(size ${ZINTARA_ICON_SIZES})
+  set(icon ${CMAKE_BINARY_DIR}/icons/${size}x${size}/${ZINTARA_APP_ID}.png)
+  add_custom_command(OUTPUT ${icon}
+                     COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/icons/${size}x${size}
+                     COMMAND ${CMAKE_COMMAND} -E env ZINTARA_DATA=${CMAKE_SOURCE_DIR}/data
+                             $<TARGET_FILE:zintara-icon> ${size} ${icon}
+                     DEPENDS zintara-icon ${CMAKE_SOURCE_DIR}/data/art.json
+                     COMMENT "Drawing the ${size} px icon" VERBATIM)
+  list(APPEND icon_files ${icon})
+  install(FILES ${icon} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
+endforeach()
+add_custom_target(zintara-icons ALL DEPENDS ${icon_files})
+
+configure_file(packaging/${ZINTARA_APP_ID}.metainfo.xml.in ${CMAKE_BINARY_DIR}/${ZINTARA_APP_ID}.metainfo.xml @ONLY)
+
+install(TARGETS zintara RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(DIRECTORY data/ DESTINATION ${CMAKE_INSTALL_DATADIR}/zintara FILES_MATCHING PATTERN "*.json")
+install(FILES packaging/${ZINTARA_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${CMAKE_BINARY_DIR}/${ZINTARA_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME zintara)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Arcade cricket: you bat, tap to run between the creases")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${ZINTARA_MAINTAINER})
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+# The libraries the binary is linked with, found by dpkg-shlibdeps; the fonts are read at run time.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core")
+include(CPack)
