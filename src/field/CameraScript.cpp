@@ -14,6 +14,8 @@
 #include "platform/render/Camera.h"
 #include "platform/runtime/Scene.h"
 #include "tutorial/TutorialControl.h"
+#include "ui/IMeterUIscript.h"
+#include "ui/SixVortle.h"
 
 namespace {
 
@@ -48,6 +50,7 @@ void CameraScript::Start() {
     bowler = FindTagged<Bowl>(s, "Bowler");
     baller = FindTagged<IBowler>(s, "Bowlerr");
     keeper = FindTagged<IWicketKeeper>(s, "Keeper");
+    meter_ = s.FindComponent<IMeterUIscript>();
     if (const Camera* c = gameObject().GetComponent<Camera>()) angle = c->HalfAngle();
 }
 
@@ -172,6 +175,11 @@ void CameraScript::OnTriggerEnter(Collider& other) {
     match_.CountSix();
     if (Vortle != nullptr) Vortle->SetActive(true);
     state = "dontFollow";
+    Invoke("SixShown", SixVortle::SHOW_TIME, [this] { SixShown(); });
+}
+
+void CameraScript::SixShown() {
+    if (meter_ != nullptr) meter_->ResetChange();
 }
 
 void CameraScript::OnTriggerExit(Collider& other) {

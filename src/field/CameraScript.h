@@ -12,6 +12,7 @@ class Bowl;
 class CameraMovement;
 class GameObject;
 class IBowler;
+class IMeterUIscript;
 class IWicketKeeper;
 
 // The match camera: zooms between the score and pitch views, follows the ball after the shot, and
@@ -61,6 +62,10 @@ public:
     void StartZoomingToScore(callback cb) override;
     void TempZooming() override;
 
+    // The six has been shown (the commentator's show has ended): the six meter starts empty again,
+    // its perfect runs having been spent on the power shot.
+    void SixShown();
+
     // The pause button's places across the screen, off and on, and the time it takes to slide.
     static constexpr float PAUSE_OUT_X = 1.1f;
     static constexpr float PAUSE_IN_X = 0.935f;
@@ -77,4 +82,5 @@ private:
 
     MatchLink match_;
     CameraMovement* mover_ = nullptr;
+    IMeterUIscript* meter_ = nullptr;
 };

@@ -13,6 +13,8 @@
 #include "levels/CoinSpawner.h"
 #include "levels/LevelGenerator.h"
 #include "platform/physics/Collider.h"
+#include "ui/MeterUIscript.h"
+#include "ui/SixVortle.h"
 
 namespace {
 
@@ -227,14 +229,21 @@ TEST(FieldScene, APowerShotFliesThroughTheCameraForSix) {
     ASSERT_TRUE(f.RunUntil([&] { return f.Runs() >= 2; }, 5));
     ASSERT_TRUE(f.WaitForBallEnd());
     ASSERT_TRUE(GST::instance->ShouldSpawnPowerUp());
+    auto* meter = f.scene.FindComponent<MeterUIscript>();
+    ASSERT_NE(meter, nullptr);
+    EXPECT_FLOAT_EQ(meter->changeData, 1.0f) << "the perfect run filled the six meter";
     const int before = f.Runs();
     ASSERT_TRUE(f.RunUntil([&] { return f.shared().canBat && Bowl::instance->ball->IsShown(); }, 20));
-    f.scene.input().SetAcceleration({2.5f, 1.5f, 0});  // the shake
-    f.Frame();
-    f.scene.input().SetAcceleration({0, -1, 0});
+    // The HUD's six button (shaking gives it only when the settings say so).
+    for (Batsman* b : {f.b1, f.b2}) b->HitSix();
     ASSERT_TRUE(f.RunUntil([&] { return OverCounts::instance->sixes == 1; }, 20));
     EXPECT_EQ(f.Runs(), before + 6);
     EXPECT_FALSE(GST::instance->ShouldSpawnPowerUp()) << "spent";
+    // Once the six has been shown the meter starts empty again, and the next perfect run fills it.
+    f.Run(SixVortle::SHOW_TIME + 0.1);
+    EXPECT_FLOAT_EQ(meter->changeData, 0.0f);
+    ASSERT_NE(meter->ChangeUI, nullptr);
+    EXPECT_FLOAT_EQ(meter->ChangeUI->transform.localScale.y, 0.0f);
 }
 
 }  // namespace
