@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: play test bench asan-test deps build debug clean format install package
+.PHONY: play test soak bench asan-test deps build debug clean format install package
 
 deps:
 	@bash scripts/install-deps.sh
@@ -35,6 +35,11 @@ install: build
 # A .deb of the game in build/, its dependencies found from the libraries it links.
 package: build
 	@cd build && cpack -G DEB
+
+# Long runs outside CI: the built-in player over many seeds, every match rule checked after every
+# frame (SEEDS=20 OVERS=1000 by default, seeds in parallel).
+soak: build
+	@SEEDS=$(or $(SEEDS),20) OVERS=$(or $(OVERS),1000) JOBS=$(JOBS) bash scripts/soak.sh build/zintara
 
 bench: build
 	@./build/zintara_bench
