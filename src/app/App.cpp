@@ -62,6 +62,7 @@ SceneOptions SceneOptionsFrom(const Options& o, bool headless) {
     scene.headless = headless;
     scene.autoplay = o.autoplay;
     scene.autoplaySkill = o.autoplaySkill;
+    scene.tutorial = o.tutorial;
     scene.clockStart = o.clock;
     return scene;
 }

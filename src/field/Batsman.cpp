@@ -18,6 +18,7 @@
 #include "levels/ICoinSpawner.h"
 #include "platform/physics/Collider.h"
 #include "platform/runtime/Scene.h"
+#include "tutorial/TutorialControl.h"
 
 namespace {
 
@@ -141,6 +142,8 @@ void Batsman::PlayShot() {
     match_.ToggleSixButton(false);
     match_.Play(sixShot ? SoundList::ShotHitSix : SoundList::ShotHit1);
     shared_->currentBallScore = 0;
+    TutorialControl* tutorial = TutorialControl::instance;
+    if (tutorial != nullptr) tutorial->BatsmanHitBall(shared_->currentBallScore);
     Random& rnd = scene().random();
     int shotState = SHOT_OFF_RIGHT;
     if (sixShot) {
@@ -162,6 +165,7 @@ void Batsman::PlayShot() {
         if (ball != nullptr) ball->MoveToPos(hitBallTo, hitBallTime, pct, minB, maxB);
         Invoke("TakeInInput", inputDelay, [this] { AcceptInput(true, true, true); });
         const int planned = bowler != nullptr ? bowler->GetCurrentRuns() : 0;
+        if (tutorial != nullptr) tutorial->ShouldSpawnDive(shared_->currentBallScore);
         if ((planned == 1 || shared_->currentBallScore < 0) && coins_ != nullptr)
             coins_->SpawnCoin(shared_->currentBallScore);
         shared_->currentBallScore = 0;
@@ -184,17 +188,21 @@ Routine Batsman::TapRoutine() {
     // The two dives end at different moments (their speeds differ): while either runner is still
     // down the tap is not taken, so that it never turns one runner without the other.
     if (sh.canBat || match_.GameWon() || !sh.canStartRunning || PairDiving()) co_return;
+    TutorialControl* tutorial = TutorialControl::instance;
+    if (tutorial != nullptr) tutorial->BatsmanTap(this);
     if (sh.boosterState) {
         if (movement_ != nullptr) movement_->SetSpeed(GetSpeed() + boostInc);
         if (perfectText != nullptr) perfectText->SetActive(true);
         match_.Play(SoundList::PerfectRun);
         match_.IncrementPerfectRuns();
+        if (tutorial != nullptr) tutorial->PerfectRun();
         sh.boosterState = false;
         OverCounts::Add(&OverCounts::perfect_runs, "perfect_runs");
     } else if (sh.isSlow) {
         if (movement_ != nullptr) movement_->ResetSpeed();
         match_.Play(SoundList::SlowRun);
         sh.isSlow = false;
+        if (tutorial != nullptr) tutorial->SlowRun();
         match_.TookNormalRun();
         OverCounts::Add(&OverCounts::slow_runs, "slow_runs");
     }
@@ -236,6 +244,8 @@ void Batsman::ReachCrease(Collider& creaseCollider) {
     BatsmanShared& sh = *shared_;
     CreaseScript* crease = creaseCollider.gameObject().GetComponent<CreaseScript>();
     const bool counted = crease != nullptr && crease->Arrive(gameObject().name);
+    TutorialControl* tutorial = TutorialControl::instance;
+    if (counted && tutorial != nullptr) tutorial->BatsmanGotToCrease();
     sh.inCrease = true;
     sh.enteredCrease = true;
     if (match_.GameWon()) return;
@@ -245,7 +255,8 @@ void Batsman::ReachCrease(Collider& creaseCollider) {
     if (!counted) return;
     sh.currentBallScore += 1;
     if (bowler != nullptr) bowler->incrementScore();
-    const int s = sh.currentBallScore;
+    int s = sh.currentBallScore;
+    if (tutorial != nullptr) tutorial->ShouldSpawnDive(s);
     const int planned = bowler != nullptr ? bowler->GetCurrentRuns() : 0;
     if ((planned == s + 1 || s < 0) && coins_ != nullptr) coins_->SpawnCoin(s);
     sh.boosterState = true;
@@ -274,6 +285,7 @@ void Batsman::OnSwipe() {
     if (sh.inCrease || isDiving || sh.canBat || match_.DiveBalance() <= 0) return;
     StartDiving();
     isRunning = true;
+    if (TutorialControl::instance != nullptr) TutorialControl::instance->BatsmanSwipe(this);
     if (strikerEnd) match_.ToggleDiveButton(false);
 }
 
@@ -322,6 +334,7 @@ void Batsman::HitSix() {
     sixShot = true;
     match_.SetPowerShot(false);
     match_.ResetPerfectRuns();
+    if (TutorialControl::instance != nullptr) TutorialControl::instance->SixHit();
 }
 
 void Batsman::ShowDiveButton() {

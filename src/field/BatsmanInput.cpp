@@ -3,6 +3,7 @@
 #include "field/IBatsman.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Scene.h"
+#include "tutorial/TutorialControl.h"
 
 void BatsmanInput::Awake() {
     for (const auto& object : scene().objects()) {
@@ -33,7 +34,8 @@ void BatsmanInput::Update() {
     if (batsman_ == nullptr) return;
     const Switches& sw = *switches_;
     const Input& input = scene().input();
-    if (!match_.GameWon() && sw.acceptTouch) {
+    const bool paused = TutorialControl::instance != nullptr && TutorialControl::instance->isGamePaused();
+    if (!match_.GameWon() && sw.acceptTouch && !paused) {
         const Vector2 screen = scene().screenSize();
         for (const TouchEvent& t : input.touches()) {
             if (t.phase == TouchEvent::Phase::Down) {

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <vector>
 
+#include "core/Keys.h"
+#include "core/Prefs.h"
 #include "field/BallControl.h"
 #include "field/IBatsman.h"
 #include "field/ICamera.h"
@@ -17,12 +19,12 @@
 #include "platform/store/KeyValueStore.h"
 #include "store/IAdverts.h"
 #include "store/Store.h"
+#include "tutorial/TutorialControl.h"
 
 Bowl* Bowl::instance = nullptr;
 
 namespace {
 
-constexpr const char* OVERTHROW_KEY = "ObjectiveRewad_Overthrow";
 constexpr float RED_LOW = -1.6f;
 constexpr float RED_HIGH = -1.4f;
 // The delivery: 1.5 s from release to the striker, with exactly two bounces.
@@ -77,9 +79,10 @@ void Bowl::Start() {
     Umpire = FindTagged<UmpireAnim>(s, "Umpire");
     coinSp = FindTagged<ICoinSpawner>(s, "CoinSpawner");
     if (ball != nullptr) ball->ShowBall(false);
-    if (KeyValueStore* prefs = s.services().prefs) {
-        overThrowPercentage = prefs->GetInt(OVERTHROW_KEY, overThrowPercentage);
-        prefs->SetInt(OVERTHROW_KEY, overThrowPercentage);
+    if (s.services().prefs != nullptr) {
+        const Prefs prefs(s.services().prefs);
+        overThrowPercentage = prefs.Get(Keys::ObjectiveRewad_Overthrow, overThrowPercentage);
+        prefs.Set(Keys::ObjectiveRewad_Overthrow, overThrowPercentage);
     }
 }
 
@@ -91,7 +94,8 @@ IFielder* Bowl::ChooseFielder(float shotValue) {
     Random& rnd = scene().random();
     Group g = Group::Center;
     if (shotValue >= 3) {
-        const int q = rnd.Range(1, 5);
+        int q = rnd.Range(1, 5);
+        if (TutorialControl::instance != nullptr) TutorialControl::instance->ChooseFielder(q);
         g = q == 2   ? Group::UpperRight
             : q == 3 ? Group::BottomLeft
             : q == 4 ? Group::BottomRight
@@ -112,7 +116,9 @@ bool Bowl::bowl(float runs, float /*leeway*/) {
                           : runs >= 3 ? threeRunBall
                           : runs >= 2 ? twoRunBall
                                       : oneRunBall;
-    const float shotValue = rnd.Range(range.x, range.y);
+    float shotValue = rnd.Range(range.x, range.y);
+    TutorialControl* tutorial = TutorialControl::instance;
+    if (tutorial != nullptr) tutorial->BallThrown(shotValue);
     if (!willBowl) return false;
     if (match_.CurrentBall() == 0 && OverCounts::instance != nullptr) OverCounts::instance->OverStarted();
 
@@ -132,11 +138,15 @@ bool Bowl::bowl(float runs, float /*leeway*/) {
     }
     p = ChooseFielder(shotValue);
     Vector3 spot = batsmanPos;
-    if (p != nullptr) spot = p->getRandomPointAround(shotValue >= 5, false);
+    bool closest = false;
+    if (tutorial != nullptr) tutorial->ShotPositionChosen(closest);
+    if (p != nullptr) spot = p->getRandomPointAround(shotValue >= 5, closest);
+    bool reallyChase = true;
+    if (tutorial != nullptr) tutorial->FielderChosen(p, spot, reallyChase);
     lastPlayerPosition = spot;
     throwBackTime = minThrowBackTime;
     if (p != nullptr) {
-        p->ChaseBall(spot, fielderReaction, true);
+        p->ChaseBall(spot, fielderReaction, reallyChase);
         throwBackTime = p->GetReturnTime(spot);
     }
     finalPosTime = std::min(shotValue - throwBackTime, maxTime);
@@ -226,7 +236,15 @@ void Bowl::wicketHit(Vector3 /*pos*/) {
     const bool striker1 = b1->IsStriker();
     const bool started = b1->DidStartRunning() || b2->DidStartRunning();
     bool showThird = true;
+    bool forcedSafe = false;
+    TutorialControl* tutorial = TutorialControl::instance;
+    if (tutorial != nullptr) {
+        tutorial->WicketHit(forcedSafe);
+        tutorial->ShowThirdUmpire(showThird);
+    }
     bool out = false;
+    bool given = true;
+    if (!GetCreaseStatus() && !forcedSafe && tutorial != nullptr) tutorial->GotOut(given);
     if (GetCreaseStatus()) {
         match_.RedrawOver(showThird);
         const float nonStriker = striker1 ? b : a;
@@ -234,21 +252,21 @@ void Bowl::wicketHit(Vector3 /*pos*/) {
             goingToThirdUmpire = true;
             match_.ThirdUmpireNotOut();
         }
+    } else if (forcedSafe || !given) {
+        match_.RedrawOver(showThird);
     } else {
         out = true;
         bool offer = false;
-        if (KeyValueStore* prefs = scene().services().prefs) {
+        if (scene().services().prefs != nullptr) {
+            const Prefs prefs(scene().services().prefs);
             // A review can be paid for with 100 coins or, failing that, a rewarded video.
             const EconomyStore* economy = scene().services().economy;
             const IAdverts* adverts = scene().FindComponent<IAdverts>();
             const bool canPay = (economy != nullptr && economy->GetBalance(Store::GOLD_COIN_ID) >= 100) ||
                                 (adverts != nullptr && adverts->CanShowVideoAd());
-            offer = match_.IsLastBall() && prefs->GetInt("DrsCount", 0) == 1 &&
-                    prefs->GetInt("drsDecision", 0) == 0 && match_.Streak() >= 2 && canPay;
-            if (offer) {
-                prefs->SetInt("drsDecision", 1);
-                prefs->Save();
-            }
+            offer = match_.IsLastBall() && prefs.Get(Keys::DrsCount) == 1 && prefs.Get(Keys::drsDecision) == 0 &&
+                    match_.Streak() >= 2 && canPay;
+            if (offer) prefs.Set(Keys::drsDecision, 1);
         }
         if (!offer && !(InRed(a) || (InRed(b) && showThird))) {
             if (Umpire != nullptr) Umpire->SetState(1);
@@ -309,7 +327,9 @@ void Bowl::OverThrow() {
     throwBackTime = minThrowBackTime;
     if (p != nullptr) {
         if (smallest > 2) p->SetPosition(T + Vector3{2 * Sign(T.x), 0, 3 * Sign(T.z)});
-        p->ChaseBall(T, fielderReaction, true);
+        bool reallyChase = true;
+        if (TutorialControl::instance != nullptr) TutorialControl::instance->FielderChosen(p, T, reallyChase);
+        p->ChaseBall(T, fielderReaction, reallyChase);
         throwBackTime = p->GetReturnTime(T);
     }
     finalPosTime = std::min(shotValue - throwBackTime, maxTime);

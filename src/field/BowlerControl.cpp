@@ -6,6 +6,7 @@
 #include "field/OverCounts.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Scene.h"
+#include "tutorial/TutorialControl.h"
 
 void BowlerControl::Start() {
     match_.Find(scene());
@@ -45,10 +46,12 @@ void BowlerControl::StartBowling() {
 void BowlerControl::StartRunning() {
     ForceBowl = false;
     SetState(RUN_UP);
+    if (TutorialControl::instance != nullptr) TutorialControl::instance->BowlerStartedRunning();
     Move(throwPosition, &BowlerControl::ThrowBall);
     if (match_.ShouldSpawnPowerUp()) {
         match_.SetPowerShot(true);
         match_.ToggleSixButton(true);
+        if (TutorialControl::instance != nullptr) TutorialControl::instance->ShowPowerShot();
     }
     match_.TogglePanel(true);
 }

@@ -107,6 +107,7 @@ void CameraScript::SlidePauseButton(float fractionX) {
 
 void CameraScript::ZoomedToPitch() {
     overthrowfollow = false;
+    if (TutorialControl::instance != nullptr) TutorialControl::instance->CameraZoomedToPitch();
     if (!match_.InPlay()) return;
     Invoke("StartBALL", START_BALL_DELAY, [this] {
         if (baller != nullptr) baller->StartBowling();

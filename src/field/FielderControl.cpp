@@ -11,6 +11,7 @@
 #include "platform/render/TextMesh.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Scene.h"
+#include "tutorial/TutorialControl.h"
 
 namespace {
 template <class T>
@@ -42,6 +43,13 @@ void FielderControl::Start() {
 Vector3 FielderControl::getRandomPointAround(bool farthest, bool closest) {
     const Vector3 own = transform().position();
     if (closest) return own;
+    bool isTut = false;
+    if (TutorialControl::instance != nullptr) TutorialControl::instance->ChoosingPosition(isTut);
+    if (isTut) {
+        // The lesson's fixed point: six units from the field's origin towards the fielder.
+        const float r = std::sqrt(own.x * own.x + own.y * own.y);
+        if (r > 0) return Vector3{6 * own.x / r, 6 * own.y / r, 0};
+    }
     Random& random = scene().random();
     Vector3 spot{own.x, 0, own.z};
     bool found = false;

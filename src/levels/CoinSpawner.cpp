@@ -4,6 +4,7 @@
 #include "levels/CoolSpawner.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Scene.h"
+#include "tutorial/TutorialControl.h"
 
 void CoinSpawner::Awake() {
     GameObject* first = scene().FindWithTag("Batsman1");
@@ -13,7 +14,7 @@ void CoinSpawner::Awake() {
 void CoinSpawner::SpawnCoin(int n) {
     if (n >= static_cast<int>(probabilites.size())) return;
     if (n < 0) {
-        StartCoroutine(PlaceDive(SpawnPosition(), waitTime));
+        StartDive();
         return;
     }
     Random& random = scene().random();
@@ -21,7 +22,7 @@ void CoinSpawner::SpawnCoin(int n) {
     const float diveChance = n < static_cast<int>(diveProbs.size()) ? diveProbs[n] : 0.0f;
     const bool tutorial = isTutorial && isTutorial();
     if (random.Value() < diveChance && !tutorial) {
-        StartCoroutine(PlaceDive(SpawnPosition(), waitTime));
+        StartDive();
     } else {
         StartCoroutine(PlaceCoin());
     }
@@ -33,6 +34,13 @@ void CoinSpawner::ResetCoins() {
     for (Transform* child : transform().children()) {
         if (auto* pop = child->gameObject().GetComponent<CoolSpawner>()) pop->KillThis(true);
     }
+}
+
+void CoinSpawner::StartDive() {
+    Vector3 pos = SpawnPosition();
+    float wait = waitTime;
+    if (TutorialControl::instance != nullptr) TutorialControl::instance->SpawningDive(wait, pos);
+    StartCoroutine(PlaceDive(pos, wait));
 }
 
 Vector3 CoinSpawner::SpawnPosition() const {

@@ -33,6 +33,8 @@ public:
     void ResetCoins() override;
 
 private:
+    // A dive token after the usual wait at the striker's side; the tutorial may place it itself.
+    void StartDive();
     Vector3 SpawnPosition() const;
     Routine PlaceCoin();
     Routine PlaceDive(Vector3 pos, float wait);

@@ -19,6 +19,7 @@
 #include "scene/StandIns.h"
 #include "scene/TickerAssembly.h"
 #include "scene/StoreAssembly.h"
+#include "scene/TutorialAssembly.h"
 
 void AssembleScene(Scene& scene, const SceneOptions& options) {
     // Before anything that reads the local clock finds it.
@@ -42,6 +43,8 @@ void AssembleScene(Scene& scene, const SceneOptions& options) {
     AssembleRatePrompt(scene);
     AssembleLeaderboard(scene);
     AssembleSharing(scene);
+    // The tutorial's hints over the match and its screens.
+    AssembleTutorial(scene, options);
     AssembleSound(scene, options);
     AssembleStandIns(scene);
     scene.Begin();

@@ -315,7 +315,8 @@ void TutorialControl::BatsmanHitBall(int) {
 void TutorialControl::BatsmanTap(IBatsman*) {
     if (cS == TutState::FirstTime) {
         Overlay(0);
-    } else if (cS == TutState::FifthTime && step == 1) {
+    } else if (cS == TutState::FifthTime && step == 1 && !IsInvoking("DiveStep")) {
+        // Both runners report the same tap: the lesson's next step starts once.
         RegainTime(0.05f, [this] { SwitchInputOff(); });
         Invoke("DiveStep", DIVE_STEP_WAIT, [this] { DiveStep(); });
         Overlay(0);
@@ -360,7 +361,7 @@ void TutorialControl::SixGained() {
     }
 }
 
-void TutorialControl::WicketHit(bool) {
+void TutorialControl::WicketHit(bool&) {
     if (!needToShowVortle) return;
     needToShowVortle = false;
     Overlay(-2);

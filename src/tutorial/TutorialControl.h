@@ -84,7 +84,8 @@ public:
     void BatsmanGotToCrease();
     void RunTaken(int runs);
     void SixGained();
-    void WicketHit(bool gotoGameOver);
+    // forcedSafe set: the batsmen are given safe whatever their places.
+    void WicketHit(bool& forcedSafe);
     void CameraZoomedToPitch();
     void WonMatch();
     void ShowingLevelScreen();

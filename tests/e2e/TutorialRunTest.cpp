@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+#include "platform/runtime/Scene.h"
+#include "platform/store/EconomyStore.h"
+#include "platform/store/MemoryKeyValueStore.h"
+#include "scene/SceneAssembly.h"
+#include "tutorial/TutGUI.h"
+#include "tutorial/TutorialControl.h"
+
+namespace {
+
+// The whole scene started as --tutorial --autoplay does, on a fresh save. Runs by frames: the
+// hints stop game time while they wait for the player's tap.
+struct TutorialRun {
+    MemoryKeyValueStore prefs;
+    EconomyStore economy;
+    Scene scene;
+    std::vector<int> codes;
+    std::vector<int> hints;
+
+    explicit TutorialRun(uint64_t seed) : scene(seed) {
+        scene.services().prefs = &prefs;
+        scene.services().economy = &economy;
+        SceneOptions o;
+        o.autoplay = true;
+        o.tutorial = true;
+        AssembleScene(scene, o);
+    }
+
+    // Steps until the tutorial is over or the frames run out; notes every stored stage code and
+    // every hint the overlay showed, in order.
+    bool RunToTheEnd(long long frames) {
+        for (long long i = 0; i < frames; ++i) {
+            scene.Step(1.0f / 60);
+            const int code = prefs.GetInt("CurrentTutorialState", -1);
+            if (codes.empty() || codes.back() != code) codes.push_back(code);
+            const TutGUI* gui = TutGUI::instance;
+            if (gui != nullptr && (hints.empty() || hints.back() != gui->state())) hints.push_back(gui->state());
+            const TutorialControl* tut = TutorialControl::instance;
+            if (tut != nullptr && tut->GetState() == TutState::AllComplete && codes.size() > 2) return true;
+        }
+        return false;
+    }
+};
+
+bool Showed(const std::vector<int>& hints, int n) {
+    for (const int h : hints) {
+        if (h == n) return true;
+    }
+    return false;
+}
+
+// The built-in player follows the hints through every guided stage, in order, into ordinary play.
+TEST(TutorialRun, TheBuiltInPlayerPassesEveryStageInOrder) {
+    TutorialRun run(11);
+    ASSERT_TRUE(run.RunToTheEnd(60LL * 60 * 30)) << "the tutorial did not finish within half an hour of frames";
+    const std::vector<int> expected = {3, 5, 6, 7, 8, 4, 1};
+    EXPECT_EQ(run.codes, expected);
+    for (const int hint : {1, 2, -1, 6, -3, 7, 8, 9, 10}) EXPECT_TRUE(Showed(run.hints, hint)) << hint;
+    for (int i = 0; i < 120; ++i) run.scene.Step(1.0f / 60);
+    EXPECT_GT(run.scene.time().timeScale, 0) << "play goes on at its own speed afterwards";
+}
+
+// The same seed gives the same tutorial, frame for frame. (One scene at a time: the controllers
+// are reached through their single instances.)
+TEST(TutorialRun, TheSameSeedPlaysTheSameTutorial) {
+    const auto play = [](uint64_t seed) {
+        TutorialRun run(seed);
+        EXPECT_TRUE(run.RunToTheEnd(60LL * 60 * 30));
+        return std::make_pair(run.hints, run.scene.time().frameCount);
+    };
+    const auto first = play(5);
+    const auto second = play(5);
+    EXPECT_EQ(first.first, second.first);
+    EXPECT_EQ(first.second, second.second);
+}
+
+}  // namespace
