@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdio>
 #include <optional>
 #include <string>
 
@@ -10,8 +9,11 @@ class LocalClock;
 
 // Appends every event as one JSON line to a file (analytics.jsonl in the save folder):
 // {"time":"2026-12-22T19:05:00","name":"Lost Game:3","value":null}. Nothing leaves the machine.
-// A file that cannot be opened or written is reported once on stderr and events are then only
-// passed on to the attached recorder; with no path at all (no save folder) they are only passed on.
+// Each line is written whole or not at all: a write cut short (a full disk, a file-size limit) is
+// taken back, and a line left cut short by an earlier crash is dropped before the first new event,
+// so two events are never fused. A file that cannot be opened or written is reported once on stderr
+// (later events are still tried); events are always passed on to the attached recorder. With no path
+// at all (no save folder) they are only passed on.
 class JsonlAnalyticsSink : public AnalyticsService {
 public:
     JsonlAnalyticsSink(std::string path, const LocalClock* clock);
@@ -25,11 +27,13 @@ public:
     const std::string& path() const { return path_; }
 
 private:
-    void Fail(const char* what);
+    bool Open();
+    bool Append(const std::string& line);
+    void Report(const char* what, int error);
 
     std::string path_;
     const LocalClock* clock_;
-    std::FILE* file_ = nullptr;
-    bool failed_ = false;
+    int fd_ = -1;
+    bool reported_ = false;
     AnalyticsService* recorder_ = nullptr;
 };
