@@ -21,6 +21,12 @@ void ObjectiveAutoPlayer::Start() {
     level_ = scene().FindComponent<LevelGUIControl>();
     script_ = ObjectiveScript::instance;
     hand_ = scene().FindComponent<ScreenAutoPlayer>();
+    for (const auto& o : scene().objects()) {
+        for (const auto& c : o->components()) {
+            const auto* other = dynamic_cast<const IAutoPlayHand*>(c.get());
+            if (other != nullptr && other != this) others_.push_back(other);
+        }
+    }
 }
 
 bool ObjectiveAutoPlayer::WantsToLook() const {
@@ -54,6 +60,13 @@ bool ObjectiveAutoPlayer::Press(const GameObject* button) {
 
 void ObjectiveAutoPlayer::LateUpdate() {
     const double now = scene().time().unscaledTime;
+    // One hand at a time: another one at work on its screens goes first.
+    for (const IAutoPlayHand* other : others_) {
+        if (other->Busy()) {
+            since_ = now;
+            return;
+        }
+    }
     const Step step = Wanted();
     if (step != step_) {
         step_ = step;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "core/Prefs.h"
 #include "platform/runtime/Component.h"
 #include "ui/IAutoPlayHand.h"
@@ -46,6 +48,7 @@ private:
     LevelGUIControl* level_ = nullptr;
     ObjectiveScript* script_ = nullptr;
     ScreenAutoPlayer* hand_ = nullptr;
+    std::vector<const IAutoPlayHand*> others_;
     Step step_ = Step::None;
     double since_ = 0;
     int opened_ = 0;
