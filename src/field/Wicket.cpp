@@ -1,5 +1,7 @@
 #include "field/Wicket.h"
 
+#include "core/Keys.h"
+#include "core/Prefs.h"
 #include "field/BallControl.h"
 #include "field/Bowl.h"
 #include "field/IBowler.h"
@@ -9,14 +11,11 @@
 #include "platform/physics/Collider.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/runtime/Scene.h"
-#include "platform/store/KeyValueStore.h"
 
 bool Wicket::canOverThrow = true;
 
 namespace {
 
-constexpr const char* OVERTHROW_KEY = "ObjectiveRewad_Overthrow";
-constexpr int DEFAULT_OVERTHROW = 5;
 constexpr float SIGN_TIME = 1.0f;
 constexpr float BAILS_OFF_TIME = 2.0f;
 constexpr float BAILS_BACK_DELAY = 0.1f;
@@ -55,11 +54,9 @@ void Wicket::OnTriggerEnter(Collider& other) {
     match_.LastBallEnd();
 
     const int c = scene().random().Range(1, 101);
-    int chance = DEFAULT_OVERTHROW;
-    if (KeyValueStore* prefs = scene().services().prefs) {
-        chance = prefs->GetInt(OVERTHROW_KEY, DEFAULT_OVERTHROW);
-        prefs->SetInt(OVERTHROW_KEY, chance);
-    }
+    const Prefs prefs(scene().services().prefs);
+    const int chance = prefs.Get(Keys::ObjectiveRewad_Overthrow);
+    prefs.Set(Keys::ObjectiveRewad_Overthrow, chance);
     if (bowl != nullptr) bowl->overThrowPercentage = chance;
 
     if (match_.CheckForDive() && chance >= c && match_.CurrentBall() != match_.TotalBalls() && canOverThrow &&

@@ -1,5 +1,7 @@
 #include "levels/TeamHandler.h"
 
+#include "core/Keys.h"
+#include "core/Prefs.h"
 #include "field/ITeamFrames.h"
 #include "platform/art/PictureSource.h"
 #include "platform/runtime/GameObject.h"
@@ -215,17 +217,12 @@ std::string TeamHandler::GetCurrentTeamNames() const {
 }
 
 TeamID TeamHandler::GetStoredBatsmen() const {
-    const KeyValueStore* prefs = scene().services().prefs;
-    const int number =
-        prefs != nullptr ? prefs->GetInt(BATTING_TEAM_KEY, DEFAULT_STORED_NUMBER) : DEFAULT_STORED_NUMBER;
-    return GetBatsmenTeamId(number);
+    // Without a save the default side (DEF, "YOU") bats: the key's default is its stored number.
+    return GetBatsmenTeamId(Prefs(scene().services().prefs).Get(Keys::currentBattingTeam));
 }
 
 void TeamHandler::StoreBatsmenTeam() {
-    KeyValueStore* prefs = scene().services().prefs;
-    if (prefs == nullptr) return;
-    prefs->SetInt(BATTING_TEAM_KEY, GetBatsmenTeamNumber(currentBattingTeam));
-    prefs->Save();
+    Prefs(scene().services().prefs).Set(Keys::currentBattingTeam, GetBatsmenTeamNumber(currentBattingTeam));
 }
 
 TeamID TeamHandler::GetBatsmenTeamId(int number) const {

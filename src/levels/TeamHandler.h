@@ -15,10 +15,6 @@ class TeamHandler : public Component, public ITeamHandler {
 public:
     static inline TeamHandler* instance = nullptr;
 
-    // The key under which the player's side is saved, as a stored number.
-    static constexpr const char* BATTING_TEAM_KEY = "currentBattingTeam";
-    // Stored number of the default side (DEF, "YOU").
-    static constexpr int DEFAULT_STORED_NUMBER = 23;
     // Folder of the team sheets: a sheet's frames are under "Teams/<sheet>".
     static constexpr const char* SHEET_FOLDER = "Teams/";
     static constexpr float CLEAR_MEMORY_DELAY = 2.0f;

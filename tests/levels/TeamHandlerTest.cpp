@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Keys.h"
 #include "field/ITeamFrames.h"
 #include "levels/TeamHandler.h"
 #include "platform/art/PictureSource.h"
@@ -63,7 +64,7 @@ TEST_F(TeamHandlerTest, FreshInstallBatsAsTheDefaultSide) {
 }
 
 TEST_F(TeamHandlerTest, SavedSideIsReadBackAtCreation) {
-    prefs.SetInt(TeamHandler::BATTING_TEAM_KEY, 5);
+    prefs.SetInt(std::string(Keys::currentBattingTeam.name), 5);
     EXPECT_EQ(Make().currentBattingTeam, TeamID::India);
 }
 
@@ -121,7 +122,7 @@ TEST_F(TeamHandlerTest, ValuesOutsideTheTablesFallBack) {
 TEST_F(TeamHandlerTest, ChoosingASideSavesItAndDressesEveryFigure) {
     TeamHandler& h = Make();
     h.SelectBatsmenTeam(TeamID::Pakistan);
-    EXPECT_EQ(prefs.GetInt(TeamHandler::BATTING_TEAM_KEY), 8);
+    EXPECT_EQ(prefs.GetInt(std::string(Keys::currentBattingTeam.name)), 8);
     EXPECT_GE(prefs.saveCount(), 1);
     EXPECT_EQ(h.getBatsmenList().front(), "Teams/sheetPK1/Batsman_Front");
     EXPECT_EQ(frames["Batsman1"]->loads, 1);
@@ -137,7 +138,7 @@ TEST_F(TeamHandlerTest, TheRemoveAdsItemIsNotASideToBatWith) {
     TeamHandler& h = Make();
     h.SelectBatsmenTeam(TeamID::RemoveAds);
     EXPECT_EQ(h.currentBattingTeam, TeamID::DEF);
-    EXPECT_FALSE(prefs.HasKey(TeamHandler::BATTING_TEAM_KEY));
+    EXPECT_FALSE(prefs.HasKey(std::string(Keys::currentBattingTeam.name)));
 }
 
 TEST_F(TeamHandlerTest, SheetsOffTheFieldAreFreedTwoSecondsLater) {
