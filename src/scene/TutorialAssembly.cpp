@@ -29,18 +29,32 @@ Color Hex(const MenuLayout& l, const char* key, const char* fallback) {
 // One hint card: the picture with its title and a line or two under it, on a dark card.
 GameObject& HintCard(const MenuLayout& l, Transform& parent, int n) {
     const std::string id = std::to_string(n);
-    const nlohmann::json& hints = l.data().root().contains("hints") ? l.data().root()["hints"] : nlohmann::json::object();
+    const nlohmann::json& hints =
+        l.data().root().contains("hints") ? l.data().root()["hints"] : nlohmann::json::object();
     const nlohmann::json& hint = hints.contains(id) ? hints[id] : nlohmann::json::object();
     if (!hints.contains(id)) l.data().Report("hints." + id, "is missing");
     GameObject& card = l.FullScreen(parent, "tutText" + id);
     UIImage& back = l.Plate(card.transform, "Card", Hex(l, "card", "#14233CF0"), "card");
     back.raycastTarget = false;
-    l.Picture(card.transform, "Picture", l.data().Get<std::string>(hint, "picture", "Hint_Tap"), "cardPicture");
+    l.Picture(card.transform, "Picture", l.data().Get<std::string>(hint, "picture", "Hint_Tap"),
+              "cardPicture");
     l.Label(card.transform, "Title", l.data().Get<std::string>(hint, "title", ""), 34, "cardTitle",
             Color::FromHex("#F7C531"));
-    UIText& text = l.Label(card.transform, "Text", l.data().Get<std::string>(hint, "text", ""), 22, "cardText");
+    UIText& text =
+        l.Label(card.transform, "Text", l.data().Get<std::string>(hint, "text", ""), 22, "cardText");
     text.style.maxWidth = l.Rect("cardText").w * l.scene().screenSize().x;
     return card;
+}
+
+// A gesture to make, drawn as its glyph (turned by `angle` degrees) with its word under it.
+GameObject& GestureIcon(const MenuLayout& l, Transform& parent, const std::string& name,
+                        const std::string& glyph, float angle, const std::string& key) {
+    GameObject& group = l.FullScreen(parent, name);
+    UIImage& icon = l.Picture(group.transform, "Glyph", glyph, key + "Icon");
+    icon.gameObject().transform.localEulerAngles = Vector3{0, 0, angle};
+    l.Label(group.transform, "Word", l.Text("words", key.c_str(), ""), 30, key + "Word",
+            Color::FromHex("#F7C531"));
+    return group;
 }
 
 }  // namespace
@@ -72,8 +86,9 @@ void AssembleTutorial(Scene& scene, const SceneOptions& options) {
     gui->tutTexts = &texts;
     for (const int n : HINTS) gui->hints[n] = &HintCard(l, texts.transform, n);
 
-    gui->TapIcon = &l.Picture(r, "TapIcon", "Glyph_Tap", "tapIcon").gameObject();
-    gui->SwipeIcon = &l.Picture(r, "SwipeIcon", "Glyph_Swipe", "swipeIcon").gameObject();
+    gui->TapIcon = &GestureIcon(l, r, "TapIcon", "Glyph_Tap", 0, "tap");
+    // The swipe glyph points along the screen; the dive's swipe goes up it.
+    gui->SwipeIcon = &GestureIcon(l, r, "SwipeIcon", "Glyph_Swipe", 90, "swipe");
     gui->Perfect_UI_animation = &l.Picture(r, "PerfectPointer", "Glyph_Tap", "perfectPointer").gameObject();
     gui->Meter_UI_animation = &l.Picture(r, "MeterPointer", "Glyph_Tap", "meterPointer").gameObject();
 

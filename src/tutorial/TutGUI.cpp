@@ -77,11 +77,17 @@ bool TutGUI::HoldsBackKey() const {
            AndroidBackButton::instance->GetCurrentState() == IAndroidBackButton::TEMP;
 }
 
-void TutGUI::ToggleTapIcon(bool on) { Show(TapIcon, on); }
+void TutGUI::ToggleTapIcon(bool on) {
+    Show(TapIcon, on);
+}
 
-void TutGUI::ToggleSwipe(bool on) { Show(SwipeIcon, on); }
+void TutGUI::ToggleSwipe(bool on) {
+    Show(SwipeIcon, on);
+}
 
-void TutGUI::ToggleButton(bool on) { Show(tapButton, on); }
+void TutGUI::ToggleButton(bool on) {
+    Show(tapButton, on);
+}
 
 void TutGUI::TogglePause(bool on) {
     if (PausePanel::instance != nullptr) PausePanel::instance->TogglePause(on);
@@ -95,7 +101,9 @@ void TutGUI::ToggleVortle(bool on, bool showPanel) {
         if (showPanel) Show(Panel, true);
         Vortle->SetActive(true);
         Vortle->transform.localPosition = Vector3{oldVortlePos.x, 0, oldVortlePos.z};
-        vortleTween_ = tweens.LocalMove(Vortle->transform, oldVortlePos, MOVE_TIME).SetUpdate(true).SetEase(Ease::OutBack);
+        vortleTween_ = tweens.LocalMove(Vortle->transform, oldVortlePos, MOVE_TIME)
+                           .SetUpdate(true)
+                           .SetEase(Ease::OutBack);
         SetBackState(IAndroidBackButton::TEMP);
         return;
     }
@@ -118,7 +126,9 @@ void TutGUI::ToggleTutText(bool on, GameObject* picture) {
         for (auto& [n, p] : hints) Show(p, p == picture);
         tutTexts->transform.localPosition = Vector3{w + oldTextPos.x, oldTextPos.y, oldTextPos.z};
         tutTexts->SetActive(true);
-        textTween_ = tweens.LocalMove(tutTexts->transform, oldTextPos, MOVE_TIME).SetUpdate(true).SetEase(Ease::OutBack);
+        textTween_ = tweens.LocalMove(tutTexts->transform, oldTextPos, MOVE_TIME)
+                         .SetUpdate(true)
+                         .SetEase(Ease::OutBack);
         shown_ = picture;
         lastShown_ = picture;
         SetBackState(IAndroidBackButton::TEMP);
@@ -126,18 +136,21 @@ void TutGUI::ToggleTutText(bool on, GameObject* picture) {
     }
     shown_ = nullptr;
     GameObject* last = lastShown_;
-    textTween_ = tweens.LocalMove(tutTexts->transform, Vector3{oldTextPos.x + 1.5f * w, oldTextPos.y, oldTextPos.z}, MOVE_TIME)
-                     .SetUpdate(true)
-                     .OnComplete([this, last] {
-                         tutTexts->SetActive(false);
-                         tutTexts->transform.localPosition = oldTextPos;
-                         // Only a key the overlay holds is handed back: a screen that came up
-                         // meanwhile (a lost over) keeps its own.
-                         if (!HoldsBackKey()) return;
-                         const bool levelScreen = last != nullptr && (last == Hint(LEVEL_SCREEN_HINT) ||
-                                                                     last == Hint(OBJECTIVE_REWARD_HINT));
-                         SetBackState(levelScreen ? IAndroidBackButton::MAIN_MENU : IAndroidBackButton::GAME_PLAY);
-                     });
+    textTween_ =
+        tweens
+            .LocalMove(tutTexts->transform, Vector3{oldTextPos.x + 1.5f * w, oldTextPos.y, oldTextPos.z},
+                       MOVE_TIME)
+            .SetUpdate(true)
+            .OnComplete([this, last] {
+                tutTexts->SetActive(false);
+                tutTexts->transform.localPosition = oldTextPos;
+                // Only a key the overlay holds is handed back: a screen that came up
+                // meanwhile (a lost over) keeps its own.
+                if (!HoldsBackKey()) return;
+                const bool levelScreen = last != nullptr && (last == Hint(LEVEL_SCREEN_HINT) ||
+                                                             last == Hint(OBJECTIVE_REWARD_HINT));
+                SetBackState(levelScreen ? IAndroidBackButton::MAIN_MENU : IAndroidBackButton::GAME_PLAY);
+            });
 }
 
 void TutGUI::HideEverything(bool on) {
@@ -217,7 +230,10 @@ Routine TutGUI::Play(int n) {
             co_await WaitForSeconds{2.0f};
             Close();
             break;
-        case -3: ToggleSwipe(true); break;
-        default: break;
+        case -3:
+            ToggleSwipe(true);
+            break;
+        default:
+            break;
     }
 }

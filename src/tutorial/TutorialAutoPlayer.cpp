@@ -13,7 +13,9 @@ namespace {
 constexpr float SWIPE_FROM = 0.3f;
 constexpr float SWIPE_RISE = 0.25f;
 
-bool SwipeShown(const TutGUI& gui) { return gui.SwipeIcon != nullptr && gui.SwipeIcon->activeInHierarchy(); }
+bool SwipeShown(const TutGUI& gui) {
+    return gui.SwipeIcon != nullptr && gui.SwipeIcon->activeInHierarchy();
+}
 
 }  // namespace
 

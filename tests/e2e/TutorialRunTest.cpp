@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
+#include "ScreenShots.h"
+#include "platform/runtime/GameObject.h"
 #include "platform/runtime/Scene.h"
 #include "platform/store/EconomyStore.h"
 #include "platform/store/MemoryKeyValueStore.h"
@@ -20,6 +24,7 @@ struct TutorialRun {
     Scene scene;
     std::vector<int> codes;
     std::vector<int> hints;
+    std::unique_ptr<ScreenShots> shots;
 
     explicit TutorialRun(uint64_t seed) : scene(seed) {
         scene.services().prefs = &prefs;
@@ -28,6 +33,7 @@ struct TutorialRun {
         o.autoplay = true;
         o.tutorial = true;
         AssembleScene(scene, o);
+        shots = std::make_unique<ScreenShots>(scene);
     }
 
     // Steps until the tutorial is over or the frames run out; notes every stored stage code and
@@ -38,12 +44,30 @@ struct TutorialRun {
             const int code = prefs.GetInt("CurrentTutorialState", -1);
             if (codes.empty() || codes.back() != code) codes.push_back(code);
             const TutGUI* gui = TutGUI::instance;
-            if (gui != nullptr && (hints.empty() || hints.back() != gui->state())) hints.push_back(gui->state());
+            if (gui != nullptr && (hints.empty() || hints.back() != gui->state()))
+                hints.push_back(gui->state());
+            // Each hint as the player sees it once it waits for the tap (or the swipe).
+            const bool waiting =
+                gui != nullptr &&
+                (gui->IsTapButtonUp() || (gui->SwipeIcon != nullptr && gui->SwipeIcon->activeInHierarchy()));
+            upFrames_ = waiting && gui->state() == upState_ ? upFrames_ + 1 : 0;
+            if (gui != nullptr) upState_ = gui->state();
+            if (shots->on() && upFrames_ == SETTLED_FRAMES && gui->state() != shotState_) {
+                shotState_ = gui->state();
+                shots->Take(scene, "hint" + std::to_string(shotState_));
+            }
             const TutorialControl* tut = TutorialControl::instance;
             if (tut != nullptr && tut->GetState() == TutState::AllComplete && codes.size() > 2) return true;
         }
         return false;
     }
+
+private:
+    // Frames after the tap button comes up, when the hint has finished sliding in.
+    static constexpr int SETTLED_FRAMES = 30;
+    int shotState_ = 0;
+    int upFrames_ = 0;
+    int upState_ = 0;
 };
 
 bool Showed(const std::vector<int>& hints, int n) {
@@ -56,7 +80,8 @@ bool Showed(const std::vector<int>& hints, int n) {
 // The built-in player follows the hints through every guided stage, in order, into ordinary play.
 TEST(TutorialRun, TheBuiltInPlayerPassesEveryStageInOrder) {
     TutorialRun run(11);
-    ASSERT_TRUE(run.RunToTheEnd(60LL * 60 * 30)) << "the tutorial did not finish within half an hour of frames";
+    ASSERT_TRUE(run.RunToTheEnd(60LL * 60 * 30))
+        << "the tutorial did not finish within half an hour of frames";
     const std::vector<int> expected = {3, 5, 6, 7, 8, 4, 1};
     EXPECT_EQ(run.codes, expected);
     for (const int hint : {1, 2, -1, 6, -3, 7, 8, 9, 10}) EXPECT_TRUE(Showed(run.hints, hint)) << hint;

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "ScreenShots.h"
 #include "ScreensHarness.h"
 #include "platform/art/ArtLibrary.h"
 #include "platform/render/Window.h"
@@ -18,40 +19,11 @@
 
 namespace {
 
-// Frames of the loop drawn as a player sees them, kept when ZINTARA_SCREENS_SHOT names a folder.
-class Shots {
-public:
-    explicit Shots(Scene& scene)
-        : folder_(std::getenv("ZINTARA_SCREENS_SHOT") ? std::getenv("ZINTARA_SCREENS_SHOT") : "") {
-        if (folder_.empty()) return;
-        RegisterGameArt(art_);
-        scene.services().pictures = &art_;
-        if (!window_.OpenOffscreen(540, 960, &art_)) folder_.clear();
-    }
-    void Take(Scene& scene, const std::string& name) {
-        if (folder_.empty()) return;
-        if (ui_ == nullptr) ui_ = std::make_unique<UIRenderer>(window_.sdl(), window_.textures());
-        UICanvas* canvas = scene.FindComponent<UICanvas>();
-        window_.SetOverlay([this, canvas](ScreenPainter&) {
-            if (canvas != nullptr) ui_->Draw(*canvas);
-        });
-        window_.Render(scene);
-        window_.SavePng(folder_ + "/" + name + ".png");
-    }
-    bool on() const { return !folder_.empty(); }
-
-private:
-    std::string folder_;
-    ArtLibrary art_;
-    Window window_;
-    std::unique_ptr<UIRenderer> ui_;
-};
-
 // The built-in player works the loop through the screens: the level screen, the overs, the game-over
 // reveal and menu, and the back key to a new game, whose level screen waits on the tap button again.
 TEST(MatchLoop, GameOverMenuTakesTheBackKeyToANewGame) {
     ScreensHarness h(5, {}, true);
-    Shots shots(h.scene);
+    ScreenShots shots(h.scene);
     bool shotLevel = false, shotHud = false;
     ASSERT_TRUE(h.RunUntil(
         [&] {

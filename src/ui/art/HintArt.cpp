@@ -130,7 +130,8 @@ void TimingStrip(const Canvas& c, double y, const UiStyle& ui) {
         Color colour;
         const char* word;
     };
-    const Band bands[] = {{40, 200, ui.red, "LATE"}, {200, 330, Color::FromHex("#F2D230"), "SLOW"},
+    const Band bands[] = {{40, 200, ui.red, "LATE"},
+                          {200, 330, Color::FromHex("#F2D230"), "SLOW"},
                           {330, 440, ui.green, "PERFECT"}};
     for (const Band& b : bands) {
         c.SetColor(b.colour);
@@ -169,8 +170,8 @@ std::shared_ptr<PictureTable> HintArt::Make(std::shared_ptr<const ArtData> art) 
         Figure(c, figures->Paint(runBack, kit), WIDTH - 140, 190, 120);
         Arrow(c, 170, 120, WIDTH - 190, 120, 7, ui.gold);
         Arrow(c, WIDTH - 170, 100, 190, 100, 7, ui.gold);
-        Ripple(c, WIDTH / 2.0, 232);
-        Blit(c, glyphs->Glyph("tap"), WIDTH / 2.0 - 28, 196, 0.6);
+        Ripple(c, WIDTH / 2.0, 206);
+        Blit(c, glyphs->Glyph("tap"), WIDTH / 2.0 - 28, 174, 0.6);
         Label(c, "TAP = RUN", WIDTH / 2.0, 36, 40, Color::White());
         return c.ToPicture(0.5f, 0.5f, 100);
     });
@@ -180,7 +181,7 @@ std::shared_ptr<PictureTable> HintArt::Make(std::shared_ptr<const ArtData> art) 
         Pitch(c, 150, ui.grass);
         Glow(c, WIDTH - 96, 178, ui.green);
         Figure(c, figures->Paint(runFront, kit), WIDTH - 130, 190, 120);
-        Ripple(c, WIDTH - 96, 232);
+        Ripple(c, WIDTH - 96, 212);
         Label(c, "TAP IN THE GREEN", WIDTH / 2.0, 36, 38, ui.green);
         Label(c, "= PERFECT RUN", WIDTH / 2.0, 84, 34, Color::White());
         return c.ToPicture(0.5f, 0.5f, 100);
@@ -235,9 +236,10 @@ std::shared_ptr<PictureTable> HintArt::Make(std::shared_ptr<const ArtData> art) 
         table->Add("", team ? "Hint_Team" : "Hint_Reward", [=] {
             Canvas c(WIDTH, HEIGHT);
             if (team) {
-                Figure(c, figures->Paint(stance, FigureKit{Color::FromHex("#E0413A"), Color::FromHex("#8E1E1A"),
-                                                            Color::White(), Color::FromHex("#8E1E1A"),
-                                                            Color::FromHex("#C68642"), 1}),
+                Figure(c,
+                       figures->Paint(stance, FigureKit{Color::FromHex("#E0413A"), Color::FromHex("#8E1E1A"),
+                                                        Color::White(), Color::FromHex("#8E1E1A"),
+                                                        Color::FromHex("#C68642"), 1}),
                        WIDTH / 2.0, 236, 150);
             } else {
                 Blit(c, glyphs->Glyph("trophy"), WIDTH / 2.0 - 64, 96, 1.3);
