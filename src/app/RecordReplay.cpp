@@ -82,8 +82,11 @@ std::string RecordReplay::Prepare(Options& options) {
     options.overs.reset();
     options.seconds.reset();
     options.clock.reset();
+    options.tutorial = false;
     for (const std::string& text : recording_.startState) {
         const json line = json::parse(text, nullptr, false);
+        if (line.is_object() && line.contains("tutorial") && line["tutorial"].is_boolean())
+            options.tutorial = line["tutorial"].get<bool>();
         if (line.is_object() && line.contains("clock") && line["clock"].is_string()) {
             options.clock = LocalTime::Parse(line["clock"].get<std::string>());
             if (!options.clock) return "the record file's clock is not a local time: " + text;
@@ -100,7 +103,9 @@ void RecordReplay::UseServices(Services& services, const Options& options) {
             // The economy has its balances once its catalogue is in; the game would do it at start.
             Store::InitialiseEconomy(services.economy);
             recording_.startState = SnapshotOf(services);
-            if (options.clock) recording_.startState.push_back(json{{"clock", options.clock->ToText()}}.dump());
+            if (options.clock)
+                recording_.startState.push_back(json{{"clock", options.clock->ToText()}}.dump());
+            if (options.tutorial) recording_.startState.push_back(json{{"tutorial", true}}.dump());
         }
         return;
     }
