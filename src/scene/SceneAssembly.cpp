@@ -3,11 +3,14 @@
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Scene.h"
 #include "platform/services/PinnedClock.h"
+#include "scene/AdvertAssembly.h"
 #include "scene/CreditsAssembly.h"
 #include "scene/FieldAssembly.h"
-#include "scene/FieldEffectsAssembly.h"
 #include "scene/LeaderboardAssembly.h"
+#include "scene/FieldEffectsAssembly.h"
+#include "scene/GiftAssembly.h"
 #include "scene/MatchFlowAssembly.h"
+#include "scene/MenuAssembly.h"
 #include "scene/ObjectivesAssembly.h"
 #include "scene/PauseAssembly.h"
 #include "scene/RateAssembly.h"
@@ -37,6 +40,8 @@ void AssembleScene(Scene& scene, const SceneOptions& options) {
     AssemblePause(scene);
     AssembleObjectives(scene, options);
     AssembleStore(scene, options);
+    AssembleGifts(scene);
+    AssembleMenu(scene, options);
     AssembleTicker(scene);
     AssembleSettings(scene, options);
     AssembleCredits(scene);
@@ -46,6 +51,8 @@ void AssembleScene(Scene& scene, const SceneOptions& options) {
     // The tutorial's hints over the match and its screens.
     AssembleTutorial(scene, options);
     AssembleSound(scene, options);
+    // Over every other screen.
+    AssembleAdvertCard(scene, options);
     AssembleStandIns(scene);
     scene.Begin();
 }

@@ -63,14 +63,19 @@ void GiftControl::Update() {
         NextGiftText->SetText(TimeControl::instance->NextGift);
 }
 
+void GiftControl::ResetPlaces() {
+    const Vector2 size = scene().screenSize();
+    if (FreeGift != nullptr) FreeGift->transform.localPosition = Vector3{size.x / 2, size.y, 0};
+    if (Motm != nullptr) Motm->transform.localPosition = Vector3{size.x / 2, size.y, 0};
+    SetX(NextGift, size.x);
+    if (CoinGift != nullptr) CoinGift->transform.localPosition = Vector3{1.5f * size.x, size.y / 2, 0};
+    if (FreeGift != nullptr) FreeGift->transform.localScale = Vector3{1, 1, 1};
+}
+
 void GiftControl::ToggleActivate(bool em) {
     if (screen != nullptr) screen->SetActive(em);
     if (em) return;
-    const Vector2 size = scene().screenSize();
-    if (FreeGift != nullptr) FreeGift->transform.localPosition = Vector3{size.x / 2, size.y, 0};
-    if (Motm != nullptr) Motm->transform.localPosition = Vector3{size.x / 2, 0, 0};
-    SetX(NextGift, size.x);
-    if (CoinGift != nullptr) CoinGift->transform.localPosition = Vector3{1.5f * size.x, size.y / 2, 0};
+    ResetPlaces();
     mySequence.Kill();
     mySequence2.Kill();
     if (TimeControl::instance != nullptr) TimeControl::instance->CoinParticle(false);
@@ -91,6 +96,8 @@ void GiftControl::SetState(int n) {
 
 void GiftControl::Offering() {
     prefs_.Set(Keys::TapFirstTime, 1);
+    ResetPlaces();
+    if (CoinText != nullptr) CoinText->SetText("");
     Show(GiftPlayButton, false);
     Show(GiftPlayButton2, false);
     Show(GetGiftButton, false);

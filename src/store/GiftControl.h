@@ -56,6 +56,8 @@ public:
 private:
     Routine Opening();
     void Offering();
+    // Every piece off screen, where the offer brings it in from.
+    void ResetPlaces();
     // Pays the gift if it is due; the coins given (0 when not due).
     int PayGift();
 

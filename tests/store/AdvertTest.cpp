@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "store/MenuHarness.h"
+#include "store/TeamID.h"
+
+namespace {
+
+// The local service on its own: what each way of ending a card reports.
+TEST(LocalAdvertService, ReportsFinishedSkippedOrFailedByHowTheCardEnds) {
+    struct Case {
+        const char* how;
+        AdvertResult expected;
+    };
+    for (const Case& c : {Case{"watched", AdvertResult::Finished}, Case{"closed", AdvertResult::Skipped},
+                          Case{"failed", AdvertResult::Failed}}) {
+        SCOPED_TRACE(c.how);
+        LocalAdvertService service(true, 3);
+        std::vector<AdvertResult> results;
+        ASSERT_TRUE(service.IsReady(AdControl::PLACEMENT));
+        ASSERT_TRUE(service.Show(AdControl::PLACEMENT, [&](AdvertResult r) { results.push_back(r); }));
+        EXPECT_TRUE(service.Presenting());
+        EXPECT_FALSE(service.IsReady(AdControl::PLACEMENT));
+        service.Advance(2.9f);
+        EXPECT_TRUE(results.empty());
+        if (std::string(c.how) == "watched") service.Advance(0.2f);
+        if (std::string(c.how) == "closed") service.Close();
+        if (std::string(c.how) == "failed") service.Fail();
+        ASSERT_EQ(results.size(), 1u);
+        EXPECT_EQ(results[0], c.expected);
+        EXPECT_FALSE(service.Presenting());
+        // Ending twice reports once.
+        service.Close();
+        EXPECT_EQ(results.size(), 1u);
+    }
+}
+
+TEST(LocalAdvertService, SwitchedOffNothingIsEverReady) {
+    LocalAdvertService service(false);
+    EXPECT_FALSE(service.IsReady(AdControl::PLACEMENT));
+    EXPECT_FALSE(service.Show(AdControl::PLACEMENT, [](AdvertResult) { FAIL() << "no video was shown"; }));
+    service.RequestInterstitial("unit");
+    EXPECT_FALSE(service.ShowInterstitial());
+}
+
+// The video from the main menu, ended each way: only a video watched to the end pays, exactly 20.
+TEST(RewardedVideo, OnlyAVideoWatchedToTheEndPaysTwentyCoins) {
+    enum class End { Watched, CloseButton, BackKey };
+    for (End end : {End::Watched, End::CloseButton, End::BackKey}) {
+        SCOPED_TRACE(static_cast<int>(end));
+        MenuHarness h(30);
+        GameMenu& menu = h.ShowMenu();
+        h.Run(0.5);
+        ASSERT_TRUE(menu.videoAvailable());
+        ASSERT_EQ(h.BackState(), AndroidBackButton::GAME_OVER);
+        const int gstState = GST::instance->CurrentState();
+        h.Press(menu.VideoButton);
+        h.Run(0.2);
+        AdvertCard& card = h.Card();
+        ASSERT_TRUE(card.shown());
+        EXPECT_TRUE(MenuHarness::Shown(card.card));
+        EXPECT_EQ(MenuHarness::TextOf(card.countdown).rfind("REWARD IN ", 0), 0u);
+        // The back key belongs to the card while it is up.
+        EXPECT_EQ(h.BackState(), AndroidBackButton::TEMP);
+        if (end == End::Watched) h.Run(6);
+        if (end == End::CloseButton) h.Press(card.closeButton);
+        if (end == End::BackKey) h.PressBack();
+        h.Run(0.5);
+        EXPECT_FALSE(card.shown());
+        const bool paid = end == End::Watched;
+        EXPECT_EQ(h.Coins(), paid ? 50 : 30);
+        EXPECT_EQ(h.Key(Keys::ViewAd), paid ? 1 : 0);
+        EXPECT_EQ(h.Key(Keys::SeenAVideo), paid ? 1 : 0);
+        // The back key that skipped the card did nothing else: the game-over menu is still there.
+        EXPECT_EQ(GST::instance->CurrentState(), gstState);
+        if (!paid) EXPECT_EQ(h.BackState(), AndroidBackButton::GAME_OVER);
+        if (paid) {
+            EXPECT_TRUE(MenuHarness::Shown(AdControl::instance->AdNumCoin));
+            h.Run(4.5);
+            EXPECT_FALSE(MenuHarness::Shown(AdControl::instance->AdNumCoin));
+            // Watched once since the last game over: the offer is dim now.
+            h.ShowMenu();
+            h.Run(0.5);
+            EXPECT_FALSE(GameMenu::instance->videoAvailable());
+        }
+    }
+}
+
+TEST(RewardedVideo, WatchedWhileTheReviewOfferIsUpPaysNoCoins) {
+    MenuHarness h(30);
+    h.SetBackState(AndroidBackButton::THIRD_UMPIRE);
+    AdControl::instance->ShowIncentivisedVideoAdd();
+    h.Run(0.2);
+    ASSERT_TRUE(h.Card().shown());
+    h.Run(6);
+    EXPECT_FALSE(h.Card().shown());
+    EXPECT_EQ(h.Coins(), 30);
+    EXPECT_EQ(h.Key(Keys::SeenAVideo), 0);
+    EXPECT_EQ(AdControl::instance->videosFinished(), 1);
+}
+
+TEST(RewardedVideo, NoAdvertsMeansEveryVideoButtonDim) {
+    SceneOptions o;
+    o.noAdverts = true;
+    MenuHarness h(30, 5, {}, o);
+    GameMenu& menu = h.ShowMenu();
+    h.Run(0.5);
+    EXPECT_FALSE(AdControl::instance->CanShowVideoAd());
+    EXPECT_FALSE(menu.videoAvailable());
+    EXPECT_NEAR(MenuHarness::Opacity(menu.VideoButton), menu.dimOpacity, 1e-3);
+    h.Press(menu.VideoButton);
+    h.Run(0.1);
+    EXPECT_FALSE(h.Card().shown());
+    EXPECT_TRUE(MenuHarness::Shown(menu.UpDown));
+    EXPECT_EQ(MenuHarness::TextOf(menu.UpDownText), "PLEASE TRY AGAIN LATER");
+    h.Run(2);
+    EXPECT_FALSE(MenuHarness::Shown(menu.UpDown));
+}
+
+TEST(Interstitial, NeverFirstNeverWithin150SecondsNeverOnceRemoveAdsIsOwned) {
+    MenuHarness h;
+    AdControl& ads = *AdControl::instance;
+    ads.ShowInterstitial();
+    EXPECT_FALSE(h.adverts.Presenting()) << "the first call of a run shows nothing";
+    h.Run(100);
+    ads.ShowInterstitial();
+    EXPECT_FALSE(h.adverts.Presenting()) << "only 100 s since the start";
+    h.Run(60);
+    ads.ShowInterstitial();
+    h.Frame();
+    ASSERT_TRUE(h.adverts.Presenting());
+    EXPECT_FALSE(h.adverts.PresentingRewarded());
+    EXPECT_EQ(MenuHarness::TextOf(h.Card().countdown).rfind("CLOSES IN ", 0), 0u);
+    h.Press(h.Card().closeButton);
+    h.Run(10);
+    ads.ShowInterstitial();
+    EXPECT_FALSE(h.adverts.Presenting()) << "10 s after the last one";
+    EXPECT_EQ(ads.interstitialsShown(), 1);
+
+    h.economy.Give(STI::GetTeamID(TeamID::RemoveAds), 1);
+    h.Run(200);
+    ads.ShowInterstitial();
+    EXPECT_FALSE(h.adverts.Presenting()) << "remove-ads is owned";
+    EXPECT_EQ(ads.interstitialsShown(), 1);
+    EXPECT_EQ(h.Coins(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,143 @@
+#pragma once
+
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "core/GST.h"
+#include "core/Keys.h"
+#include "levels/TeamHandler.h"
+#include "platform/art/ArtLibrary.h"
+#include "platform/render/Window.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/runtime/Scene.h"
+#include "platform/services/LocalAdvertService.h"
+#include "platform/services/SettableClock.h"
+#include "platform/store/EconomyStore.h"
+#include "platform/store/MemoryKeyValueStore.h"
+#include "platform/ui/UICanvas.h"
+#include "platform/ui/UIImage.h"
+#include "platform/ui/UIRect.h"
+#include "platform/ui/UIRenderer.h"
+#include "platform/ui/UIText.h"
+#include "scene/SceneAssembly.h"
+#include "store/AdControl.h"
+#include "store/AdvertCard.h"
+#include "store/STI.h"
+#include "store/Store.h"
+#include "ui/AndroidBackButton.h"
+#include "ui/GUIControl.h"
+#include "ui/GameMenu.h"
+#include "ui/LevelGUIControl.h"
+#include "ui/art/RegisterGameArt.h"
+
+// The whole match scene with the local advert service and a clock the test sets, headless at the
+// game's frame rate over an in-memory save with an economy. With ZINTARA_MENU_SHOTS naming a folder,
+// Shot() saves the frame as a player would see it.
+struct MenuHarness {
+    ArtLibrary art;
+    MemoryKeyValueStore prefs;
+    EconomyStore economy;
+    LocalAdvertService adverts;
+    SettableClock clock;
+    Scene scene;
+
+    explicit MenuHarness(int coins = 0, uint64_t seed = 5,
+                         const std::function<void(MenuHarness&)>& before = {}, SceneOptions options = {})
+        : scene(seed) {
+        RegisterGameArt(art);
+        scene.services().pictures = &art;
+        scene.services().prefs = &prefs;
+        scene.services().economy = &economy;
+        scene.services().adverts = &adverts;
+        scene.services().clock = &clock;
+        Store::InitialiseEconomy(&economy);
+        if (coins > 0) economy.Give(Store::GOLD_COIN_ID, coins);
+        // The guided tutorial is behind this player.
+        prefs.SetInt(std::string(Keys::CurrentTutorialState.name), 1);
+        if (before) before(*this);
+        AssembleScene(scene, options);
+        // Past the intro, at the level screen before the first game.
+        RunUntil(
+            [] {
+                return LevelGUIControl::instance != nullptr && Shown(LevelGUIControl::instance->TapButton);
+            },
+            30);
+    }
+
+    void Frame() { scene.Step(1.0f / FRAME_RATE); }
+    // Counted in frames: the screens run while the game's clock may stand still.
+    bool RunUntil(const std::function<bool()>& done, double seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * FRAME_RATE); ++i) {
+            Frame();
+            if (done()) return true;
+        }
+        return false;
+    }
+    void Run(double seconds) {
+        RunUntil([] { return false; }, seconds);
+    }
+    static bool Shown(const GameObject* o) { return o != nullptr && o->activeInHierarchy(); }
+    static std::string TextOf(const UIText* t) { return t != nullptr ? t->text : ""; }
+    static float Opacity(const GameObject* o) {
+        const auto* image = o != nullptr ? o->GetComponent<UIImage>() : nullptr;
+        return image != nullptr ? image->opacity : -1;
+    }
+    // A player's tap on the middle of an element, then a frame.
+    void Press(const GameObject* o) {
+        const Vector2 at = o->GetComponent<UIRect>()->ScreenPosition();
+        scene.input().AddTouch({TouchEvent::Phase::Down, at, 0});
+        scene.input().AddTouch({TouchEvent::Phase::Up, at, 0});
+        Frame();
+    }
+    void PressBack() {
+        scene.input().PressBack();
+        Frame();
+    }
+    int BackState() const { return AndroidBackButton::instance->GetCurrentState(); }
+    void SetBackState(int s) { AndroidBackButton::instance->SetCurrentState(s); }
+    int Coins() const { return economy.GetBalance(Store::GOLD_COIN_ID); }
+    int Dives() const { return economy.GetBalance(Store::DIVE_ID); }
+    int Key(IntKey k) const { return prefs.GetInt(std::string(k.name), k.defaultValue); }
+    bool Owns(TeamID t) const { return economy.GetBalance(STI::GetTeamID(t)) > 0; }
+    TeamID Batting() const { return TeamHandler::instance->GetStoredBatsmen(); }
+    int OwnedTeams() const {
+        int n = 0;
+        for (int t = 1; t <= 64; ++t) n += Owns(static_cast<TeamID>(t)) ? 1 : 0;
+        return n;
+    }
+
+    // The game-over block comes up as after a lost over: the main menu with it.
+    GameMenu& ShowMenu() {
+        SetBackState(AndroidBackButton::TEMP);
+        GUIControl::instance->TogglePanel(true);
+        Run(0.1);
+        return *GameMenu::instance;
+    }
+    void HideMenu() {
+        GUIControl::instance->TogglePanel(false);
+        Run(1);
+    }
+    AdvertCard& Card() { return *scene.FindComponent<AdvertCard>(); }
+
+    void Shot(const std::string& name) {
+        const char* folder = std::getenv("ZINTARA_MENU_SHOTS");
+        if (folder == nullptr || *folder == '\0') return;
+        if (window_ == nullptr) {
+            window_ = std::make_unique<Window>();
+            if (!window_->OpenOffscreen(540, 960, &art)) return;
+            ui_ = std::make_unique<UIRenderer>(window_->sdl(), window_->textures());
+        }
+        UICanvas* canvas = scene.FindComponent<UICanvas>();
+        window_->SetOverlay([this, canvas](ScreenPainter&) {
+            if (canvas != nullptr) ui_->Draw(*canvas);
+        });
+        window_->Render(scene);
+        window_->SavePng(std::string(folder) + "/" + name + ".png");
+    }
+
+private:
+    std::unique_ptr<Window> window_;
+    std::unique_ptr<UIRenderer> ui_;
+};
