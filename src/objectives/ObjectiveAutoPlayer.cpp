@@ -9,9 +9,15 @@
 #include "platform/runtime/Scene.h"
 #include "ui/LevelGUIControl.h"
 #include "ui/ScreenAutoPlayer.h"
-#include "ui/ScreenParts.h"
 
-using ScreenParts::Shown;
+namespace {
+
+// On screen: active with all its parents.
+bool Shown(const GameObject* o) {
+    return o != nullptr && o->activeInHierarchy();
+}
+
+}  // namespace
 
 void ObjectiveAutoPlayer::Awake() {
     prefs_ = Prefs(scene().services().prefs);
