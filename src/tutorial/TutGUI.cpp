@@ -1,5 +1,6 @@
 #include "tutorial/TutGUI.h"
 
+#include "core/GST.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Input.h"
 #include "platform/runtime/Scene.h"
@@ -7,6 +8,7 @@
 #include "tutorial/TutorialControl.h"
 #include "ui/AndroidBackButton.h"
 #include "ui/IAndroidBackButton.h"
+#include "ui/LevelGUIControl.h"
 #include "ui/PausePanel.h"
 
 TutGUI* TutGUI::instance = nullptr;
@@ -30,6 +32,8 @@ void TutGUI::Awake() {
 }
 
 void TutGUI::Start() {
+    if (TapTap == nullptr && LevelGUIControl::instance != nullptr)
+        TapTap = LevelGUIControl::instance->TapButton;
     if (Vortle != nullptr) oldVortlePos = Vortle->transform.localPosition;
     if (tutTexts != nullptr) oldTextPos = tutTexts->transform.localPosition;
     Show(TapIcon, false);
@@ -163,8 +167,16 @@ void TutGUI::HideEverything(bool on) {
     Show(Meter_UI_animation, false);
 }
 
+void TutGUI::RestoreTapTap() {
+    if (!tapTapHidden_) return;
+    tapTapHidden_ = false;
+    // Only while the level screen is still up: its tap-to-play must never stay hidden.
+    if (GST::instance == nullptr || GST::instance->CurrentState() == GST::GAME_LEVEL) Show(TapTap, true);
+}
+
 void TutGUI::SetState(int n) {
     if (routine_) StopCoroutine(routine_);
+    RestoreTapTap();
     routine_ = {};
     if (n == 0) {
         Close();
@@ -215,10 +227,11 @@ Routine TutGUI::Play(int n) {
             co_await WaitForSeconds{0.25f};
             ToggleTutText(true, Hint(n));
             co_await WaitForSeconds{0.7f};
+            tapTapHidden_ = TapTap != nullptr && TapTap->activeSelf();
             Show(TapTap, false);
             co_await WaitForSeconds{3.0f};
             Close();
-            Show(TapTap, true);
+            RestoreTapTap();
             break;
         case -1:
             ToggleButton(true);

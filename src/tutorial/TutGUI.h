@@ -57,6 +57,8 @@ private:
     Routine Play(int n);
     // State 0 from inside a routine (the routine ends by itself).
     void Close();
+    // The level screen's tap-to-play comes back after a level-screen hint, even one cut short.
+    void RestoreTapTap();
     GameObject* Hint(int n) const;
     void SetBackState(int st) const;
     bool HoldsBackKey() const;
@@ -69,4 +71,5 @@ private:
     GameObject* shown_ = nullptr;
     GameObject* lastShown_ = nullptr;
     int state_ = 0;
+    bool tapTapHidden_ = false;
 };

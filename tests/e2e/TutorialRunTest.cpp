@@ -46,10 +46,13 @@ struct TutorialRun {
             const TutGUI* gui = TutGUI::instance;
             if (gui != nullptr && (hints.empty() || hints.back() != gui->state()))
                 hints.push_back(gui->state());
-            // Each hint as the player sees it once it waits for the tap (or the swipe).
+            // Each hint as the player sees it once it waits for the tap (or the swipe, or shows itself
+            // out).
+            const bool selfClosing =
+                gui != nullptr && (gui->state() == 11 || gui->state() == 19 || gui->state() == -2);
             const bool waiting =
-                gui != nullptr &&
-                (gui->IsTapButtonUp() || (gui->SwipeIcon != nullptr && gui->SwipeIcon->activeInHierarchy()));
+                gui != nullptr && (gui->IsTapButtonUp() || (selfClosing && gui->ShownPicture() != nullptr) ||
+                                   (gui->SwipeIcon != nullptr && gui->SwipeIcon->activeInHierarchy()));
             upFrames_ = waiting && gui->state() == upState_ ? upFrames_ + 1 : 0;
             if (gui != nullptr) upState_ = gui->state();
             if (shots->on() && upFrames_ == SETTLED_FRAMES && gui->state() != shotState_) {

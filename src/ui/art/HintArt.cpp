@@ -240,7 +240,7 @@ std::shared_ptr<PictureTable> HintArt::Make(std::shared_ptr<const ArtData> art) 
                        figures->Paint(stance, FigureKit{Color::FromHex("#E0413A"), Color::FromHex("#8E1E1A"),
                                                         Color::White(), Color::FromHex("#8E1E1A"),
                                                         Color::FromHex("#C68642"), 1}),
-                       WIDTH / 2.0, 236, 150);
+                       WIDTH / 2.0, 250, 240);
             } else {
                 Blit(c, glyphs->Glyph("trophy"), WIDTH / 2.0 - 64, 96, 1.3);
             }
