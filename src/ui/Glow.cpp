@@ -51,8 +51,10 @@ void Glow::StartGlow(float r, float g, float b, float fadeTime) {
     KillFades();
     const float time = fadeTime <= -1 ? fadeOutTime : fadeTime;
     if (time <= 0) return;
-    t1 = FadeAlpha(rend1, 0, time);
-    t2 = FadeAlpha(rend2, 0, time);
+    // The colour holds most of its strength while it means something (the perfect-run window is
+    // open for as long as the green lasts) and goes at the end.
+    t1 = FadeAlpha(rend1, 0, time).SetEase(Ease::InCubic);
+    t2 = FadeAlpha(rend2, 0, time).SetEase(Ease::InCubic);
 }
 
 void Glow::FadeOut() {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/GST.h"
+#include "core/Keys.h"
 #include "field/BallControl.h"
 #include "field/Batsman.h"
 #include "field/Bowl.h"
@@ -17,6 +18,7 @@
 #include "platform/runtime/Scene.h"
 #include "platform/store/EconomyStore.h"
 #include "platform/store/MemoryKeyValueStore.h"
+#include "platform/ui/UIButton.h"
 #include "scene/SceneAssembly.h"
 #include "services/SoundData.h"
 #include "ui/HUDControl.h"
@@ -38,6 +40,9 @@ struct HeardScene {
 
     explicit HeardScene(uint64_t seed = 5) : scene(seed) {
         prefs.SetInt("ObjectiveRewad_Overthrow", 0);
+        // A player who has had the first-time hints: nothing stops the match to explain it.
+        prefs.SetInt(std::string(Keys::shownPerfectRuns.name), 1);
+        prefs.SetInt(std::string(Keys::shownSlowRuns.name), 1);
         scene.services().prefs = &prefs;
         scene.services().economy = &economy;
         scene.services().audio = &device;
@@ -132,7 +137,6 @@ struct HeardScene {
 private:
     static constexpr const char* MARK = "mark";
     std::string forgetMark_;
-
 };
 
 TEST(SightAndSound, TheShotIsHeardAndAPerfectTapLightsTheCreaseGreenAndPlaysPerfectRun) {
@@ -249,9 +253,10 @@ TEST(SightAndSound, ASixIsHeardFromTheBatAndTheCommentatorWhoDropsInAndLeaves) {
     ASSERT_TRUE(GST::instance->ShouldSpawnPowerUp());
     ASSERT_TRUE(f.RunUntil([&] { return f.shared().canBat && Bowl::instance->ball->IsShown(); }, 20));
     f.Forget();
-    f.scene.input().SetAcceleration({2.5f, 1.5f, 0});  // the shake
-    f.Frame();
-    f.scene.input().SetAcceleration({0, -1, 0});
+    // The six button, as the player presses it.
+    UIButton* six = HUDControl::instance->sixButton->GetComponent<UIButton>();
+    ASSERT_TRUE(six != nullptr && six->onClick);
+    six->onClick();
     GameObject* vortle = f.scene.FindComponent<SixVortle>() != nullptr
                              ? &f.scene.FindComponent<SixVortle>()->gameObject()
                              : nullptr;

@@ -100,15 +100,17 @@ std::shared_ptr<PictureTable> FieldArt::Make(std::shared_ptr<const ArtData> art)
         constexpr int H = 96;
         Canvas c(W, H);
         if (cairo_t* cr = c.cr()) {
-            for (int i = 0; i < 6; ++i) {
-                const double inset = 2.0 + i * 2.0;
-                c.SetColor(Color{1, 1, 1, 0.1f + 0.06f * static_cast<float>(i)});
-                c.RoundedRect(inset, inset, W - 2 * inset, H - 2 * inset, 20 - i);
-                cairo_set_line_width(cr, 3);
-                cairo_stroke(cr);
-            }
-            c.SetColor(Color{1, 1, 1, 0.5f});
-            c.RoundedRect(14, 14, W - 28, H - 28, 12);
+            // A dark edge keeps the colour apart from the grass and the pitch whatever it is.
+            c.SetColor(Color{0, 0, 0, 0.55f});
+            c.RoundedRect(3, 3, W - 6, H - 6, 18);
+            cairo_set_line_width(cr, 6);
+            cairo_stroke(cr);
+            c.SetColor(Color{1, 1, 1, 1});
+            c.RoundedRect(8, 8, W - 16, H - 16, 14);
+            cairo_set_line_width(cr, 7);
+            cairo_stroke(cr);
+            c.SetColor(Color{1, 1, 1, 0.6f});
+            c.RoundedRect(12, 12, W - 24, H - 24, 11);
             cairo_fill(cr);
         }
         return c.ToPicture(0.5f, 0.5f, W / 1.5f);
