@@ -34,7 +34,10 @@ constexpr float START_ANIMATION = 2;
 constexpr float GAME_OVER_ZOOM_DELAY = 2;
 constexpr float SHOW_PANEL_DELAY = 5;
 constexpr float WON_ZOOM_DELAY = 3;
-constexpr float NEW_LEVEL_DELAY = 0.5f;
+// After a won over the level screen celebrates (the banner, YOU WON and the win-streak plate take
+// about a second) and the next over's screen replaces it after this delay: long enough to see the
+// celebration whole and read the streak.
+constexpr float NEW_LEVEL_DELAY = 2.5f;
 constexpr float REVIEW_WAIT = 2;
 constexpr float BACK_TO_GAME_DELAY = 5;
 // Re-planning stops once the runs needed per ball left reach this.

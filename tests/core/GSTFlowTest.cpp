@@ -55,7 +55,7 @@ TEST_F(GSTFlowTest, StartLevelPlayWonLevelPlayOverStart) {
     EXPECT_EQ(h.analytics.Count("First Game Won"), 1);
     EXPECT_EQ(h.prefs.GetInt("FirstEverWon"), 1);
 
-    // 3 s, the turn to the score view (1 s), then 0.5 s to the next level.
+    // 3 s, the turn to the score view (1 s), then the celebration (2.5 s) to the next level.
     const double wonAt = h.Now();
     h.Run(2.9);
     EXPECT_EQ(h.gst->CurrentState(), GST::GAME_WON);
@@ -65,7 +65,9 @@ TEST_F(GSTFlowTest, StartLevelPlayWonLevelPlayOverStart) {
     EXPECT_EQ(afterWin->a, 3);
     EXPECT_NEAR(afterWin->time, wonAt + 4.0, 0.05);
     EXPECT_EQ(h.gst->CurrentState(), GST::GAME_WON);
-    h.Run(0.5);
+    h.Run(2.4);
+    EXPECT_EQ(h.gst->CurrentState(), GST::GAME_WON) << "the celebration is still up";
+    h.Run(0.1);
     EXPECT_EQ(h.gst->CurrentState(), GST::GAME_LEVEL);
     EXPECT_FLOAT_EQ(h.gst->currentLevel, 1.0f);
 
