@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "ScreenShots.h"
+#include "core/GST.h"
+#include "field/PlaceFielders.h"
+#include "levels/LevelGenerator.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Scene.h"
 #include "platform/store/EconomyStore.h"
@@ -90,6 +93,30 @@ TEST(TutorialRun, TheBuiltInPlayerPassesEveryStageInOrder) {
     for (const int hint : {1, 2, -1, 6, -3, 7, 8, 9, 10}) EXPECT_TRUE(Showed(run.hints, hint)) << hint;
     for (int i = 0; i < 120; ++i) run.scene.Step(1.0f / 60);
     EXPECT_GT(run.scene.time().timeScale, 0) << "play goes on at its own speed afterwards";
+}
+
+// After the reset the first over is the lesson's: three balls for one run, a field of one fielder
+// upper left, one upper right and one in the centre, and no review of a close run-out.
+TEST(TutorialRun, TheFirstOverIsTheLessonsOverAndField) {
+    TutorialRun run(3);
+    for (int i = 0;
+         i < 60 * 60 && (GST::instance == nullptr || GST::instance->CurrentState() != GST::GAME_PLAY); ++i)
+        run.scene.Step(1.0f / 60);
+    ASSERT_EQ(GST::instance->CurrentState(), GST::GAME_PLAY);
+    const LevelGenerator* levels = LevelGenerator::instance;
+    ASSERT_NE(levels, nullptr);
+    EXPECT_EQ(levels->totalBalls, 3);
+    EXPECT_EQ(levels->totalRunsRequired, 1);
+    const PlaceFielders* field = run.scene.FindComponent<PlaceFielders>();
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field->upperLeftFielderList.size(), 1u);
+    EXPECT_EQ(field->upperRightFielderList.size(), 1u);
+    EXPECT_EQ(field->bottomLeftFielderList.size(), 0u);
+    EXPECT_EQ(field->bottomRightFielderList.size(), 0u);
+    EXPECT_EQ(field->centerFielderList.size(), 1u);
+    bool review = true;
+    TutorialControl::instance->ShowThirdUmpire(review);
+    EXPECT_FALSE(review);
 }
 
 // The same seed gives the same tutorial, frame for frame. (One scene at a time: the controllers
