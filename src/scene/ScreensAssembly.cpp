@@ -21,6 +21,7 @@
 #include "scene/ScreensAssembly2.h"
 #include "ui/AndroidBackButton.h"
 #include "ui/BonusStreak.h"
+#include "store/STI.h"
 #include "ui/CdControl.h"
 #include "ui/GUIControl.h"
 #include "ui/HUDControl.h"
@@ -239,6 +240,7 @@ HUDControl& BuildHud(Scene& scene, Layout& l) {
         if (AndroidBackButton::instance != nullptr) AndroidBackButton::instance->SwitchState(4);
     };
     hud->pausebutton = G(pause);
+    hud->playOnly = {G(runs), G(balls), hud->TopScore1, G(pause)};
 
     // The power meter: a bar that grows upwards, the six icon above it.
     GameObject& meterObject = l.ui().Element(T(root), "Meter", {0, 0});
@@ -389,7 +391,8 @@ CdControl& BuildCounterBar(Scene& scene, Layout& l) {
     GameObject& holder = scene.CreateObject("CounterBar");
     auto* cd = holder.AddComponent<CdControl>();
     GameObject& root = ScreenRoot(scene, "Counters");
-    UIImage& bar = l.Plate(T(root), "Bar", "cd.bar", Color::FromHex("#0B1830C8"));
+    // Opaque: the field passes under it.
+    UIImage& bar = l.Plate(T(root), "Bar", "cd.bar", Color::FromHex("#0B1830"));
     bar.cornerRadius = 0;
     bar.raycastTarget = false;
     cd->bar = G(bar);
@@ -406,6 +409,13 @@ CdControl& BuildCounterBar(Scene& scene, Layout& l) {
     cd->diveText = G(l.Label(T(dive), "Count", "0", 22, {icon, 0}, Color::FromHex("#26B3E8")));
     if (auto* t = cd->diveText->GetComponent<UIText>()) t->style.align = TextAlign::Left;
     bar.gameObject().SetActive(false);
+    // The store's counters follow every balance change on the bar's own counts and icons.
+    if (auto* counters = scene.FindComponent<STI>()) {
+        counters->coinText = cd->coinText;
+        counters->diveText = cd->diveText;
+        counters->coins = cd->Coin;
+        counters->dive = cd->Dive;
+    }
     return *cd;
 }
 

@@ -264,13 +264,20 @@ void HUDControl::TogglePanel(bool em) {
 
 void HUDControl::ToggleHUD(bool em) {
     Show(hud, em);
+    if (em) {
+        for (GameObject* o : playOnly) Show(o, true);
+    }
     bool showPause = em;
     if (em && tutorial_ != nullptr) tutorial_->TogglingHud(showPause);
     Show(pausebutton, em && showPause);
 }
 
-void HUDControl::ToggleHudOn(bool) {
+void HUDControl::ToggleHudOn(bool em) {
     MovePanel(PANEL_HIDDEN * H(scene()));
+    // The level screen is coming up (or the HUD going): play's pieces leave it the screen.
+    if (em) {
+        for (GameObject* o : playOnly) Show(o, false);
+    }
 }
 
 void HUDControl::SlideIn(GameObject* button, Tween& slide, Ease ease) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "core/Prefs.h"
 #include "platform/runtime/Component.h"
 #include "platform/tween/Tweens.h"
@@ -53,6 +55,9 @@ public:
     GameObject* NT = nullptr;
     GameObject* pausebutton = nullptr;
     GameObject* underLine = nullptr;
+    // Pieces that belong to play only: hidden under the level screen between overs (the score stays,
+    // as the streak bonus counts into it there).
+    std::vector<GameObject*> playOnly;
     // The plate's own copies of the runs required and the balls left.
     GameObject* up2Runs = nullptr;
     GameObject* up2Balls = nullptr;
