@@ -287,6 +287,7 @@ void BuildNewItemScreen(Scene& scene, Builder& b, const StoreLayout& l, StoreCon
     }
     screen.SetActive(false);
     store.newItem = item;
+    store.popUps.push_back(&root);
 }
 
 void BuildOffer(Scene& scene, Builder& b, const StoreLayout& l, StoreControl& store) {
@@ -341,6 +342,8 @@ void BuildOffer(Scene& scene, Builder& b, const StoreLayout& l, StoreControl& st
 
     store.offer = offer;
     store.celebration = item;
+    store.popUps.push_back(&root);
+    store.popUps.push_back(&cheerRoot);
 }
 
 }  // namespace

@@ -189,7 +189,9 @@ void DiveGen::BuyOrChooseCurrentTeam() {
         scene().services().economy != nullptr ? scene().services().economy : EconomyStore::instance;
     if (economy == nullptr) return;
     const DiveID d = t_;
-    StorePurchase::Run(scene(), [&] { economy->Give(STI::GetDiveID(d), 1); });
+    bool given = false;
+    StorePurchase::Run(scene(), [&] { given = economy->Give(STI::GetDiveID(d), 1); });
+    if (given) divesBought_ += DivesIn(d);
     CreateStore();
     UpdateMain();
 }

@@ -62,6 +62,8 @@ public:
     // How many dives a pack holds; 0 for a value that is no pack.
     static int DivesIn(DiveID d);
     Transform* ItemOf(DiveID d) const;
+    // Dives given by this store since the scene began.
+    int divesBought() const { return divesBought_; }
 
 private:
     void Centre(Transform& item);
@@ -69,4 +71,5 @@ private:
     DiveID t_ = DiveID::DIVE3;
     CentreWindow window_;
     std::vector<GameObject*> items_;
+    int divesBought_ = 0;
 };

@@ -20,6 +20,13 @@ void StoreControl::Awake() {
 void StoreControl::Start() {
     // Before the offer looks at what the player owns.
     TeamGen::GiveDefaultTeam(scene());
+    // Screens assembled after the store's would be drawn over its pop-ups and take their touches.
+    for (GameObject* o : popUps) {
+        if (o == nullptr) continue;
+        Transform* parent = o->transform.parent();
+        o->transform.SetParent(nullptr);
+        o->transform.SetParent(parent);
+    }
 }
 
 void StoreControl::OnDestroy() {
@@ -49,7 +56,8 @@ void StoreControl::Open(bool diveStrip) {
         gui->StoreButton();
         if (back != nullptr) back->SetCurrentState(IAndroidBackButton::STORE);
         // A fresh visit starts at the team the player bats with.
-        if (teams != nullptr && TeamHandler::instance != nullptr) teams->CentreOn(TeamHandler::instance->currentBattingTeam);
+        if (teams != nullptr && TeamHandler::instance != nullptr)
+            teams->CentreOn(TeamHandler::instance->currentBattingTeam);
     }
     FocusDives(diveStrip);
 }

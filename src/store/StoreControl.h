@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/runtime/Component.h"
 #include "store/IStoreControl.h"
 
@@ -30,6 +32,8 @@ public:
     // Marks the strip the keyboard works (one frame per strip).
     GameObject* teamFocus = nullptr;
     GameObject* diveFocus = nullptr;
+    // The store's pop-ups, moved over every other screen when the scene starts.
+    std::vector<GameObject*> popUps;
 
     void Awake() override;
     void Start() override;

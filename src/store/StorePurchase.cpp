@@ -1,10 +1,13 @@
 #include "store/StorePurchase.h"
 
 #include "platform/runtime/Scene.h"
+#include "platform/store/SaveBatch.h"
 
 namespace StorePurchase {
 
-void Run(Scene&, const std::function<void()>& writes) {
+void Run(Scene& scene, const std::function<void()>& writes) {
+    // Keys and balances share the save: one batch commits them together.
+    const SaveBatch batch(scene.services().prefs);
     writes();
 }
 

@@ -60,6 +60,20 @@ void StorePushControl::Start() {
     RevertUnownedBattingSide();
 }
 
+void StorePushControl::LateUpdate() {
+    // While the offer or its celebration is up the back key belongs to it, whatever another screen
+    // coming up meanwhile has set.
+    if (back_ == nullptr) back_ = scene().FindComponent<IAndroidBackButton>();
+    IAndroidBackButton* back = back_;
+    if (back == nullptr) return;
+    if (IsShowing() && back->GetCurrentState() != IAndroidBackButton::STORE_PUSH) {
+        back->SetCurrentState(IAndroidBackButton::STORE_PUSH);
+    } else if (StoreItmePush != nullptr && StoreItmePush->activeInHierarchy() &&
+               back->GetCurrentState() != IAndroidBackButton::TEMP) {
+        back->SetCurrentState(IAndroidBackButton::TEMP);
+    }
+}
+
 void StorePushControl::RevertUnownedBattingSide() {
     const TeamHandler* teams = TeamHandler::instance;
     if (teams == nullptr) return;
@@ -79,7 +93,8 @@ bool StorePushControl::IsShowing() const {
 }
 
 void StorePushControl::SetBackState(int state) {
-    if (auto* back = scene().FindComponent<IAndroidBackButton>()) back->SetCurrentState(state);
+    if (back_ == nullptr) back_ = scene().FindComponent<IAndroidBackButton>();
+    if (back_ != nullptr) back_->SetCurrentState(state);
 }
 
 void StorePushControl::SelectBatsmen(TeamID t) {
@@ -95,6 +110,8 @@ void StorePushControl::SetButtonLook(bool buying) {
 
 void StorePushControl::ShowOffer() {
     if (IsShowing()) return;
+    // The celebration of an earlier purchase hid the offer's own panel.
+    Show(sliderIn, true);
     if (currentTeamNumber != TeamID::RemoveAds) {
         ShowBuyStep();
     } else {

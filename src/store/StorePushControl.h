@@ -8,6 +8,7 @@
 #include "store/TeamID.h"
 
 class GameObject;
+class IAndroidBackButton;
 class StorePushItem;
 class UIButton;
 class UIImage;
@@ -54,6 +55,7 @@ public:
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
+    void LateUpdate() override;
 
     int TeamNumber() const override { return static_cast<int>(currentTeamNumber); }
     TeamID NewItem() const { return buyableTeam; }
@@ -76,5 +78,6 @@ private:
     void SetBackState(int state);
 
     Prefs prefs_;
+    IAndroidBackButton* back_ = nullptr;
     bool buyStep_ = false;
 };

@@ -35,6 +35,9 @@ struct StoreHarness {
     // The figures wear their teams' sheets (a headless run paints none).
     bool windowed = false;
 
+    // The built-in player's skill when it plays.
+    float skill = 0.8f;
+
     explicit StoreHarness(uint64_t seed = 3, bool autoplay = false,
                           const std::function<void(StoreHarness&)>& beforeAssembly = {})
         : scene(seed) {
@@ -47,6 +50,7 @@ struct StoreHarness {
         SceneOptions o;
         o.autoplay = autoplay;
         o.headless = !windowed;
+        o.autoplaySkill = skill;
         AssembleScene(scene, o);
     }
 

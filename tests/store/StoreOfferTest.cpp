@@ -114,6 +114,12 @@ TEST(StoreOffer, BuyingAfterATrialGivesTheTeamAndTwoHundredCoinsAndPlayTakesIt) 
     EXPECT_FALSE(cheer->shown());
     EXPECT_EQ(h.Batting(), trial);
     EXPECT_EQ(h.BackState(), AndroidBackButton::GAME_OVER);
+    // The next offer can be answered: its panel is back under the player's finger.
+    h.Show();
+    ASSERT_TRUE(h.offer->IsShowing());
+    EXPECT_TRUE(h.Shown(h.offer->sliderIn));
+    h.PressClose();
+    EXPECT_FALSE(h.offer->IsShowing());
 }
 
 TEST(StoreOffer, TheBackKeyOnTheCelebrationClosesItAndKeepsTheOwnTeam) {
