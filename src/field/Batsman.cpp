@@ -286,7 +286,10 @@ void Batsman::OnSwipe() {
     StartDiving();
     isRunning = true;
     if (TutorialControl::instance != nullptr) TutorialControl::instance->BatsmanSwipe(this);
-    if (strikerEnd) match_.ToggleDiveButton(false);
+    if (strikerEnd) {
+        match_.SendEvent(AnalKeys::DiveSpent);
+        match_.ToggleDiveButton(false);
+    }
 }
 
 void Batsman::StartDiving() {

@@ -6,6 +6,7 @@
 #include "objectives/ISaveObjectiveData.h"
 #include "platform/runtime/Scene.h"
 #include "platform/store/EconomyStore.h"
+#include "services/Analytics.h"
 #include "services/ISoundControl.h"
 #include "ui/IGlowable.h"
 #include "ui/IHUDControl.h"
@@ -116,6 +117,11 @@ void MatchLink::TakeDive() const {
 void MatchLink::GiveDive() const {
     if (sound_ != nullptr) sound_->PlayClip(SoundList::CollectDive);
     if (economy_ != nullptr) economy_->Give(DIVE_ID, 1);
+    SendEvent(AnalKeys::DiveCollected);
+}
+
+void MatchLink::SendEvent(AnalKeys key) const {
+    if (Analytics::instance != nullptr) Analytics::instance->SendEvent(key, NO_ANALYTICS_VALUE);
 }
 
 void MatchLink::ShowUPText() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "services/AnalKeys.h"
 #include "services/SoundList.h"
 
 class EconomyStore;
@@ -48,8 +49,10 @@ public:
     // Dive tokens the player holds; one is taken per dive.
     int DiveBalance() const;
     void TakeDive() const;
-    // A dive token picked up on the pitch: one more dive, with its sound.
+    // A dive token picked up on the pitch: one more dive, with its sound and its analytics event.
     void GiveDive() const;
+    // An analytics event with no value.
+    void SendEvent(AnalKeys key) const;
 
     void ShowUPText() const;
     void TogglePanel(bool em) const;

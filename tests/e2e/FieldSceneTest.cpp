@@ -169,6 +169,7 @@ TEST(FieldScene, ADiveCostsExactlyOneTokenAlsoWhenTheBallEndsDuringIt) {
         EXPECT_FALSE(f.b1->isDiving);
         EXPECT_EQ(f.economy.GetBalance("dive_id"), 2);
         EXPECT_EQ(OverCounts::instance->dives, 1);
+        EXPECT_EQ(f.analytics.Count("Dive Spent"), 1) << "sent once for the pair, by the striker";
     }
 }
 
@@ -274,6 +275,7 @@ TEST(FieldScene, ADiveTokenOnThePitchGivesOneDiveToTheFirstRunnerThroughIt) {
     f.b1->OnTriggerEnter(*box);
     f.b2->OnTriggerEnter(*box);
     EXPECT_EQ(f.economy.GetBalance("dive_id"), before + 1) << "both runners pass it; one dive";
+    EXPECT_EQ(f.analytics.Count("Dive Collected"), 1);
     EXPECT_FALSE(box->enabled());
 }
 

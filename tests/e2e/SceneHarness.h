@@ -4,6 +4,7 @@
 
 #include "field/Batsman.h"
 #include "platform/runtime/Scene.h"
+#include "platform/services/AnalyticsRecorder.h"
 #include "platform/store/EconomyStore.h"
 #include "platform/store/MemoryKeyValueStore.h"
 #include "scene/SceneAssembly.h"
@@ -13,6 +14,7 @@
 struct SceneHarness {
     MemoryKeyValueStore prefs;
     EconomyStore economy;
+    AnalyticsRecorder analytics;
     Scene scene;
 
     explicit SceneHarness(uint64_t seed, bool autoplay = false, float skill = 0.8f,
@@ -21,6 +23,7 @@ struct SceneHarness {
         if (savedBefore) savedBefore(prefs);
         scene.services().prefs = &prefs;
         scene.services().economy = &economy;
+        scene.services().analytics = &analytics;
         SceneOptions o;
         o.autoplay = autoplay;
         o.autoplaySkill = skill;
