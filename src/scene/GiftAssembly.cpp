@@ -76,8 +76,6 @@ void BuildGift(Scene& scene, const MenuLayout& l, GUIControl& gui) {
     gift->NextGiftText = &l.ui().Text(nextPanel.gameObject().transform, "NextGiftText", "", line,
                                       nextPanel.gameObject().GetComponent<UIRect>()->size);
     gift->NextGift = &nextPanel.gameObject();
-    // The next-gift panel is placed by its pivot at the screen's left edge when it is in.
-    if (auto* r = nextPanel.gameObject().GetComponent<UIRect>()) r->pivot = {0, 0.5f};
 
     UIButton& open = l.Button(s, "GetGiftButton", "OPEN", "Button_Green", "gift.open");
     open.onClick = [&gui] { gui.TakeGiftButton(); };
@@ -107,9 +105,11 @@ void BuildFreeTeam(Scene& scene, const MenuLayout& l, GUIControl& gui) {
     Transform& s = screen.transform;
     team->screen = &screen;
 
-    UIImage& panel = l.Plate(s, "panel", PANEL, "team.panel");
+    // The backdrop of the screen; the objective reward shows it as its own panel too.
+    l.Plate(s, "Backdrop", PANEL, "team.panel");
+    UIImage& panel = l.Plate(s, "panel", Color::FromHex("#2A7DE140"), "team.objectivePanel");
     team->panel = &panel.gameObject();
-    UIText& caption = l.Label(s, "RandomText", "GET READY FOR A NEW TEAM!", 34, "team.caption", GOLD);
+    UIText& caption = l.Label(s, "RandomText", "GET READY FOR A NEW TEAM!", 27, "team.caption", GOLD);
     team->RandomText = &caption;
     team->RandomTextObject = &caption.gameObject();
     team->Txt3 = &l.Label(s, "Txt3", "100 COINS FOR A TEAM TOSS", 22, "team.hint").gameObject();

@@ -146,6 +146,8 @@ void FreeTeamGift::CoinButton() {
                                    teams != nullptr ? teams->GetTeamShortName(currentTeam) : "");
     }
     ++tossesPaid_;
+    // The counter bar shows the coins the toss took.
+    if (GUIControl::instance != nullptr) GUIControl::instance->SwitchCD(2);
     if (back_ != nullptr) back_->SetCurrentState(IAndroidBackButton::TEMP);
     Show(TossButton, false);
     Land();

@@ -29,6 +29,7 @@ constexpr float SHAKE_SECONDS = 1.2f;
 constexpr float OPEN_SECONDS = 1;
 constexpr float SHOW_COINS_SECONDS = 2;
 constexpr float PANEL_MOVE_SECONDS = 0.5f;
+constexpr int COIN_TOSS_COST = 100;
 
 void Show(GameObject* o, bool on) {
     if (o != nullptr) o->SetActive(on);
@@ -68,7 +69,7 @@ void GiftControl::ResetPlaces() {
     if (FreeGift != nullptr) FreeGift->transform.localPosition = Vector3{size.x / 2, size.y, 0};
     if (Motm != nullptr) Motm->transform.localPosition = Vector3{size.x / 2, size.y, 0};
     SetX(NextGift, size.x);
-    if (CoinGift != nullptr) CoinGift->transform.localPosition = Vector3{1.5f * size.x, size.y / 2, 0};
+    SetX(CoinGift, 1.5f * size.x);
     if (FreeGift != nullptr) FreeGift->transform.localScale = Vector3{1, 1, 1};
 }
 
@@ -187,19 +188,17 @@ Routine GiftControl::Opening() {
     } else if (CoinText != nullptr) {
         CoinText->SetText("NO GIFT YET");
     }
-    co_await WaitForSeconds{SHOW_COINS_SECONDS};
-
     const Vector2 size = scene().screenSize();
+    // The coins come in beside the open box.
     if (CoinGift != nullptr) {
         tweens
-            .LocalMove(CoinGift->transform,
-                       Vector3{size.x / 2 - 0.15f * size.x, CoinGift->transform.localPosition.y, 0},
+            .LocalMove(CoinGift->transform, Vector3{size.x / 2, CoinGift->transform.localPosition.y, 0},
                        PANEL_MOVE_SECONDS)
-            .SetTarget(CoinGift)
-            .OnComplete([this] { NextGiftIn(); });
-    } else {
-        NextGiftIn();
+            .SetTarget(CoinGift);
     }
+    co_await WaitForSeconds{SHOW_COINS_SECONDS};
+
+    NextGiftIn();
     for (GameObject* o : {FreeGift, Motm}) {
         if (o != nullptr)
             tweens
@@ -218,12 +217,16 @@ void GiftControl::NextGiftIn() {
     if (NextGift == nullptr) return;
     scene()
         .tweens()
-        .LocalMove(NextGift->transform, Vector3{0, NextGift->transform.localPosition.y, 0},
+        .LocalMove(NextGift->transform,
+                   Vector3{scene().screenSize().x / 2, NextGift->transform.localPosition.y, 0},
                    PANEL_MOVE_SECONDS)
         .SetTarget(NextGift)
         .OnComplete([this] {
             Show(GiftPlayButton, true);
-            Show(GiftPlayButton2, true);
+            // The prize toss is offered to a player who can pay for it.
+            EconomyStore* economy = scene().services().economy;
+            Show(GiftPlayButton2,
+                 economy != nullptr && economy->GetBalance(Store::GOLD_COIN_ID) >= COIN_TOSS_COST);
             if (auto* back = scene().FindComponent<IAndroidBackButton>())
                 back->SetCurrentState(IAndroidBackButton::FREE_GIFT);
         });

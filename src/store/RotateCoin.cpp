@@ -193,12 +193,7 @@ void RotateCoin::Presenting() {
 bool RotateCoin::PayAndAward() {
     EconomyStore* economy = scene().services().economy;
     const int coins = TeamPrize::Coins(scene());
-    if (economy == nullptr || coins < TeamPrize::TOSS_COST) {
-        if (TryOrNew != nullptr)
-            TryOrNew->SetText(std::to_string(TeamPrize::TOSS_COST - coins) + " COINS TO GO");
-        Show(Txt1, true);
-        return false;
-    }
+    if (economy == nullptr || coins < TeamPrize::TOSS_COST) return false;
     // The coins, the prize and the first-toss favour are one save step: a crash leaves all or none.
     const SaveBatch batch(scene().services().prefs);
     if (!economy->Take(Store::GOLD_COIN_ID, TeamPrize::TOSS_COST)) return false;
@@ -224,12 +219,16 @@ void RotateCoin::Award() {
 
 Routine RotateCoin::Tossing() {
     if (!PayAndAward()) {
-        // Back to the offer, nothing taken.
+        // Back to the offer, nothing taken, with what is missing.
         Presenting();
+        if (TryOrNew != nullptr) TryOrNew->SetText(TeamPrize::CoinsToGo(TeamPrize::Coins(scene())));
+        Show(Txt1, true);
         co_return;
     }
     tossing_ = true;
     if (back_ != nullptr) back_->SetCurrentState(IAndroidBackButton::TEMP);
+    // The counter bar shows the coins the toss took (and the dives it gave, on the result).
+    if (GUIControl::instance != nullptr) GUIControl::instance->SwitchCD(2);
     for (GameObject* o : {Prize1, Prize2, HeadH, TailT, Shadow}) Show(o, true);
     Show(TossButton, false);
     Show(Txt1, false);
@@ -292,6 +291,7 @@ Routine RotateCoin::Tossing() {
     if (back_ != nullptr) back_->SetCurrentState(IAndroidBackButton::COIN_TOSS);
     for (GameObject* o : {PlayButton, ShareButton, BackButton, Txt1, Txt2}) Show(o, true);
     Show(CoinButton, TeamPrize::Coins(scene()) > TeamPrize::TOSS_COST - 1);
+    if (GUIControl::instance != nullptr) GUIControl::instance->SwitchCD(2);
     tossing_ = false;
     resultShown_ = true;
 }

@@ -1,0 +1,190 @@
+#include <gtest/gtest.h>
+
+#include "store/FreeTeamGift.h"
+#include "store/MenuHarness.h"
+#include "store/RotateCoin.h"
+#include "store/TeamPrize.h"
+
+namespace {
+
+void OwnEveryTeam(MenuHarness& h) {
+    for (int t = 1; t <= 64; ++t) h.economy.Give(STI::GetTeamID(static_cast<TeamID>(t)), 1);
+}
+
+// The prize toss opened as the gift screen's button does.
+RotateCoin& OpenToss(MenuHarness& h) {
+    h.ShowMenu();
+    h.Run(0.3);
+    GUIControl::instance->PanelToggle(true);
+    RotateCoin::instance->SetState(1);
+    h.Run(1);
+    return *RotateCoin::instance;
+}
+
+TEST(PrizeToss, TheFirstTossWinsATeamAndTheCoinsAndTeamChangeInTheSameFrame) {
+    MenuHarness h(150);
+    RotateCoin& toss = OpenToss(h);
+    EXPECT_EQ(h.BackState(), AndroidBackButton::COIN_TOSS);
+    h.Shot("toss_offer");
+    const int teamsBefore = h.OwnedTeams();
+    h.Press(toss.TossButton);
+    // Paid and given at once: nothing hangs on the animation.
+    EXPECT_EQ(h.Coins(), 50);
+    EXPECT_EQ(h.OwnedTeams(), teamsBefore + 1);
+    EXPECT_TRUE(toss.wonTeam());
+    EXPECT_TRUE(toss.tossing());
+    EXPECT_EQ(h.BackState(), AndroidBackButton::TEMP);
+    h.Run(1);
+    h.Shot("toss_spin");
+    h.PressBack();
+    EXPECT_TRUE(MenuHarness::Shown(toss.screen)) << "the back key waits while the coin flies";
+    ASSERT_TRUE(h.RunUntil([&] { return toss.resultShown(); }, 10));
+    h.Shot("toss_result");
+    EXPECT_EQ(MenuHarness::TextOf(toss.TryOrNew), "NEW ITEM");
+    EXPECT_EQ(h.Batting(), toss.currentTeam);
+    EXPECT_TRUE(h.Owns(toss.currentTeam));
+    EXPECT_EQ(h.Key(Keys::unlockedFirstTeam), 1);
+    EXPECT_FALSE(MenuHarness::Shown(toss.CoinButton)) << "50 coins cannot pay for another";
+    EXPECT_EQ(h.BackState(), AndroidBackButton::COIN_TOSS);
+    h.PressBack();
+    h.Run(0.5);
+    EXPECT_FALSE(MenuHarness::Shown(toss.screen));
+    EXPECT_EQ(h.Coins(), 50);
+}
+
+TEST(PrizeToss, ATossThatCannotBePaidTakesNothingAndSaysWhatIsMissing) {
+    MenuHarness h(99);
+    RotateCoin& toss = OpenToss(h);
+    h.Press(toss.TossButton);
+    h.Run(0.5);
+    EXPECT_FALSE(toss.tossing());
+    EXPECT_EQ(h.Coins(), 99);
+    EXPECT_EQ(toss.tossesPaid(), 0);
+    EXPECT_EQ(MenuHarness::TextOf(toss.TryOrNew), "1 COINS TO GO");
+    EXPECT_TRUE(MenuHarness::Shown(toss.TossButton));
+}
+
+// Toss after toss with every team owned: each costs 100 and gives either dives (2, 3 or 5, by the
+// prize shown) or selects an owned team with "TRY AGAIN?", never both, never neither.
+TEST(PrizeToss, EveryTossGivesExactlyItsPrize) {
+    MenuHarness h(2000, 11, [](MenuHarness& m) { m.prefs.SetInt("WinningFirstTeam", 1); });
+    OwnEveryTeam(h);
+    RotateCoin& toss = OpenToss(h);
+    int teamWins = 0, diveWins = 0;
+    for (int i = 0; i < 12; ++i) {
+        SCOPED_TRACE(i);
+        const int coins = h.Coins();
+        const int dives = h.Dives();
+        if (i > 0) h.Press(toss.CoinButton);
+        if (i > 0) ASSERT_TRUE(h.RunUntil([&] { return toss.tossing(); }, 3));
+        if (i == 0) h.Press(toss.TossButton);
+        EXPECT_EQ(h.Coins(), coins - 100);
+        ASSERT_TRUE(h.RunUntil([&] { return toss.resultShown(); }, 10));
+        if (toss.wonTeam()) {
+            ++teamWins;
+            EXPECT_EQ(h.Dives(), dives);
+            EXPECT_EQ(MenuHarness::TextOf(toss.TryOrNew), "TRY AGAIN?");
+            EXPECT_EQ(h.Batting(), toss.currentTeam);
+            EXPECT_NE(toss.currentTeam, TeamID::RemoveAds);
+            EXPECT_NE(toss.currentTeam, TeamID::DEF);
+        } else {
+            ++diveWins;
+            EXPECT_EQ(h.Dives(), dives + RotateCoin::DiveCount(toss.currentDive));
+            EXPECT_EQ(MenuHarness::TextOf(toss.IDText), RotateCoin::DiveName(toss.currentDive));
+            EXPECT_EQ(MenuHarness::TextOf(toss.TryOrNew), "NEW ITEM");
+        }
+        EXPECT_TRUE(MenuHarness::Shown(toss.CoinButton));
+    }
+    EXPECT_GT(teamWins, 0);
+    EXPECT_GT(diveWins, 0);
+    EXPECT_EQ(h.Coins(), 2000 - 1200);
+}
+
+TEST(TeamToss, GetTeamsOpensThePaidTossAnOwnedTeamSaysTryAgain) {
+    MenuHarness h(199);
+    OwnEveryTeam(h);
+    GameMenu& menu = h.ShowMenu();
+    h.Run(0.5);
+    ASSERT_TRUE(menu.teamAvailable());
+    h.Press(menu.TeamButton);
+    h.Run(0.6);
+    FreeTeamGift& team = *FreeTeamGift::instance;
+    ASSERT_TRUE(MenuHarness::Shown(team.screen));
+    EXPECT_EQ(h.Key(Keys::TapSecTime), 1);
+    EXPECT_EQ(h.BackState(), AndroidBackButton::COIN_TOSS);
+    h.Shot("team_offer");
+    h.Press(team.TossButton);
+    EXPECT_EQ(h.Coins(), 99);
+    EXPECT_TRUE(team.running());
+    h.PressBack();
+    EXPECT_TRUE(MenuHarness::Shown(team.screen)) << "the back key waits while the picture spins";
+    ASSERT_TRUE(h.RunUntil([&] { return team.revealed(); }, 5));
+    h.Run(1);
+    h.Shot("team_reveal");
+    EXPECT_EQ(MenuHarness::TextOf(team.itemText), "TRY AGAIN?");
+    EXPECT_EQ(h.Batting(), team.currentTeam);
+    EXPECT_FALSE(MenuHarness::Shown(team.CoinButtonObject)) << "99 coins";
+    EXPECT_EQ(h.BackState(), AndroidBackButton::COIN_TOSS);
+    h.Press(team.BackButton);
+    h.Run(0.5);
+    EXPECT_FALSE(MenuHarness::Shown(team.screen));
+    EXPECT_EQ(h.BackState(), AndroidBackButton::GAME_OVER);
+}
+
+TEST(TeamToss, ANewTeamIsGivenOnce) {
+    MenuHarness h(100);
+    GameMenu& menu = h.ShowMenu();
+    h.Run(0.5);
+    h.Press(menu.TeamButton);
+    h.Run(0.6);
+    FreeTeamGift& team = *FreeTeamGift::instance;
+    h.Press(team.TossButton);
+    ASSERT_TRUE(h.RunUntil([&] { return team.revealed(); }, 5));
+    EXPECT_EQ(MenuHarness::TextOf(team.itemText), "NEW ITEM");
+    EXPECT_TRUE(h.Owns(team.currentTeam));
+    EXPECT_EQ(h.OwnedTeams(), 1);
+    EXPECT_EQ(h.Coins(), 0);
+    // Revealing again (the screen's state 2) gives nothing more.
+    team.SetState(2);
+    EXPECT_EQ(h.OwnedTeams(), 1);
+}
+
+TEST(ObjectiveReward, AnOwnedTeamIsBadLuckAndTheLevelScreenComesBack) {
+    MenuHarness h(0);
+    OwnEveryTeam(h);
+    LevelGUIControl* level = LevelGUIControl::instance;
+    ASSERT_TRUE(MenuHarness::Shown(level->TapButton));
+    const int before = h.BackState();
+    FreeTeamGift& team = *FreeTeamGift::instance;
+    team.OnPressedObjectiveReward();
+    h.Frame();
+    EXPECT_FALSE(MenuHarness::Shown(level->TapButton));
+    EXPECT_TRUE(MenuHarness::Shown(team.objectiveText));
+    ASSERT_TRUE(h.RunUntil([&] { return team.revealed(); }, 5));
+    EXPECT_EQ(MenuHarness::TextOf(team.itemText), "BAD LUCK !!");
+    EXPECT_EQ(h.Batting(), team.currentTeam);
+    EXPECT_EQ(h.Coins(), 0);
+    EXPECT_TRUE(MenuHarness::Shown(team.ObjBackButton));
+    // The back key closes it, and only it.
+    h.PressBack();
+    h.Run(0.3);
+    EXPECT_FALSE(MenuHarness::Shown(team.screen));
+    EXPECT_TRUE(MenuHarness::Shown(level->TapButton));
+    EXPECT_EQ(h.BackState(), before);
+}
+
+TEST(ObjectiveReward, ANewTeamIsGivenFree) {
+    MenuHarness h(0);
+    FreeTeamGift& team = *FreeTeamGift::instance;
+    team.OnPressedObjectiveReward();
+    ASSERT_TRUE(h.RunUntil([&] { return team.revealed(); }, 5));
+    h.Run(1);
+    h.Shot("objective_reward");
+    EXPECT_EQ(MenuHarness::TextOf(team.itemText), "NEW ITEM");
+    EXPECT_TRUE(h.Owns(team.currentTeam));
+    h.Press(team.ObjBackButton);
+    EXPECT_FALSE(MenuHarness::Shown(team.screen));
+    EXPECT_EQ(h.OwnedTeams(), 1);
+}
+
+}  // namespace
