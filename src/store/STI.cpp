@@ -4,6 +4,7 @@
 #include "platform/runtime/Scene.h"
 #include "platform/store/EconomyStore.h"
 #include "store/Store.h"
+#include "ui/ScreenParts.h"
 
 namespace {
 
@@ -51,12 +52,14 @@ void STI::Pop(GameObject* icon, Vector3 originalScale) {
 void STI::onGoodBalanceChanged(const EconomyItem& good, int balance, int) {
     if (good.itemId != Store::DIVE_ID) return;
     diveNumber = std::to_string(balance);
+    ScreenParts::SetText(diveText, diveNumber);
     Pop(dive, diveOriginalScale);
 }
 
 void STI::onCurrencyBalanceChanged(const EconomyItem& currency, int balance, int) {
     if (currency.itemId != Store::GOLD_COIN_ID) return;
     coinNumber = std::to_string(balance);
+    ScreenParts::SetText(coinText, coinNumber);
     Pop(coins, coinsOriginalScale);
 }
 

@@ -17,6 +17,9 @@ class STI : public Component {
 public:
     std::string coinNumber;
     std::string diveNumber;
+    // The visible counts the balances are written into (the counter bar's), when there are any.
+    GameObject* coinText = nullptr;
+    GameObject* diveText = nullptr;
     GameObject* coins = nullptr;
     GameObject* dive = nullptr;
     Vector3 diveOriginalScale{1, 1, 1};
