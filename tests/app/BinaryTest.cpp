@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "TestTemp.h"
+
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -39,9 +41,7 @@ nlohmann::json LastJsonLine(const std::string& out) {
 class BinaryTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = std::filesystem::temp_directory_path() /
-              ("zintara-bin-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir = TestTempPath("zintara-bin");
         std::filesystem::remove_all(dir);
     }
     void TearDown() override { std::filesystem::remove_all(dir); }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "TestTemp.h"
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -28,7 +30,7 @@ TEST(LevelAdaptationTest, TheShippedFileReadsCleanlyWithTheSceneValues) {
 // An index past the three-rung ladders or a power shot for no perfect run would break the level
 // climb; each is named and the controller keeps its own value.
 TEST(LevelAdaptationTest, UnusableValuesKeepTheControllersOwnAndAreNamed) {
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "zintara-adaptation-test";
+    const std::filesystem::path dir = TestTempPath("zintara-adaptation");
     std::filesystem::create_directories(dir);
     std::ofstream(dir / "stress.json")
         << R"({"adaptation": {"thresholdBadLevel": 0.6, "thresholdMediumLevel": "low",

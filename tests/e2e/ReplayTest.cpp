@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "TestTemp.h"
+
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -41,9 +43,7 @@ nlohmann::json Summary(const std::string& out) {
 class Replay : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = std::filesystem::temp_directory_path() /
-              ("zintara-replay-" +
-               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        dir = TestTempPath("zintara-replay");
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
     }

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include "TestTemp.h"
+
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/Synth.h"
 #include "platform/runtime/DataFile.h"
@@ -130,7 +132,7 @@ TEST_F(SoundDataTest, NoTwoSoundsAreAlike) {
 }
 
 TEST(SoundDataFileTest, AFaultyFileFallsBackAndNamesEachFault) {
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "zintara_sound_data_test";
+    const std::filesystem::path dir = TestTempPath("zintara-sound-data");
     std::filesystem::create_directories(dir);
     std::ofstream(dir / "sounds.json") << R"({
         "FadeTime": "slow",

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "TestTemp.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -52,7 +54,7 @@ TEST(WindowSmoke, OpensAWindowRunsFramesAndSavesAScreenshot) {
     EXPECT_EQ(scene.screenSize(), window.size()) << "the scene follows the window's size";
 
     window.Render(scene);
-    const std::string path = ::testing::TempDir() + "zintara_window_smoke.png";
+    const std::string path = TestTempPath("zintara-window-smoke.png").string();
     ASSERT_TRUE(window.SavePng(path));
     window.Present();
     SDL_Surface* saved = IMG_Load(path.c_str());
@@ -77,7 +79,7 @@ TEST(WindowSmoke, AnOffscreenTargetSavesThePictureItDrew) {
     EXPECT_EQ(w.frame.width, OffscreenWorld::W);
     EXPECT_EQ(w.frame.height, OffscreenWorld::H);
     EXPECT_TRUE(w.IsSky(w.At(10, 10)));
-    const std::string path = ::testing::TempDir() + "zintara_offscreen.png";
+    const std::string path = TestTempPath("zintara-offscreen.png").string();
     EXPECT_TRUE(w.window.SavePng(path));
     std::remove(path.c_str());
     EXPECT_FALSE(Window::SavePng(Picture{}, path)) << "an empty picture is refused, not written";

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "TestTemp.h"
+
 #include <algorithm>
 #include <array>
 #include <filesystem>
@@ -15,9 +17,7 @@ namespace {
 class DataFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("zintara-datafile-" +
-                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        dir_ = TestTempPath("zintara-datafile");
         std::filesystem::create_directories(dir_);
         DataFile::SetDirectory(dir_.string());
         DataFile::ClearFaults();

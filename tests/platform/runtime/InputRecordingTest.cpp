@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "TestTemp.h"
+
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -11,7 +13,7 @@ namespace {
 
 class InputRecordingFile : public ::testing::Test {
 protected:
-    std::string path = ::testing::TempDir() + "zintara_recording_test.txt";
+    std::string path = TestTempPath("zintara-recording.txt").string();
     void TearDown() override { std::remove(path.c_str()); }
 
     InputRecording Sample() const {

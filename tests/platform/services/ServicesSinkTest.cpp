@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "TestTemp.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -26,9 +28,7 @@ std::vector<nlohmann::json> Lines(const std::filesystem::path& file) {
 class AnalyticsSinkTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = std::filesystem::temp_directory_path() /
-              ("zintara-analytics-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-               "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir = TestTempPath("zintara-analytics");
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
     }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "TestTemp.h"
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -15,8 +17,7 @@ namespace {
 class ArtDataTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = std::filesystem::temp_directory_path() /
-              ("zintara_art_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        dir = TestTempPath("zintara-art");
         std::filesystem::create_directories(dir);
         DataFile::SetDirectory(dir.string());
     }
