@@ -1,5 +1,6 @@
 #include "scene/StoreAssembly.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -101,6 +102,13 @@ public:
         Place(image.gameObject(), key);
         return image;
     }
+    // A panel of the house look, opaque: the screens below must not show through the store.
+    UIImage& Panel(Transform& parent, const char* key) {
+        UIImage& panel = ui_.Panel(parent, "Panel", {1, 1});
+        panel.color.a = 1;
+        Place(panel.gameObject(), key);
+        return panel;
+    }
     UIImage& Veil(Transform& parent) {
         UIImage& veil = ui_.Image(parent, "Veil", "", Screen());
         veil.color = VEIL;
@@ -125,6 +133,8 @@ public:
         style.lineSpacing = 1.1f;
         UIText& t = ui_.Text(parent, name, text, style, {1, 1});
         Place(t.gameObject(), key);
+        // Long lines break inside their box.
+        t.style.maxWidth = Size(key).x;
         return t;
     }
     UIButton& Button(Transform& parent, const char* name, const std::string& label, const char* key,
@@ -133,6 +143,7 @@ public:
         Place(b.gameObject(), key);
         if (UIText* text = UIBuilder::LabelOf(b)) {
             if (auto* r = text->gameObject().GetComponent<UIRect>()) r->size = Size(key);
+            text->style.fontSize = l_.Number("buttonFontSize", 26);
         }
         if (!picture.empty()) {
             if (auto* face = b.gameObject().GetComponent<UIImage>()) {
@@ -167,6 +178,7 @@ void BuildStrips(Scene& scene, Builder& b, const StoreLayout& l, GameObject& sto
     const Box panelBox = l.Rect("panel");
     storePanel.transform.localPosition = {panelBox.x * screen.x, panelBox.y * screen.y, 0};
     if (auto* r = storePanel.GetComponent<UIRect>()) r->size = {panelBox.w * screen.x, panelBox.h * screen.y};
+    if (auto* face = storePanel.GetComponent<UIImage>()) face->color.a = 1;
     const Vector2 origin{storePanel.transform.localPosition.x, storePanel.transform.localPosition.y};
     GameObject& fill = b.FullScreen(storePanel.transform, "StoreLayout", origin);
     Transform& f = fill.transform;
@@ -267,8 +279,7 @@ void BuildNewItemScreen(Scene& scene, Builder& b, const StoreLayout& l, StoreCon
     item->screen = &screen;
     b.Veil(screen.transform);
     Transform& s = screen.transform;
-    UIImage& panel = b.ui().Panel(s, "Panel", {1, 1});
-    b.Place(panel.gameObject(), "newPanel");
+    UIImage& panel = b.Panel(s, "newPanel");
     item->Panel = &panel.gameObject();
     b.Text(s, "Title", l.Words("newTitle", "UNLOCKED!"), "newTitle", 44, GOLD);
     // The item rests at three quarters of its rectangle (it pops up from a fifth).
@@ -300,9 +311,8 @@ void BuildOffer(Scene& scene, Builder& b, const StoreLayout& l, StoreControl& st
     GameObject& slider = b.FullScreen(s, "sliderIn");
     Transform& p = slider.transform;
     offer->sliderIn = &slider;
-    UIImage& panel = b.ui().Panel(p, "Panel", {1, 1});
-    b.Place(panel.gameObject(), "offerPanel");
-    offer->UpText = &b.Text(p, "UpText", offer->pickstring, "offerUp", 34, GOLD);
+    b.Panel(p, "offerPanel");
+    offer->UpText = &b.Text(p, "UpText", offer->pickstring, "offerUp", 28, GOLD);
     offer->mainGuy = &b.Picture(p, "mainGuy", "", "offerTeam");
     offer->NameText = &b.Text(p, "NameText", "", "offerName", 36);
     offer->Coin = &b.Picture(p, "Coin", "Icon_Coin", "offerCoin").gameObject();
@@ -315,7 +325,10 @@ void BuildOffer(Scene& scene, Builder& b, const StoreLayout& l, StoreControl& st
     main.onClick = [offer] { offer->PlayPickClicked(); };
     offer->PickorBuy = &main;
     UIButton& close = b.Button(p, "CloseButton", "X", "offerClose");
-    if (auto* face = close.gameObject().GetComponent<UIImage>()) face->color = Color::FromHex("#E0413A");
+    if (auto* face = close.gameObject().GetComponent<UIImage>()) {
+        face->color = Color::FromHex("#E0413A");
+        face->shadow.on = false;
+    }
     close.onClick = [offer] { offer->Closebutton(); };
     screen.SetActive(false);
 
@@ -325,8 +338,7 @@ void BuildOffer(Scene& scene, Builder& b, const StoreLayout& l, StoreControl& st
     auto* item = cheer.AddComponent<StorePushItem>();
     item->pushControl = offer;
     b.Veil(cheer.transform);
-    UIImage& cheerPanel = b.ui().Panel(cheer.transform, "Panel", {1, 1});
-    b.Place(cheerPanel.gameObject(), "cheerPanel");
+    UIImage& cheerPanel = b.Panel(cheer.transform, "cheerPanel");
     item->Panel = &cheerPanel.gameObject();
     b.Text(cheer.transform, "Title", l.Words("cheerTitle", "IT'S YOURS!"), "cheerTitle", 44, GOLD);
     offer->teamSprite = &b.Picture(cheer.transform, "teamSprite", "", "cheerTeam");
