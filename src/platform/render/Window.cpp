@@ -35,12 +35,24 @@ bool Window::Open(const Options& options, PictureSource* pictures) {
         return false;
     }
     const Uint32 vsync = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+    // The canvas, shown larger or smaller than its pixels, is smoothed.
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | vsync);
     if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (renderer_ == nullptr) {
         std::fprintf(stderr, "zintara: cannot draw in the window: %s\n", SDL_GetError());
         Close();
         return false;
+    }
+    // The game is laid out on one portrait canvas and drawn into it; at any window size the canvas
+    // is shown whole, scaled to fit and centred with bars beside or above it, and the renderer maps
+    // pointer and touch positions back onto it by the same transform.
+    frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, options.canvasWidth,
+                               options.canvasHeight);
+    if (frame_ != nullptr) {
+        SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);
+        canvas_ = {static_cast<float>(options.canvasWidth), static_cast<float>(options.canvasHeight)};
+        SDL_RenderSetLogicalSize(renderer_, options.canvasWidth, options.canvasHeight);
     }
     return Finish(pictures);
 }
@@ -73,6 +85,9 @@ bool Window::Finish(PictureSource* pictures) {
 
 void Window::Close() {
     // Textures belong to the renderer: they go before it.
+    if (frame_ != nullptr) SDL_DestroyTexture(frame_);
+    frame_ = nullptr;
+    canvas_ = {};
     painter_.reset();
     world_.reset();
     textures_.reset();
@@ -95,6 +110,11 @@ Vector2 Window::size() const {
 
 void Window::UpdatePixelScale() {
     if (window_ == nullptr) return;
+    // Drawn through the canvas, pointer positions arrive already on it.
+    if (frame_ != nullptr) {
+        input_.SetPixelScale({1, 1});
+        return;
+    }
     int ww = 0;
     int wh = 0;
     SDL_GetWindowSize(window_, &ww, &wh);
@@ -103,8 +123,19 @@ void Window::UpdatePixelScale() {
         input_.SetPixelScale({out.x / static_cast<float>(ww), out.y / static_cast<float>(wh)});
 }
 
+Vector2 Window::canvasSize() const {
+    return frame_ != nullptr ? canvas_ : size();
+}
+
 void Window::Attach(Scene& scene) const {
-    if (isOpen()) scene.SetScreenSize(size());
+    if (isOpen()) scene.SetScreenSize(canvasSize());
+}
+
+void Window::ToggleFullscreen() {
+    if (window_ == nullptr) return;
+    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+        std::fprintf(stderr, "zintara: cannot switch fullscreen: %s\n", SDL_GetError());
 }
 
 bool Window::PumpEvents(Scene& scene) {
@@ -117,10 +148,14 @@ bool Window::PumpEvents(Scene& scene) {
             UpdatePixelScale();
             Attach(scene);
         }
+        if (e.type == SDL_KEYDOWN && e.key.repeat == 0 && e.key.keysym.sym == SDLK_F11) {
+            ToggleFullscreen();
+            continue;
+        }
         if (!input_.Handle(e, scene)) keepGoing = false;
     }
     // Some window systems resize without telling (a rotated phone, a tiling desktop).
-    if (!(scene.screenSize() == size())) {
+    if (!(scene.screenSize() == canvasSize())) {
         UpdatePixelScale();
         Attach(scene);
     }
@@ -129,13 +164,21 @@ bool Window::PumpEvents(Scene& scene) {
 
 void Window::Render(const Scene& scene) {
     if (!isOpen()) return;
+    if (frame_ != nullptr) SDL_SetRenderTarget(renderer_, frame_);
     SDL_RenderSetClipRect(renderer_, nullptr);
     world_->Draw(scene);
     if (overlay_) overlay_(*painter_);
 }
 
 void Window::Present() {
-    if (window_ != nullptr && renderer_ != nullptr) SDL_RenderPresent(renderer_);
+    if (window_ == nullptr || renderer_ == nullptr) return;
+    if (frame_ != nullptr) {
+        SDL_SetRenderTarget(renderer_, nullptr);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+        SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
+    }
+    SDL_RenderPresent(renderer_);
 }
 
 void Window::DrawFrame(const Scene& scene) {
@@ -145,7 +188,8 @@ void Window::DrawFrame(const Scene& scene) {
 
 bool Window::Capture(Picture& out) const {
     if (!isOpen()) return false;
-    const Vector2 s = size();
+    // Read before Present: the canvas, whatever the window's size.
+    const Vector2 s = canvasSize();
     const int w = static_cast<int>(s.x);
     const int h = static_cast<int>(s.y);
     if (w <= 0 || h <= 0) return false;

@@ -10,6 +10,7 @@
 struct Picture;
 struct SDL_Renderer;
 struct SDL_Surface;
+struct SDL_Texture;
 struct SDL_Window;
 class PictureSource;
 class Scene;
@@ -33,6 +34,9 @@ public:
         int width = 540;
         int height = 960;
         bool resizable = true;
+        // The canvas the game is laid out on, whatever the window's size.
+        int canvasWidth = 540;
+        int canvasHeight = 960;
         bool vsync = true;
         // Covers the whole desktop at its own resolution (no mode change).
         bool fullscreen = false;
@@ -54,8 +58,13 @@ public:
     bool offscreen() const { return window_ == nullptr && renderer_ != nullptr; }
     // The output in pixels.
     Vector2 size() const;
+    // The canvas the game is laid out on: the scene's screen size, whatever the window's size;
+    // shown scaled to fit and centred.
+    Vector2 canvasSize() const;
+    // Between a window and the whole desktop (F11).
+    void ToggleFullscreen();
 
-    // Makes the scene's screen size the output's; PumpEvents keeps it so on resize.
+    // Makes the scene's screen size the canvas's; PumpEvents keeps it so.
     void Attach(Scene& scene) const;
     // Feeds the pending window events to the scene; false when the player closed the window.
     bool PumpEvents(Scene& scene);
@@ -92,4 +101,7 @@ private:
     std::unique_ptr<ScreenPainter> painter_;
     std::function<void(ScreenPainter&)> overlay_;
     InputMapper input_;
+    // What a desktop window draws into, shown scaled to the window.
+    SDL_Texture* frame_ = nullptr;
+    Vector2 canvas_{};
 };

@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include "RenderHarness.h"
+#include "platform/art/Picture.h"
+#include "platform/render/ScreenPainter.h"
+
+// A window of any shape shows the whole portrait canvas, scaled to fit and centred, and a click
+// lands on the canvas where it is seen.
+TEST(WindowCanvas, AnyWindowSizeShowsTheWholeCanvasAndMapsClicksOntoIt) {
+    if (SDL_getenv("DISPLAY") == nullptr && SDL_getenv("WAYLAND_DISPLAY") == nullptr) {
+        GTEST_SKIP() << "no display (run under Xvfb to include this test)";
+    }
+    struct Case {
+        int w, h;
+    } cases[] = {{800, 600}, {1080, 1920}, {270, 480}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+        Scene scene(3);
+        TestPictures art;
+        Window window;
+        Window::Options options;
+        options.vsync = false;
+        options.width = c.w;
+        options.height = c.h;
+        if (!window.Open(options, &art)) GTEST_SKIP() << "no window can be opened here";
+        window.Attach(scene);
+        EXPECT_EQ(scene.screenSize(), (Vector2{540, 960})) << "the layout's canvas, not the window";
+        window.SetOverlay([](ScreenPainter& p) { p.FillRect(0, 0, 40, 40, {1, 0, 0, 1}); });
+        scene.Begin();
+        window.PumpEvents(scene);
+        scene.Step(1.0f / 60);
+        EXPECT_EQ(scene.screenSize(), (Vector2{540, 960})) << "and it stays so";
+        window.Render(scene);
+        Picture frame;
+        ASSERT_TRUE(window.Capture(frame));
+        EXPECT_EQ(frame.width, 540);
+        EXPECT_EQ(frame.height, 960);
+        EXPECT_EQ(frame.pixels[static_cast<size_t>(955 * 540 + 5)] & 0xffffffu, 0xff0000u);
+        window.Present();
+
+        // A click in the middle of the window is a touch in the middle of the canvas.
+        int ww = 0, wh = 0;
+        SDL_GetWindowSize(SDL_RenderGetWindow(window.sdl()), &ww, &wh);
+        SDL_Event e{};
+        e.type = SDL_MOUSEBUTTONDOWN;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.state = SDL_PRESSED;
+        e.button.windowID = SDL_GetWindowID(SDL_RenderGetWindow(window.sdl()));
+        e.button.x = ww / 2;
+        e.button.y = wh / 2;
+        SDL_PushEvent(&e);
+        window.PumpEvents(scene);
+        ASSERT_FALSE(scene.input().touches().empty());
+        const Vector2 at = scene.input().touches().back().position;
+        EXPECT_NEAR(at.x, 270, 3);
+        EXPECT_NEAR(at.y, 480, 3);
+    }
+}
