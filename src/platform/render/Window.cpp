@@ -47,8 +47,8 @@ bool Window::Open(const Options& options, PictureSource* pictures) {
     // The game is laid out on one portrait canvas and drawn into it; at any window size the canvas
     // is shown whole, scaled to fit and centred with bars beside or above it, and the renderer maps
     // pointer and touch positions back onto it by the same transform.
-    frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, options.canvasWidth,
-                               options.canvasHeight);
+    frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                               options.canvasWidth, options.canvasHeight);
     if (frame_ != nullptr) {
         SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);
         canvas_ = {static_cast<float>(options.canvasWidth), static_cast<float>(options.canvasHeight)};
