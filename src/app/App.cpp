@@ -62,8 +62,8 @@ SceneOptions SceneOptionsFrom(const Options& o, bool headless) {
     scene.headless = headless;
     scene.autoplay = o.autoplay;
     scene.autoplaySkill = o.autoplaySkill;
-    scene.tutorial = o.tutorial;
     scene.clockStart = o.clock;
+    scene.tutorial = o.tutorial;
     return scene;
 }
 
@@ -201,6 +201,11 @@ int RunWindowed(const Options& o) {
         const uint64_t now = SDL_GetPerformanceCounter();
         const float real = static_cast<float>(static_cast<double>(now - last) / frequency);
         last = now;
+        // Nobody can see the window: the match waits, as a phone's does in the background.
+        if (!shooting && !window.input().visible()) {
+            SDL_Delay(static_cast<Uint32>(1000 / FRAME_RATE));
+            continue;
+        }
         scene.Step(shooting ? FRAME : real);
         if (StopForDataFault()) return 2;
         host.notifier().SetInBackground(window.input().paused());

@@ -25,7 +25,17 @@ void PausePanel::OnDestroy() {
 }
 
 void PausePanel::Update() {
-    if (up_ && scene().input().keyDown(Key::Enter)) Resume();
+    const Input& input = scene().input();
+    if (up_ && (input.keyDown(Key::Enter) || input.keyDown(Key::Pause))) {
+        Resume();
+        return;
+    }
+    // A gamepad's Start presses the pause button while the match shows it.
+    HUDControl* hud = HUDControl::instance;
+    if (!up_ && input.keyDown(Key::Pause) && hud != nullptr && hud->pausebutton != nullptr &&
+        hud->pausebutton->activeInHierarchy() && AndroidBackButton::instance != nullptr) {
+        AndroidBackButton::instance->SwitchState(IAndroidBackButton::GAME_PLAY);
+    }
 }
 
 void PausePanel::TogglePause(bool on) {

@@ -1,5 +1,7 @@
 #include "platform/render/InputMapper.h"
 
+#include <cstdlib>
+
 #include <SDL.h>
 
 #include "platform/runtime/Scene.h"
@@ -40,6 +42,76 @@ void InputMapper::BeginFrame(Scene& scene) {
     }
 }
 
+void InputMapper::Tap(Scene& scene) const {
+    const Vector2 p = TapPoint(scene.screenSize());
+    Touch(scene, TouchEvent::Phase::Down, p, 0);
+    Touch(scene, TouchEvent::Phase::Up, p, 0);
+}
+
+void InputMapper::SwipeUp(Scene& scene) {
+    const Vector2 p = TapPoint(scene.screenSize());
+    Touch(scene, TouchEvent::Phase::Down, p, 0);
+    pendingSwipeUp_ = true;
+    swipeUpAt_ = {p.x, p.y + scene.screenSize().y * swipeRise};
+}
+
+void InputMapper::Shake(Scene& scene) {
+    scene.input().SetAcceleration(shake);
+    pendingShakeEnd_ = true;
+}
+
+void InputMapper::PadButton(Scene& scene, int button) {
+    switch (button) {
+        case SDL_CONTROLLER_BUTTON_A:
+            // A tap on the field and the main button of a screen, as Space and Enter are.
+            Tap(scene);
+            scene.input().PressKey(Key::Enter);
+            break;
+        case SDL_CONTROLLER_BUTTON_B:
+            scene.input().PressBack();
+            break;
+        case SDL_CONTROLLER_BUTTON_DPAD_UP:
+            scene.input().PressKey(Key::Up);
+            SwipeUp(scene);
+            break;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+            scene.input().PressKey(Key::Down);
+            break;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+            scene.input().PressKey(Key::Left);
+            break;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+            scene.input().PressKey(Key::Right);
+            break;
+        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
+            Shake(scene);
+            break;
+        case SDL_CONTROLLER_BUTTON_START:
+            scene.input().PressKey(Key::Pause);
+            break;
+        default:
+            break;
+    }
+}
+
+void InputMapper::PadAxis(Scene& scene, int axis, int value) {
+    // The left stick acts as the pad once pushed well over, and again only after it has come back
+    // near the middle, so that one push is one press.
+    const auto push = [&](int index, bool over, int button) {
+        bool& held = stickHeld_[index];
+        if (over && !held) PadButton(scene, button);
+        if (over) held = true;
+        if (std::abs(value) < STICK_RELEASE) held = false;
+    };
+    if (axis == SDL_CONTROLLER_AXIS_LEFTY) {
+        push(0, value < -STICK_PRESS, SDL_CONTROLLER_BUTTON_DPAD_UP);
+        push(1, value > STICK_PRESS, SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+    } else if (axis == SDL_CONTROLLER_AXIS_LEFTX) {
+        push(2, value < -STICK_PRESS, SDL_CONTROLLER_BUTTON_DPAD_LEFT);
+        push(3, value > STICK_PRESS, SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
+    }
+}
+
 void InputMapper::SetPauseFlag(Scene& scene, bool& flag, bool value) {
     const bool was = paused();
     flag = value;
@@ -71,20 +143,15 @@ bool InputMapper::Handle(const SDL_Event& event, Scene& scene) {
         case SDL_KEYDOWN: {
             if (event.key.repeat != 0) break;
             switch (event.key.keysym.sym) {
-                case SDLK_SPACE: {
-                    const Vector2 p = TapPoint(screen);
-                    Touch(scene, TouchEvent::Phase::Down, p, 0);
-                    Touch(scene, TouchEvent::Phase::Up, p, 0);
+                case SDLK_SPACE:
+                    // A tap on the field and the main button of a screen, as the pad's A is.
+                    Tap(scene);
+                    scene.input().PressKey(Key::Enter);
                     break;
-                }
-                case SDLK_UP: {
+                case SDLK_UP:
                     scene.input().PressKey(Key::Up);
-                    const Vector2 p = TapPoint(screen);
-                    Touch(scene, TouchEvent::Phase::Down, p, 0);
-                    pendingSwipeUp_ = true;
-                    swipeUpAt_ = {p.x, p.y + screen.y * swipeRise};
+                    SwipeUp(scene);
                     break;
-                }
                 case SDLK_LEFT:
                     scene.input().PressKey(Key::Left);
                     break;
@@ -99,8 +166,7 @@ bool InputMapper::Handle(const SDL_Event& event, Scene& scene) {
                     scene.input().PressKey(Key::Enter);
                     break;
                 case SDLK_s:
-                    scene.input().SetAcceleration(shake);
-                    pendingShakeEnd_ = true;
+                    Shake(scene);
                     break;
                 case SDLK_ESCAPE:
                 case SDLK_BACKSPACE:
@@ -112,6 +178,12 @@ bool InputMapper::Handle(const SDL_Event& event, Scene& scene) {
             }
             break;
         }
+        case SDL_CONTROLLERBUTTONDOWN:
+            PadButton(scene, event.cbutton.button);
+            break;
+        case SDL_CONTROLLERAXISMOTION:
+            PadAxis(scene, event.caxis.axis, event.caxis.value);
+            break;
         case SDL_WINDOWEVENT:
             switch (event.window.event) {
                 case SDL_WINDOWEVENT_MINIMIZED:

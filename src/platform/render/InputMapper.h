@@ -11,7 +11,9 @@ class Scene;
 // Turns window events into the scene's input: mouse and touch presses become touches (pixels from
 // the bottom-left, y up), and the keyboard stands in for a phone: Space taps, Up swipes, S shakes,
 // Escape or Backspace is the back key; the arrows and Enter are passed on as keys for the screens
-// (Up also swipes). Minimising, hiding or losing focus pauses the application.
+// (Up also swipes). A gamepad (SDL's controller layout): A taps and presses the main button, B is
+// back, up on the pad or the left stick dives, the right shoulder shakes, Start pauses, the other
+// directions choose as the arrows do. Minimising, hiding or losing focus pauses the application.
 class InputMapper {
 public:
     // The keyboard's tap lands on the first point down the middle of the screen this does not refuse
@@ -30,6 +32,8 @@ public:
     // The output is drawn at a different size from the window (high-DPI): pointer positions are scaled.
     void SetPixelScale(Vector2 scale) { pixelScale_ = scale; }
     bool paused() const { return minimised_ || hidden_ || !focused_; }
+    // Nobody can see the window (minimised or hidden): the match should not go on.
+    bool visible() const { return !minimised_ && !hidden_; }
 
     // Where the keyboard's tap lands on a screen of this size.
     Vector2 TapPoint(Vector2 screen) const;
@@ -37,6 +41,16 @@ public:
 private:
     // Sets one of the reasons to pause; the scene hears only a change of the whole.
     void SetPauseFlag(Scene& scene, bool& flag, bool value);
+    // What a key or a gamepad button does.
+    void Tap(Scene& scene) const;
+    void SwipeUp(Scene& scene);
+    void Shake(Scene& scene);
+    void PadButton(Scene& scene, int button);
+    void PadAxis(Scene& scene, int axis, int value);
+
+    // Of the stick's full travel of 32767.
+    static constexpr int STICK_PRESS = 20000;
+    static constexpr int STICK_RELEASE = 8000;
 
     Vector2 pixelScale_{1, 1};
     bool pendingSwipeUp_ = false;
@@ -45,4 +59,5 @@ private:
     bool minimised_ = false;
     bool hidden_ = false;
     bool focused_ = true;
+    bool stickHeld_[4] = {};  // up, down, left, right
 };

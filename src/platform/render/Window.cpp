@@ -24,6 +24,7 @@ bool Window::Open(const Options& options, PictureSource* pictures) {
         return false;
     }
     videoStarted_ = true;
+    gamepads_.Start();
     Uint32 flags = SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
@@ -95,6 +96,7 @@ void Window::Close() {
     renderer_ = nullptr;
     if (surface_ != nullptr) SDL_FreeSurface(surface_);
     surface_ = nullptr;
+    gamepads_.Stop();
     if (window_ != nullptr) SDL_DestroyWindow(window_);
     window_ = nullptr;
     if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -148,6 +150,7 @@ bool Window::PumpEvents(Scene& scene) {
             UpdatePixelScale();
             Attach(scene);
         }
+        gamepads_.Handle(e);
         if (e.type == SDL_KEYDOWN && e.key.repeat == 0 && e.key.keysym.sym == SDLK_F11) {
             ToggleFullscreen();
             continue;

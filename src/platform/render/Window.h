@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/render/Gamepads.h"
 #include "platform/render/InputMapper.h"
 #include "platform/runtime/Vector2.h"
 
@@ -87,6 +88,7 @@ public:
     WorldRenderer* world() const { return world_.get(); }
     ScreenPainter* painter() const { return painter_.get(); }
     InputMapper& input() { return input_; }
+    const Gamepads& gamepads() const { return gamepads_; }
 
 private:
     bool Finish(PictureSource* pictures);
@@ -104,4 +106,5 @@ private:
     // What a desktop window draws into, shown scaled to the window.
     SDL_Texture* frame_ = nullptr;
     Vector2 canvas_{};
+    Gamepads gamepads_;
 };

@@ -13,8 +13,9 @@ struct TouchEvent {
     int finger = 0;
 };
 
-// The keys a screen answers besides the back key: the arrows to choose, Enter for its main button.
-enum class Key { Left, Right, Up, Down, Enter };
+// The keys a screen answers besides the back key: the arrows to choose, Enter for its main button,
+// Pause for the match's pause (a gamepad's Start).
+enum class Key { Left, Right, Up, Down, Enter, Pause };
 
 // What the player did this frame. The window or a test fills it before the frame; it is cleared after.
 class Input {

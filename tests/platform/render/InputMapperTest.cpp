@@ -31,6 +31,22 @@ SDL_Event WindowEvent(Uint8 what) {
     return e;
 }
 
+SDL_Event PadButton(Uint8 button) {
+    SDL_Event e{};
+    e.type = SDL_CONTROLLERBUTTONDOWN;
+    e.cbutton.button = button;
+    e.cbutton.state = SDL_PRESSED;
+    return e;
+}
+
+SDL_Event PadAxis(Uint8 axis, Sint16 value) {
+    SDL_Event e{};
+    e.type = SDL_CONTROLLERAXISMOTION;
+    e.caxis.axis = axis;
+    e.caxis.value = value;
+    return e;
+}
+
 struct Mapped {
     Scene scene;
     InputMapper mapper;
@@ -175,4 +191,65 @@ TEST(InputMapper, ClosingTheWindowQuits) {
     EXPECT_FALSE(m.mapper.Handle(quit, m.scene));
     EXPECT_FALSE(m.mapper.Handle(WindowEvent(SDL_WINDOWEVENT_CLOSE), m.scene));
     EXPECT_TRUE(m.mapper.Handle(KeyDown(SDLK_SPACE), m.scene));
+}
+
+// What a player does with a gamepad against what the same action is on a phone or the keyboard.
+TEST(InputMapper, GamepadButtonsAreTheGamesActions) {
+    struct Seen {
+        size_t touches = 0;
+        bool back = false;
+        bool shake = false;
+        bool enter = false;
+        bool up = false;
+        bool pause = false;
+        bool left = false;
+    };
+    const struct {
+        const char* name;
+        std::vector<SDL_Event> events;
+        Seen seen;
+    } cases[] = {
+        {"A: a tap and the main button", {PadButton(SDL_CONTROLLER_BUTTON_A)}, {2, false, false, true}},
+        {"B: back", {PadButton(SDL_CONTROLLER_BUTTON_B)}, {0, true}},
+        {"pad up: a swipe up", {PadButton(SDL_CONTROLLER_BUTTON_DPAD_UP)}, {1, false, false, false, true}},
+        {"stick up: a swipe up",
+         {PadAxis(SDL_CONTROLLER_AXIS_LEFTY, -30000)},
+         {1, false, false, false, true}},
+        {"right shoulder: a shake", {PadButton(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER)}, {0, false, true}},
+        {"Start: pause", {PadButton(SDL_CONTROLLER_BUTTON_START)}, {0, false, false, false, false, true}},
+        {"stick left: left",
+         {PadAxis(SDL_CONTROLLER_AXIS_LEFTX, -30000)},
+         {0, false, false, false, false, false, true}},
+        {"a small nudge of the stick: nothing", {PadAxis(SDL_CONTROLLER_AXIS_LEFTY, -9000)}, {}},
+        {"X: nothing", {PadButton(SDL_CONTROLLER_BUTTON_X)}, {}},
+    };
+    for (const auto& c : cases) {
+        Mapped m;
+        const std::vector<TouchEvent> touches = m.Frame(c.events);
+        const Input& in = m.scene.input();
+        EXPECT_EQ(touches.size(), c.seen.touches) << c.name;
+        EXPECT_EQ(in.backKey(), c.seen.back) << c.name;
+        EXPECT_EQ(in.acceleration().x > 1.0f, c.seen.shake) << c.name;
+        EXPECT_EQ(in.keyDown(Key::Enter), c.seen.enter) << c.name;
+        EXPECT_EQ(in.keyDown(Key::Up), c.seen.up) << c.name;
+        EXPECT_EQ(in.keyDown(Key::Pause), c.seen.pause) << c.name;
+        EXPECT_EQ(in.keyDown(Key::Left), c.seen.left) << c.name;
+        if (c.seen.up) {
+            const std::vector<TouchEvent> next = m.Frame();
+            ASSERT_EQ(next.size(), 1u) << c.name;
+            EXPECT_GT(next[0].position.y, touches[0].position.y) << c.name << ": the swipe rises";
+        }
+    }
+}
+
+// One push of the stick is one dive, however many motion events it sends on the way.
+TEST(InputMapper, TheStickPressesOncePerPush) {
+    Mapped m;
+    m.Frame({PadAxis(SDL_CONTROLLER_AXIS_LEFTY, -21000), PadAxis(SDL_CONTROLLER_AXIS_LEFTY, -32000)});
+    EXPECT_TRUE(m.scene.input().keyDown(Key::Up));
+    m.Frame();
+    m.Frame({PadAxis(SDL_CONTROLLER_AXIS_LEFTY, -25000), PadAxis(SDL_CONTROLLER_AXIS_LEFTY, -12000)});
+    EXPECT_FALSE(m.scene.input().keyDown(Key::Up)) << "still pushed: no second press";
+    m.Frame({PadAxis(SDL_CONTROLLER_AXIS_LEFTY, -2000), PadAxis(SDL_CONTROLLER_AXIS_LEFTY, -30000)});
+    EXPECT_TRUE(m.scene.input().keyDown(Key::Up)) << "back to the middle and pushed again";
 }
