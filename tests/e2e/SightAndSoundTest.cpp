@@ -22,6 +22,7 @@
 #include "scene/SceneAssembly.h"
 #include "services/SoundData.h"
 #include "ui/HUDControl.h"
+#include "ui/LevelGUIControl.h"
 #include "ui/PausePanel.h"
 #include "ui/SixVortle.h"
 
@@ -271,6 +272,29 @@ TEST(SightAndSound, ASixIsHeardFromTheBatAndTheCommentatorWhoDropsInAndLeaves) {
     EXPECT_NEAR(vortle->transform.localPosition.y, SixVortle::DROP_TO * h, 1.0) << "and drops in";
     f.Run(SixVortle::SHOW_TIME - SixVortle::DROP_TIME);
     EXPECT_FALSE(vortle->activeSelf()) << "and leaves when his call is done";
+}
+
+TEST(SightAndSound, AWonOverIsCelebratedWholeWithThePlayPiecesOutOfTheWay) {
+    HeardScene f;
+    f.StartOver(2, 1);
+    ASSERT_TRUE(f.WaitForShot());
+    f.FirstTap();
+    ASSERT_TRUE(f.RunUntil([&] { return f.State() == GST::GAME_WON; }, 10));
+    LevelGUIControl* level = f.scene.FindComponent<LevelGUIControl>();
+    ASSERT_NE(level, nullptr);
+    const auto shown = [](GameObject* o) { return o != nullptr && o->activeInHierarchy(); };
+    ASSERT_TRUE(f.RunUntil([&] { return shown(level->WinStreaktext); }, 10)) << "the streak plate comes";
+    // It stays up long enough to be read.
+    const double plateAt = f.scene.time().time;
+    ASSERT_TRUE(f.RunUntil([&] { return !shown(level->WinStreaktext); }, 10));
+    EXPECT_GT(f.scene.time().time - plateAt, 1.2);
+    HUDControl* hud = HUDControl::instance;
+    for (GameObject* o : hud->playOnly) EXPECT_FALSE(shown(o)) << o->name << " is under the level screen";
+    EXPECT_TRUE(shown(hud->ScoreTween)) << "the score stays for the bonus to count into";
+    ASSERT_TRUE(f.RunUntil([&] { return f.State() == GST::GAME_PLAY; }, 15))
+        << "the next over starts by itself";
+    f.Run(1.0);
+    for (GameObject* o : hud->playOnly) EXPECT_TRUE(shown(o)) << o->name << " is back in play";
 }
 
 TEST(SightAndSound, PlayBringsTheBackgroundUpAndAPauseSilencesItUntilResumed) {
