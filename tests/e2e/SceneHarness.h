@@ -10,7 +10,9 @@
 #include "scene/SceneAssembly.h"
 
 // The whole match scene, headless, at the game's frame rate, with a fresh in-memory save; taps and
-// swipes go in through the input as the window would send them.
+// swipes go in through the input as the window would send them. The save has seen the one-off hints of
+// the first perfect and slow runs (they stop the match until the player taps on), unless `savedBefore`
+// says otherwise.
 struct SceneHarness {
     MemoryKeyValueStore prefs;
     EconomyStore economy;
@@ -20,6 +22,8 @@ struct SceneHarness {
     explicit SceneHarness(uint64_t seed, bool autoplay = false, float skill = 0.8f,
                           const std::function<void(MemoryKeyValueStore&)>& savedBefore = nullptr)
         : scene(seed) {
+        prefs.SetInt("shownPerfectRuns", 1);
+        prefs.SetInt("shownSlowRuns", 1);
         if (savedBefore) savedBefore(prefs);
         scene.services().prefs = &prefs;
         scene.services().economy = &economy;
@@ -31,10 +35,13 @@ struct SceneHarness {
     }
 
     void Frame() { scene.Step(1.0f / FRAME_RATE); }
-    // Steps until the condition holds or the game time runs out; true when it held.
+    // Steps until the condition holds or the game time runs out; true when it held. A match that stands
+    // still ends it too, after as many frames as the game time would have taken four times over.
     bool RunUntil(const std::function<bool()>& done, double seconds) {
         const double end = scene.time().time + seconds;
-        while (scene.time().time < end) {
+        const long long lastFrame =
+            scene.time().frameCount + static_cast<long long>(seconds * FRAME_RATE * 4) + 1;
+        while (scene.time().time < end && scene.time().frameCount < lastFrame) {
             Frame();
             if (done()) return true;
         }
