@@ -152,6 +152,9 @@ void LevelGUIControl::Common() {
     common_.AppendInterval(waitTime);
     common_.AppendCallback([this] {
         showTap = true;
+        // The button takes a tap from the moment the match is announced, while the menu buttons
+        // still slide in, and so do Space and Enter.
+        Show(TapButton, true);
         Show(Level1, true);
         Show(nextMatch, true);
         PulseTwice(GetReady, POP, waitTime);
@@ -169,6 +172,8 @@ void LevelGUIControl::Common() {
         prefs_.Set(Keys::currentFirstMatchs, 0);
         prefs_.Set(Keys::currPlay, prefs_.Get(Keys::currPlay) + 1);
         Show(SignIn, true);
+        // The prompt is answered first; the button comes back when the menu buttons are in.
+        Show(TapButton, false);
         waitingForSignIn_ = true;
         Scene& sc = scene();
         seq1 = sc.tweens().NewSequence();
@@ -200,6 +205,10 @@ void LevelGUIControl::BuildButtonSequence(bool afterPrompt) {
         if (objectives) seq1.Append(MoveX(s, ObjectiveButton, 0.9f * w, BUTTON_SLIDE, Ease::OutBack));
     }
     seq1.OnComplete([this] { SequenceDone(); });
+}
+
+void LevelGUIControl::Update() {
+    if (Shown(TapButton) && scene().input().keyDown(Key::Enter)) StartGame();
 }
 
 void LevelGUIControl::SequenceDone() {
