@@ -97,6 +97,8 @@ void HUDControl::SetHUDVariables(int totalRuns, int currRuns, int totalBall, int
     totalBalls = totalBall;
     currentBall = currBalls;
     OverallScore = Score();
+    // A new game starts below the top its predecessor set: "NEW TOP 17" at a score of 0 is not true.
+    if (const int high = prefs_.Get(Keys::highscore); showingNewTop_ && OverallScore < high) ShowTop(high);
     ShowRunsRequired(totalRuns);
     SetText(currentScore, std::to_string(OverallScore));
     ShowBallsLeft();
@@ -146,10 +148,7 @@ void HUDControl::StoreHighscore(int n) {
         return;
     }
     if (n <= h) {
-        PanelActive = true;
-        saveHighScore = h;
-        SetText(TopScore1, "TOP " + std::to_string(h));
-        SetText(SocialName, "TOP SCORE " + std::to_string(h));
+        ShowTop(h);
         // Milestones in the high score offer the leaderboard sign-in again.
         IntKey milestone{"", 0};
         if (prefs_.Get(Keys::above25) == 0 && h >= 26 && h <= 49) {
@@ -170,9 +169,18 @@ void HUDControl::StoreHighscore(int n) {
     saveHighScore = n;
     SetText(TopScore1, "NEW TOP " + std::to_string(n));
     SetText(SocialName, "NEW TOP SCORE " + std::to_string(n));
+    showingNewTop_ = true;
     PanelActive = false;
     if (n >= HIGH_SCORE_EVENT_FROM && analytics_ != nullptr)
         analytics_->SendEvent(AnalKeys::HighScore, static_cast<float>(n));
+}
+
+void HUDControl::ShowTop(int high) {
+    PanelActive = true;
+    saveHighScore = high;
+    showingNewTop_ = false;
+    SetText(TopScore1, "TOP " + std::to_string(high));
+    SetText(SocialName, "TOP SCORE " + std::to_string(high));
 }
 
 void HUDControl::ShowUPText() {

@@ -97,6 +97,7 @@ private:
     void ShowRunsRequired(int runs);
     void MovePanel(float y);
     int Score() const;
+    void ShowTop(int high);
 
     Prefs prefs_;
     GST* gst_ = nullptr;
@@ -106,5 +107,7 @@ private:
     Analytics* analytics_ = nullptr;
     Sequence banner_;
     int shownScore_ = 0;
+    // The top line says "NEW TOP": true until a score at or below the top is shown again.
+    bool showingNewTop_ = false;
     Tween panelMove_;
 };
