@@ -135,8 +135,15 @@ void LevelGUIControl::ButtonsAway(int n) {
     });
 }
 
+void LevelGUIControl::KillAllTap() {
+    // A screen opened over the level screen: its tap button must not start the over from under it.
+    showTap = false;
+    Show(TapButton, false);
+}
+
 void LevelGUIControl::Common() {
     Scene& s = scene();
+    menuIn_ = false;
     common_ = s.tweens().NewSequence();
     common_.SetTarget(&gameObject());
     common_.AppendInterval(waitTime);
@@ -153,8 +160,8 @@ void LevelGUIControl::Common() {
     common_.AppendCallback([this] {
         showTap = true;
         // The button takes a tap from the moment the match is announced, while the menu buttons
-        // still slide in, and so do Space and Enter.
-        Show(TapButton, true);
+        // still slide in, and so do Space and Enter; after a won over the next one starts by itself.
+        if (!win) Show(TapButton, true);
         Show(Level1, true);
         Show(nextMatch, true);
         PulseTwice(GetReady, POP, waitTime);
@@ -212,6 +219,7 @@ void LevelGUIControl::Update() {
 }
 
 void LevelGUIControl::SequenceDone() {
+    menuIn_ = true;
     if (gst_ != nullptr && gst_->GetStreak() > 0) {
         Show(BonusCoin, true);
         Show(BonusPoint, true);
@@ -257,6 +265,7 @@ void LevelGUIControl::WonOver() {
 }
 
 void LevelGUIControl::Hide() {
+    menuIn_ = false;
     Show(TapButton, false);
     Invoke("Hide", wT, [this] {
         sequOn.Kill();

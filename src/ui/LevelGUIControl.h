@@ -60,7 +60,7 @@ public:
     void SetScore(int) override {}
     void SetFieldName(const std::string& st) override;
     void SetWaitTime(float wt) override { wT = wt; }
-    void KillAllTap() override { showTap = false; }
+    void KillAllTap() override;
 
     // The tap button: the over starts.
     void StartGame();
@@ -71,6 +71,8 @@ public:
     // The prompt is up and the sequence waits for its answer.
     bool waitingForSignIn() const { return waitingForSignIn_; }
     int state() const { return state_; }
+    // The menu buttons have slid in: the level screen is whole.
+    bool menuIn() const { return menuIn_; }
 
 private:
     void FindCollaborators();
@@ -94,4 +96,5 @@ private:
     Sequence away_;
     int state_ = -1;
     bool waitingForSignIn_ = false;
+    bool menuIn_ = false;
 };

@@ -120,5 +120,6 @@ private:
 };
 
 inline bool StoreHarness::LevelShown() {
-    return LevelGUIControl::instance != nullptr && Shown(LevelGUIControl::instance->TapButton);
+    return LevelGUIControl::instance != nullptr && Shown(LevelGUIControl::instance->TapButton) &&
+           LevelGUIControl::instance->menuIn();
 }

@@ -13,12 +13,19 @@ bool TapShown(const ScreensHarness& h) {
     return ScreensHarness::Visible(h.level().TapButton);
 }
 
+// The level screen is whole: the tap button is up and the menu buttons have slid in.
+bool MenuIn(const ScreensHarness& h) {
+    return TapShown(h) && h.level().menuIn();
+}
+
 // From launch: the intro, then the level screen of the first over, which waits on the tap button;
 // the tap starts play and the HUD shows the over.
 TEST(LevelScreen, FirstOverEndsOnTheTapButtonAndTheTapStartsPlay) {
     ScreensHarness h;
     ASSERT_TRUE(h.RunUntil([&] { return TapShown(h); }, 20)) << "the tap button never came";
     EXPECT_EQ(h.gst().CurrentState(), GST::GAME_LEVEL);
+    // The menu buttons come in after it.
+    ASSERT_TRUE(h.RunUntil([&] { return ScreensHarness::Visible(h.level().SettingPlay); }, 5));
     EXPECT_TRUE(ScreensHarness::Visible(h.level().GetReady));
     EXPECT_TRUE(ScreensHarness::Visible(h.level().TeamQuad));
     EXPECT_FALSE(ScreensHarness::TextOf(h.level().vs).empty()) << "the match caption";
@@ -122,7 +129,7 @@ TEST(LevelScreen, TheSignInPromptComesEveryThirdGameAndThreeTimesAtMost) {
 
 TEST(LevelScreen, KillAllTapDuringTheSequenceKeepsTheTapButtonHidden) {
     ScreensHarness h;
-    ASSERT_TRUE(h.RunUntil([&] { return TapShown(h); }, 20));
+    ASSERT_TRUE(h.RunUntil([&] { return MenuIn(h); }, 20));
     h.level().SetState(1);
     h.Run(0.4);
     h.level().KillAllTap();
@@ -150,7 +157,7 @@ TEST(LevelScreen, ALaterScreenCancelsAPendingAutomaticStart) {
 
 TEST(LevelScreen, TheStoreButtonOpensTheStoreOverTheLevelScreen) {
     ScreensHarness h;
-    ASSERT_TRUE(h.RunUntil([&] { return TapShown(h); }, 20));
+    ASSERT_TRUE(h.RunUntil([&] { return MenuIn(h); }, 20));
     h.TapOn(h.level().StoreButton);
     GameObject* store = ScreensCanvas(h.scene).FindDescendant("StorePanel");
     ASSERT_NE(store, nullptr);
