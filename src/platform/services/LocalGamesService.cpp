@@ -11,17 +11,17 @@
 
 namespace {
 
-constexpr const char* MONTHS[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                  "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+constexpr const char* MONTHS[] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
+                                  "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
+constexpr const char* UNDATED = "YOUR EARLIER RUN";
 
-// "Run of 24 Dec 2026 15:30" from "2026-12-24T15:30:00"; the text itself when it is not of that form.
+// "YOUR RUN OF 24 DEC 15:30" from "2026-12-24T15:30:00" (short enough for a line of the HUD).
 std::string RunName(const std::string& played) {
-    if (played.size() < 16 || played[4] != '-' || played[7] != '-' || played[10] != 'T') return "Run";
+    if (played.size() < 16 || played[4] != '-' || played[7] != '-' || played[10] != 'T') return UNDATED;
     const int month = std::atoi(played.substr(5, 2).c_str());
-    if (month < 1 || month > 12) return "Run";
+    if (month < 1 || month > 12) return UNDATED;
     const int day = std::atoi(played.substr(8, 2).c_str());
-    return "Run of " + std::to_string(day) + " " + MONTHS[month - 1] + " " + played.substr(0, 4) + " " +
-           played.substr(11, 5);
+    return "YOUR RUN OF " + std::to_string(day) + " " + MONTHS[month - 1] + " " + played.substr(11, 5);
 }
 
 }  // namespace

@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "TestTemp.h"
+#include "platform/services/LocalGamesService.h"
+#include "platform/services/SettableClock.h"
+#include "platform/store/SaveFile.h"
+
+namespace {
+
+// A folder of the running test's own, empty.
+std::filesystem::path OwnFolder() {
+    const auto dir = TestTempPath("zintara");
+    std::filesystem::remove_all(dir);
+    return dir;
+}
+
+}  // namespace
+
+TEST(LocalGamesService, EachGameIsOneRowKeptInTheSaveWithItsBestAndItsDate) {
+    const auto dir = OwnFolder();
+    const SettableClock clock(LocalTime::FromCivil(2026, 12, 24, 15, 30, 0));
+    {
+        LocalGamesService games(SaveFile::Open(dir), &clock);
+        games.SubmitScore("score", 40, 1);
+        games.SubmitScore("score", 90, 1);
+        games.SubmitScore("score", 60, 1);  // lower than this game's best: kept at 90
+        games.SubmitScore("streak", 3, 1);
+        games.SubmitScore("score", 120, 2);
+        EXPECT_EQ(games.rowCount(), 3u);
+    }
+    // Another launch: the same games, and a new one of its own.
+    LocalGamesService again(SaveFile::Open(dir), &clock);
+    again.SubmitScore("score", 70, 1);
+    const std::vector<LeaderboardEntry> page = again.Best("score", 30);
+    ASSERT_EQ(page.size(), 3u);
+    EXPECT_EQ(page[0].score, "120");
+    EXPECT_EQ(page[1].score, "90");
+    EXPECT_EQ(page[2].score, "70");
+    EXPECT_EQ(page[0].rank, "1");
+    EXPECT_EQ(page[0].timestamp, "2026-12-24T15:30:00");
+    EXPECT_EQ(page[0].playerName, "YOUR RUN OF 24 DEC 15:30");
+    EXPECT_NE(page[0].playerId, again.LocalPlayerId());
+    // The game being played carries its own row's id; one not played yet carries none of the rows'.
+    EXPECT_EQ(again.PlayerIdOf("score", 1), page[2].playerId);
+    EXPECT_EQ(again.PlayerIdOf("score", 2), again.LocalPlayerId());
+    EXPECT_EQ(again.Best("score", 2).size(), 2u);
+    EXPECT_EQ(again.Best("streak", 30).size(), 1u);
+    std::filesystem::remove_all(dir);
+}
+
+TEST(LocalGamesService, APageComesOnceAfterItIsAskedFor) {
+    LocalGamesService games(SaveFile::InMemoryOnly(), nullptr);
+    EXPECT_FALSE(games.TakeScores().has_value());
+    games.SubmitScore("score", 10, 1);
+    games.LoadScores("score", 1, 1, 30);
+    const auto page = games.TakeScores();
+    ASSERT_TRUE(page.has_value());
+    EXPECT_EQ(page->size(), 1u);
+    EXPECT_FALSE(games.TakeScores().has_value());
+}
