@@ -99,8 +99,14 @@ bool CameraScript::InTutorial() const {
 }
 
 void CameraScript::SlidePauseButton(float fractionX) {
-    if (PauseButton == nullptr || InTutorial()) return;
+    if (PauseButton == nullptr) return;
     Transform& t = PauseButton->transform;
+    // The guided stages pause the match themselves: their button stays off screen all along.
+    if (InTutorial()) {
+        scene().tweens().KillTarget(PauseButton);
+        t.localPosition.x = PAUSE_OUT_X * scene().screenSize().x;
+        return;
+    }
     const Vector3 to{fractionX * scene().screenSize().x, t.localPosition.y, t.localPosition.z};
     scene().tweens().LocalMove(t, to, PAUSE_SLIDE_TIME).SetTarget(PauseButton);
 }

@@ -14,6 +14,7 @@
 #include "platform/store/EconomyStore.h"
 #include "platform/store/MemoryKeyValueStore.h"
 #include "scene/SceneAssembly.h"
+#include "ui/HUDControl.h"
 #include "tutorial/TutGUI.h"
 #include "tutorial/TutorialControl.h"
 
@@ -76,6 +77,13 @@ private:
     int upState_ = 0;
 };
 
+// The pause button is on screen and shown (the guided stages keep it away: they pause by themselves).
+bool PauseButtonOnScreen(const Scene& scene) {
+    const GameObject* button = HUDControl::instance != nullptr ? HUDControl::instance->pausebutton : nullptr;
+    return button != nullptr && button->activeInHierarchy() &&
+           button->transform.localPosition.x < scene.screenSize().x;
+}
+
 bool Showed(const std::vector<int>& hints, int n) {
     for (const int h : hints) {
         if (h == n) return true;
@@ -93,6 +101,12 @@ TEST(TutorialRun, TheBuiltInPlayerPassesEveryStageInOrder) {
     for (const int hint : {1, 2, -1, 6, -3, 7, 8, 9, 10}) EXPECT_TRUE(Showed(run.hints, hint)) << hint;
     for (int i = 0; i < 120; ++i) run.scene.Step(1.0f / 60);
     EXPECT_GT(run.scene.time().timeScale, 0) << "play goes on at its own speed afterwards";
+    bool pauseBack = false;
+    for (int i = 0; i < 60 * 120 && !pauseBack; ++i) {
+        run.scene.Step(1.0f / 60);
+        pauseBack = GST::instance->CurrentState() == GST::GAME_PLAY && PauseButtonOnScreen(run.scene);
+    }
+    EXPECT_TRUE(pauseBack) << "ordinary play has its pause button";
 }
 
 // After the reset the first over is the lesson's: three balls for one run, a field of one fielder
@@ -103,6 +117,10 @@ TEST(TutorialRun, TheFirstOverIsTheLessonsOverAndField) {
          i < 60 * 60 && (GST::instance == nullptr || GST::instance->CurrentState() != GST::GAME_PLAY); ++i)
         run.scene.Step(1.0f / 60);
     ASSERT_EQ(GST::instance->CurrentState(), GST::GAME_PLAY);
+    for (int i = 0; i < 60 * 3; ++i) {
+        run.scene.Step(1.0f / 60);
+        ASSERT_FALSE(PauseButtonOnScreen(run.scene)) << "no pause button in the lesson, frame " << i;
+    }
     const LevelGenerator* levels = LevelGenerator::instance;
     ASSERT_NE(levels, nullptr);
     EXPECT_EQ(levels->totalBalls, 3);
