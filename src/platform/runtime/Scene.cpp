@@ -44,6 +44,7 @@ void Scene::DestroyNow(GameObject& object) {
     const bool wasLive = object.activeInHierarchy();
     object.destroyed_ = true;
     ++activityVersion_;
+    ++structureVersion_;
     for (auto& c : object.components_) {
         if (c->destroyed_) continue;
         if (wasLive && c->enabled_ && begun_) c->OnDisable();

@@ -5,6 +5,9 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/physics/Physics.h"
@@ -38,14 +41,24 @@ public:
     GameObject* Find(std::string_view name) const;
     GameObject* FindWithTag(std::string_view tag) const;
     std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
-    // The first live component of type T in the scene, in creation order.
+    // The first live component of type T in the scene, in creation order. Game code asks for some every
+    // frame: the answer is kept until a component is added or an object destroyed.
     template <class T>
     T* FindComponent() const {
-        for (const auto& o : objects_) {
-            if (o->destroyed()) continue;
-            if (T* t = o->GetComponent<T>()) return t;
+        Found& found = found_[std::type_index(typeid(T))];
+        if (!found.valid || found.version != structureVersion_) {
+            found.component = nullptr;
+            for (const auto& o : objects_) {
+                if (o->destroyed()) continue;
+                if (T* t = o->GetComponent<T>()) {
+                    found.component = t;
+                    break;
+                }
+            }
+            found.version = structureVersion_;
+            found.valid = true;
         }
-        return nullptr;
+        return static_cast<T*>(found.component);
     }
 
     // Resources loaded by name: a template builds an object (a fielder, a coin...).
@@ -78,7 +91,7 @@ public:
     void SetScreenSize(Vector2 size) { screenSize_ = size; }
 
     const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
-    // Changes whenever a component is added or an object is removed, so that systems can keep
+    // Changes whenever a component is added or an object is destroyed, so that systems can keep
     // lists of components and rebuild them only then.
     uint64_t structureVersion() const { return structureVersion_; }
     // Changes whenever an object is re-parented (and with structureVersion), for lists that depend on
@@ -120,6 +133,13 @@ private:
     std::vector<Component*> updaters_;
     std::vector<Component*> lateUpdaters_;
     std::map<std::string, Template, std::less<>> templates_;
+    // FindComponent's answers by type (as a T*), each valid for one structure version.
+    struct Found {
+        void* component = nullptr;
+        uint64_t version = 0;
+        bool valid = false;
+    };
+    mutable std::unordered_map<std::type_index, Found> found_;
     uint64_t nextId_ = 1;
     double fixedAccumulator_ = 0;
     bool begun_ = false;

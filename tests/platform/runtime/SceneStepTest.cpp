@@ -101,4 +101,51 @@ TEST(SceneStep, ASwitchDuringAPassIsSeenByTheRestOfThatPass) {
     EXPECT_EQ(pb->updates, 2);
 }
 
+// The answer kept between frames follows every change that can change it.
+TEST(SceneStep, FindComponentFollowsAddedAndDestroyedComponents) {
+    struct Marker : Component {};
+    Scene scene;
+    EXPECT_EQ(scene.FindComponent<Marker>(), nullptr);
+    GameObject& first = scene.CreateObject("First");
+    Marker* a = first.AddComponent<Marker>();
+    EXPECT_EQ(scene.FindComponent<Marker>(), a) << "added after a miss";
+    Marker* b = scene.CreateObject("Second").AddComponent<Marker>();
+    RunFrames(scene, 1);
+    EXPECT_EQ(scene.FindComponent<Marker>(), a) << "the first in creation order";
+    scene.Destroy(first);
+    EXPECT_EQ(scene.FindComponent<Marker>(), b) << "gone at once, before the frame ends";
+    RunFrames(scene, 1);
+    EXPECT_EQ(scene.FindComponent<Marker>(), b);
+    EXPECT_EQ(scene.FindComponent<OnlyLate>(), nullptr);
+
+    // Found whether or not its object is active, before and after a switch.
+    scene.objects().back()->SetActive(false);
+    EXPECT_EQ(scene.FindComponent<Marker>(), b);
+    scene.objects().back()->SetActive(true);
+    EXPECT_EQ(scene.FindComponent<Marker>(), b);
+
+    // A component that another adds in its Awake is found by the adder's next question.
+    struct Adder : Component {
+        Nothing* before = nullptr;
+        Nothing* added = nullptr;
+        Nothing* after = nullptr;
+        void Awake() override {
+            before = scene().FindComponent<Nothing>();
+            added = gameObject().AddComponent<Nothing>();
+            after = scene().FindComponent<Nothing>();
+        }
+    };
+    Adder* adder = scene.CreateObject("Adder").AddComponent<Adder>();
+    EXPECT_EQ(adder->before, nullptr);
+    EXPECT_NE(adder->added, nullptr);
+    EXPECT_EQ(adder->after, adder->added);
+
+    // Each scene answers for its own components.
+    Scene other;
+    EXPECT_EQ(other.FindComponent<Marker>(), nullptr);
+    Marker* c = other.CreateObject("Third").AddComponent<Marker>();
+    EXPECT_EQ(other.FindComponent<Marker>(), c);
+    EXPECT_EQ(scene.FindComponent<Marker>(), b);
+}
+
 }  // namespace
