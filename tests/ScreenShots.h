@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/art/ArtLibrary.h"
+#include "platform/render/TextureCache.h"
 #include "platform/render/Window.h"
 #include "platform/runtime/Scene.h"
 #include "platform/ui/UICanvas.h"
@@ -19,8 +20,13 @@ public:
         : folder_(std::getenv("ZINTARA_SCREENS_SHOT") ? std::getenv("ZINTARA_SCREENS_SHOT") : "") {
         if (folder_.empty()) return;
         RegisterGameArt(art_);
-        scene.services().pictures = &art_;
-        if (!window_.OpenOffscreen(540, 960, &art_)) folder_.clear();
+        if (!window_.OpenOffscreen(540, 960, &art_)) {
+            folder_.clear();
+            return;
+        }
+        // Through the texture cache, as the game does: a team sheet unloaded between overs frees its
+        // textures too, instead of leaving them drawn from pictures that are gone.
+        scene.services().pictures = window_.textures();
     }
     void Take(Scene& scene, const std::string& name) {
         if (folder_.empty()) return;

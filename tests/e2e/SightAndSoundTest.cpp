@@ -4,17 +4,21 @@
 #include <string>
 #include <vector>
 
+#include "ScreenShots.h"
 #include "core/GST.h"
 #include "core/Keys.h"
 #include "field/BallControl.h"
 #include "field/Batsman.h"
 #include "field/Bowl.h"
+#include "field/BowlerControl.h"
 #include "field/UmpireAnim.h"
 #include "field/Wicket.h"
 #include "levels/LevelGenerator.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/Synth.h"
+#include "platform/physics/Collider.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/render/TextMesh.h"
 #include "platform/runtime/Scene.h"
 #include "platform/store/EconomyStore.h"
 #include "platform/store/MemoryKeyValueStore.h"
@@ -39,8 +43,11 @@ struct HeardScene {
     Batsman* b2 = nullptr;
     LevelGenerator* levels = nullptr;
 
-    explicit HeardScene(uint64_t seed = 5) : scene(seed) {
-        prefs.SetInt("ObjectiveRewad_Overthrow", 0);
+    // Pictures of what the player sees, when ZINTARA_SCREENS_SHOT names a folder.
+    ScreenShots shots{scene};
+
+    explicit HeardScene(uint64_t seed = 5, int overthrowPercent = 0) : scene(seed) {
+        prefs.SetInt("ObjectiveRewad_Overthrow", overthrowPercent);
         // A player who has had the first-time hints: nothing stops the match to explain it.
         prefs.SetInt(std::string(Keys::shownPerfectRuns.name), 1);
         prefs.SetInt(std::string(Keys::shownSlowRuns.name), 1);
@@ -49,7 +56,10 @@ struct HeardScene {
         scene.services().audio = &device;
         for (const auto& [name, samples] : Clips()) device.AddClip(name, samples);
         device.AddClip(MARK, std::vector<float>(16, 0.0f));
-        AssembleScene(scene, SceneOptions{});
+        SceneOptions options;
+        // Pictures need the teams' sheets on the figures; a run that draws nothing goes without.
+        options.headless = !shots.on();
+        AssembleScene(scene, options);
         b1 = scene.FindWithTag("Batsman1")->GetComponent<Batsman>();
         b2 = scene.FindWithTag("Batsman2")->GetComponent<Batsman>();
         levels = LevelGenerator::instance;
@@ -149,6 +159,8 @@ TEST(SightAndSound, TheShotIsHeardAndAPerfectTapLightsTheCreaseGreenAndPlaysPerf
     f.FirstTap();
     ASSERT_TRUE(f.WaitForWindow());
     EXPECT_TRUE(f.GlowIs(0, 1, 0)) << "the perfect-run window shows green";
+    f.Run(0.1);
+    f.shots.Take(f.scene, "perfect-run");
     f.Forget();
     f.Tap();
     f.Run(0.1);
@@ -191,6 +203,8 @@ TEST(SightAndSound, AShortRunGlowsRedShowsLateAndPlaysShortRun) {
     EXPECT_TRUE(f.GlowIs(1, 0, 0));
     ASSERT_NE(toStriker->LateText, nullptr);
     EXPECT_TRUE(toStriker->LateText->activeSelf()) << "\"Late\" pops up over the runner";
+    f.Run(0.3);
+    f.shots.Take(f.scene, "short-run");
     f.Run(1.5);
     EXPECT_FALSE(toStriker->LateText->activeSelf()) << "and goes by itself";
 }
@@ -211,6 +225,8 @@ TEST(SightAndSound, ADiveIsHeardOnceForThePair) {
 
 TEST(SightAndSound, ARunTooManyBreaksTheStumpsAudiblyAndTheUmpireGivesIt) {
     HeardScene f;
+    // No power shot earned on the way: its call-out would stand in front of the umpire.
+    f.prefs.SetInt("ObjectiveRewad_Sixes", 50);
     f.StartOver(2);
     ASSERT_TRUE(f.WaitForShot());
     f.FirstTap();
@@ -234,6 +250,8 @@ TEST(SightAndSound, ARunTooManyBreaksTheStumpsAudiblyAndTheUmpireGivesIt) {
         15))
         << "state " << f.State() << " runs " << f.levels->currentRuns;
     EXPECT_EQ(f.Heard(SoundList::StumpsBreak), 1);
+    f.Run(0.2);
+    f.shots.Take(f.scene, "run-out");
     if (f.State() == GST::GAME_OVER) {
         auto* umpire = f.scene.FindWithTag("Umpire")->GetComponent<UmpireAnim>();
         EXPECT_EQ(umpire->currentSprite(), umpire->OutSprite);
@@ -270,6 +288,7 @@ TEST(SightAndSound, ASixIsHeardFromTheBatAndTheCommentatorWhoDropsInAndLeaves) {
     EXPECT_GT(vortle->transform.localPosition.y, h) << "he starts above the screen";
     f.Run(SixVortle::DROP_TIME + 0.05);
     EXPECT_NEAR(vortle->transform.localPosition.y, SixVortle::DROP_TO * h, 1.0) << "and drops in";
+    f.shots.Take(f.scene, "six");
     f.Run(SixVortle::SHOW_TIME - SixVortle::DROP_TIME);
     EXPECT_FALSE(vortle->activeSelf()) << "and leaves when his call is done";
 }
@@ -284,10 +303,13 @@ TEST(SightAndSound, AWonOverIsCelebratedWholeWithThePlayPiecesOutOfTheWay) {
     ASSERT_NE(level, nullptr);
     const auto shown = [](GameObject* o) { return o != nullptr && o->activeInHierarchy(); };
     ASSERT_TRUE(f.RunUntil([&] { return shown(level->WinStreaktext); }, 10)) << "the streak plate comes";
+    f.Run(0.6);
+    f.shots.Take(f.scene, "won-over");
     // It stays up long enough to be read.
     const double plateAt = f.scene.time().time;
     ASSERT_TRUE(f.RunUntil([&] { return !shown(level->WinStreaktext); }, 10));
     EXPECT_GT(f.scene.time().time - plateAt, 1.2);
+    f.shots.Take(f.scene, "next-over");
     HUDControl* hud = HUDControl::instance;
     for (GameObject* o : hud->playOnly) EXPECT_FALSE(shown(o)) << o->name << " is under the level screen";
     EXPECT_TRUE(shown(hud->ScoreTween)) << "the score stays for the bonus to count into";
@@ -295,6 +317,40 @@ TEST(SightAndSound, AWonOverIsCelebratedWholeWithThePlayPiecesOutOfTheWay) {
         << "the next over starts by itself";
     f.Run(1.0);
     for (GameObject* o : hud->playOnly) EXPECT_TRUE(shown(o)) << o->name << " is back in play";
+}
+
+TEST(SightAndSound, ABallNeverReachedShowsTheWideSignOverTheBowler) {
+    HeardScene f;
+    f.StartOver(2);
+    ASSERT_TRUE(f.RunUntil([&] { return f.levels->currentBall == 1; }, 20));
+    f.Run(0.6);
+    f.shots.Take(f.scene, "run-up");
+    // The striker cannot reach it.
+    f.b1->gameObject().GetComponent<Collider>()->SetEnabled(false);
+    GameObject* sign = f.scene.FindWithTag("Bowlerr")->GetComponent<BowlerControl>()->WideMeshText;
+    ASSERT_NE(sign, nullptr);
+    ASSERT_TRUE(f.RunUntil([&] { return sign->activeInHierarchy(); }, 8)) << "the wide is signalled";
+    const auto* text = sign->GetComponent<TextMesh>();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->text, "WIDE");
+    f.Run(0.3);
+    f.shots.Take(f.scene, "wide");
+}
+
+TEST(SightAndSound, AnOverthrowShowsItsSignAtTheEndItCameTo) {
+    HeardScene f(5, 100);
+    f.StartOver(1);
+    ASSERT_TRUE(f.WaitForShot());
+    ASSERT_TRUE(f.RunUntil([&] { return Bowl::instance->isOverThrow; }, 10)) << "a sure overthrow";
+    GameObject* signs[2] = {f.scene.FindWithTag("Wicket1")->GetComponent<Wicket>()->Keeper_sign,
+                            f.scene.FindWithTag("Wicket2")->GetComponent<Wicket>()->Bowler_sign};
+    const auto up = [&] { return signs[0]->activeSelf() || signs[1]->activeSelf(); };
+    ASSERT_TRUE(up());
+    for (GameObject* sign : signs) EXPECT_EQ(sign->GetComponent<TextMesh>()->text, "OVERTHROW!");
+    f.Run(0.3);
+    f.shots.Take(f.scene, "overthrow");
+    f.Run(1.0);
+    EXPECT_FALSE(up()) << "the sign goes after a second";
 }
 
 TEST(SightAndSound, PlayBringsTheBackgroundUpAndAPauseSilencesItUntilResumed) {
@@ -313,6 +369,7 @@ TEST(SightAndSound, PlayBringsTheBackgroundUpAndAPauseSilencesItUntilResumed) {
     EXPECT_FLOAT_EQ(f.scene.time().timeScale, 0.0f);
     EXPECT_FLOAT_EQ(f.device.volume(AudioChannel::Background), 0.0f);
     EXPECT_FLOAT_EQ(f.device.volume(AudioChannel::Effects), 0.0f);
+    f.shots.Take(f.scene, "pause");
     // Enter is the screen's main button: resume.
     f.scene.input().PressKey(Key::Enter);
     f.Run(1.0);

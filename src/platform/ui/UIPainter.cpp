@@ -59,9 +59,15 @@ void UIPainter::Quad(SDL_Texture* texture, const SDL_Rect* source, ScreenRect lo
     SDL_FRect dst{std::min(x0, x1), std::min(y0, y1), std::fabs(x1 - x0), std::fabs(y1 - y0)};
     if (dst.w <= 0 || dst.h <= 0) return;
     if (at.angle == 0) {
-        // Unrotated quads sit on whole pixels, keeping texts and edges sharp.
+        // Unrotated quads sit on whole pixels, keeping texts and edges sharp. Both edges are rounded
+        // (not the start and the size), so the pieces of a nine-slice meet without a seam.
+        const float right = std::round(dst.x + dst.w);
+        const float bottom = std::round(dst.y + dst.h);
         dst.x = std::round(dst.x);
         dst.y = std::round(dst.y);
+        dst.w = right - dst.x;
+        dst.h = bottom - dst.y;
+        if (dst.w <= 0 || dst.h <= 0) return;
     }
     const SDL_FPoint center{at.pivotX - dst.x, at.pivotY - dst.y};
     int flip = SDL_FLIP_NONE;

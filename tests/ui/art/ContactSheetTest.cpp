@@ -7,6 +7,7 @@
 
 #include "ContactSheet.h"
 #include "PictureChecks.h"
+#include "TestTemp.h"
 #include "platform/art/ArtLibrary.h"
 #include "ui/art/RegisterGameArt.h"
 #include "ui/art/TeamArtTable.h"
@@ -14,7 +15,8 @@
 namespace {
 
 // The sheet people look at to judge the art: two sides' figures, the umpire and store items.
-// It is written to $ZINTARA_CONTACT_SHEET, or art_contact_sheet.png in the working folder.
+// It is written to $ZINTARA_CONTACT_SHEET for looking at; otherwise to a temporary file of the test's own,
+// so a run leaves nothing in the folder it was started from.
 TEST(ContactSheetTest, ShowsBothSidesInTheirColoursAndIsWritten) {
     ArtLibrary library;
     RegisterGameArt(library);
@@ -42,9 +44,10 @@ TEST(ContactSheetTest, ShowsBothSidesInTheirColoursAndIsWritten) {
     EXPECT_GT(PictureChecks::CountNear(sheet, teams.BySheet("sheetAU1")->shirt, 6), 2000);
 
     const char* env = std::getenv("ZINTARA_CONTACT_SHEET");
-    const std::string path = env != nullptr ? env : "art_contact_sheet.png";
+    const std::string path = env != nullptr ? env : TestTempPath("art_contact_sheet").string() + ".png";
     ASSERT_TRUE(ContactSheet::WritePng(sheet, path));
     EXPECT_GT(std::filesystem::file_size(path), 10000u);
+    if (env == nullptr) std::filesystem::remove(path);
 }
 
 }  // namespace
