@@ -7,7 +7,9 @@
 #include "core/Keys.h"
 #include "objectives/IObjectiveScript.h"
 #include "platform/runtime/GameObject.h"
+#include "platform/runtime/Input.h"
 #include "platform/runtime/Scene.h"
+#include "platform/ui/UIButton.h"
 #include "services/Analytics.h"
 #include "services/ISocialControl.h"
 #include "tutorial/TutorialControl.h"
@@ -77,6 +79,13 @@ void HUDControl::TakeSidePositions() {
         outPosition = defOutPosLeft;
         inPosition = defInPosLeft;
     }
+}
+
+void HUDControl::Update() {
+    if (!scene().input().keyDown(Key::Power) || sixButton == nullptr || !sixButton->activeInHierarchy())
+        return;
+    const UIButton* six = sixButton->GetComponent<UIButton>();
+    if (six != nullptr && six->interactable() && six->onClick) six->onClick();
 }
 
 void HUDControl::LateUpdate() {

@@ -64,6 +64,8 @@ public:
 
     void Awake() override;
     void Start() override;
+    // The power-shot key (S, a gamepad's right shoulder) presses the six button while it is offered.
+    void Update() override;
     void LateUpdate() override;
     void OnDestroy() override;
 

@@ -56,6 +56,9 @@ void InputMapper::SwipeUp(Scene& scene) {
 }
 
 void InputMapper::Shake(Scene& scene) {
+    // The power key presses the game's own button for it; the jolt is for a game that listens to the
+    // accelerometer instead (a phone's shake gesture, where the player has switched it on).
+    scene.input().PressKey(Key::Power);
     scene.input().SetAcceleration(shake);
     pendingShakeEnd_ = true;
 }

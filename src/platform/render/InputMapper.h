@@ -9,11 +9,12 @@ union SDL_Event;
 class Scene;
 
 // Turns window events into the scene's input: mouse and touch presses become touches (pixels from
-// the bottom-left, y up), and the keyboard stands in for a phone: Space taps, Up swipes, S shakes,
-// Escape or Backspace is the back key; the arrows and Enter are passed on as keys for the screens
-// (Up also swipes). A gamepad (SDL's controller layout): A taps and presses the main button, B is
-// back, up on the pad or the left stick dives, the right shoulder shakes, Start pauses, the other
-// directions choose as the arrows do. Minimising, hiding or losing focus pauses the application.
+// the bottom-left, y up), and the keyboard stands in for a phone: Space taps, Up swipes, S is the
+// power key and a shake, Escape or Backspace is the back key; the arrows and Enter are passed on as
+// keys for the screens (Up also swipes). A gamepad (SDL's controller layout): A taps and presses the
+// main button, B is back, up on the pad or the left stick swipes up, the right shoulder is S, Start
+// pauses, the other directions choose as the arrows do. Minimising, hiding or losing focus pauses the
+// application.
 class InputMapper {
 public:
     // The keyboard's tap lands on the first point down the middle of the screen this does not refuse

@@ -103,11 +103,13 @@ TEST(InputMapper, UpIsASwipeAQuarterOfTheScreenUpOverTwoFrames) {
     EXPECT_TRUE(m.Frame().empty());
 }
 
-TEST(InputMapper, SIsAShakeForOneFrame) {
+TEST(InputMapper, SIsThePowerKeyAndAShakeForOneFrame) {
     Mapped m;
     m.Frame({KeyDown(SDLK_s)});
+    EXPECT_TRUE(m.scene.input().keyDown(Key::Power));
     EXPECT_EQ(m.scene.input().acceleration(), (Vector3{2.5f, 2.5f, 0}));
     m.Frame();
+    EXPECT_FALSE(m.scene.input().keyDown(Key::Power));
     EXPECT_EQ(m.scene.input().acceleration(), (Vector3{0, -1, 0}));
 }
 
@@ -203,6 +205,7 @@ TEST(InputMapper, GamepadButtonsAreTheGamesActions) {
         bool up = false;
         bool pause = false;
         bool left = false;
+        bool power = false;
     };
     const struct {
         const char* name;
@@ -215,7 +218,9 @@ TEST(InputMapper, GamepadButtonsAreTheGamesActions) {
         {"stick up: a swipe up",
          {PadAxis(SDL_CONTROLLER_AXIS_LEFTY, -30000)},
          {1, false, false, false, true}},
-        {"right shoulder: a shake", {PadButton(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER)}, {0, false, true}},
+        {"right shoulder: the power key and a shake",
+         {PadButton(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER)},
+         {0, false, true, false, false, false, false, true}},
         {"Start: pause", {PadButton(SDL_CONTROLLER_BUTTON_START)}, {0, false, false, false, false, true}},
         {"stick left: left",
          {PadAxis(SDL_CONTROLLER_AXIS_LEFTX, -30000)},
@@ -234,6 +239,7 @@ TEST(InputMapper, GamepadButtonsAreTheGamesActions) {
         EXPECT_EQ(in.keyDown(Key::Up), c.seen.up) << c.name;
         EXPECT_EQ(in.keyDown(Key::Pause), c.seen.pause) << c.name;
         EXPECT_EQ(in.keyDown(Key::Left), c.seen.left) << c.name;
+        EXPECT_EQ(in.keyDown(Key::Power), c.seen.power) << c.name;
         if (c.seen.up) {
             const std::vector<TouchEvent> next = m.Frame();
             ASSERT_EQ(next.size(), 1u) << c.name;
