@@ -1,11 +1,14 @@
 #include "ui/PanelsAutoPlayer.h"
 
 #include <cstdio>
+#include <string>
 
 #include "core/Keys.h"
 #include "core/Prefs.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Scene.h"
+#include "platform/ui/UIEventSystem.h"
+#include "platform/ui/UIRect.h"
 #include "ui/CreditPanelControl.h"
 #include "ui/FeedBackControl.h"
 #include "ui/IAndroidBackButton.h"
@@ -33,8 +36,36 @@ int StateOf(const Scene& s) {
 
 }  // namespace
 
+std::string PanelsAutoPlayer::Covering(const GameObject* button) const {
+    const auto* events = scene().FindComponent<UIEventSystem>();
+    const auto* rect = button->GetComponent<UIRect>();
+    if (events == nullptr || rect == nullptr) return "?";
+    const GameObject* hit = events->Raycast(rect->ScreenPosition());
+    return hit != nullptr ? hit->name : "nothing";
+}
+
 void PanelsAutoPlayer::Start() {
     hand_ = scene().FindComponent<ScreenAutoPlayer>();
+    for (const auto& o : scene().objects()) {
+        for (const auto& c : o->components()) {
+            const auto* other = dynamic_cast<const IAutoPlayHand*>(c.get());
+            if (other != nullptr && other != this) others_.push_back(other);
+        }
+    }
+}
+
+bool PanelsAutoPlayer::PanelUp() const {
+    switch (StateOf(scene())) {
+        case IAndroidBackButton::SETTING_PLAY:
+        case IAndroidBackButton::SETTING_OVER:
+        case IAndroidBackButton::CREDITS:
+        case IAndroidBackButton::GAME_PLAY_CREDITS:
+        case IAndroidBackButton::FEEDBACK:
+            return true;
+        default:
+            if (const auto* board = scene().FindComponent<LeaderboardPanel>()) return board->shown();
+            return false;
+    }
 }
 
 PanelsAutoPlayer::Where PanelsAutoPlayer::Looking() const {
@@ -66,10 +97,18 @@ void PanelsAutoPlayer::LateUpdate() {
         if (step.target) {
             const GameObject* button = step.target();
             if (button == nullptr || hand_ == nullptr || !hand_->Press(button)) {
-                Fault("a button of the round was not there to press");
-                // The way out: the back key, until the screen below is back.
+                // The screen went before the round began: nothing was opened, nothing to undo.
+                if (next_ == 0) {
+                    steps_.clear();
+                    settingsBefore_.clear();
+                    return;
+                }
+                Fault("step " + std::to_string(next_) + " of a round found " +
+                      (button == nullptr ? std::string("no button") : button->name + (Shown(button) ? " covered by " + Covering(button) : " hidden")));
+                // The way out of a panel it opened is the back key (never in a match, where it pauses).
                 steps_.clear();
-                scene().input().QueueBack();
+                settingsBefore_.clear();
+                if (PanelUp()) scene().input().QueueBack();
                 return;
             }
         }
@@ -80,6 +119,13 @@ void PanelsAutoPlayer::LateUpdate() {
             Fault("the settings were not put back");
         settingsBefore_.clear();
         return;
+    }
+    // One hand at a time: another one at work on its screens goes first.
+    for (const IAutoPlayHand* other : others_) {
+        if (other->Busy()) {
+            since_ = now;
+            return;
+        }
     }
     const Where where = Looking();
     if (where != where_) {
@@ -97,9 +143,9 @@ void PanelsAutoPlayer::LateUpdate() {
 void PanelsAutoPlayer::Plan(Where where) {
     switch (where) {
         case Where::Level:
-            // One game in three it looks at the settings first, one in three at the leaderboard.
-            if (levelVisits_ % 3 == 0) SettingsRound(false);
-            if (levelVisits_ % 3 == 1) LeaderboardRound();
+            // One game in three it looks at the leaderboard first, one in three at the settings.
+            if (levelVisits_ % 3 == 0) LeaderboardRound();
+            if (levelVisits_ % 3 == 1) SettingsRound(false);
             ++levelVisits_;
             break;
         case Where::GameOverMenu:

@@ -37,14 +37,19 @@ private:
     };
 
     Where Looking() const;
+    // A panel of its rounds is on screen (the back key closes it).
+    bool PanelUp() const;
     void Plan(Where where);
     void SettingsRound(bool fromGameOver);
     void LeaderboardRound();
     void AnswerPrompt();
     void Fault(const std::string& what);
+    // The name of what takes a touch at the button's place.
+    std::string Covering(const GameObject* button) const;
     std::vector<int> Settings() const;
 
     ScreenAutoPlayer* hand_ = nullptr;
+    std::vector<const IAutoPlayHand*> others_;
     std::vector<Step> steps_;
     size_t next_ = 0;
     double lastStep_ = 0;

@@ -45,14 +45,18 @@ std::array<GameObject*, 7> SettingPanelControl::Covered() const {
 }
 
 void SettingPanelControl::ShowSetting(bool em) {
-    if (em && !shown()) {
+    if (back_ == nullptr) back_ = scene().FindComponent<IAndroidBackButton>();
+    // Back from the credits the screen below is as the first opening found it, less what the opening
+    // hid (the counter bar): what is shown again on the way out is what was shown before it.
+    const bool fromCredits = back_ != nullptr && (back_->GetCurrentState() == IAndroidBackButton::CREDITS ||
+                                                  back_->GetCurrentState() == IAndroidBackButton::GAME_PLAY_CREDITS);
+    if (em && !shown() && !fromCredits) {
         const std::array<GameObject*, 7> covered = Covered();
         for (size_t i = 0; i < covered.size(); ++i)
             coveredShown_[i] = covered[i] == nullptr || covered[i]->activeSelf();
     }
     Show(panel, em);
     if (!em) return;
-    if (back_ == nullptr) back_ = scene().FindComponent<IAndroidBackButton>();
     Show(BackOver, false);
     Show(BackPlay, false);
     if (back_ == nullptr) return;

@@ -1,0 +1,540 @@
+#include <gtest/gtest.h>
+
+#include <SDL_image.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "TestTemp.h"
+#include "e2e/ScreensHarness.h"
+#include "field/BatsmanInput.h"
+#include "platform/art/LivePictures.h"
+#include "platform/art/Picture.h"
+#include "platform/render/DesktopShareSheet.h"
+#include "platform/render/ScreenCapture.h"
+#include "platform/services/HttpClient.h"
+#include "platform/services/LinkOpener.h"
+#include "platform/services/LocalGamesService.h"
+#include "platform/store/SaveFile.h"
+#include "platform/ui/UIImage.h"
+#include "platform/ui/UIRect.h"
+#include "platform/ui/UIText.h"
+#include "services/ScreenShot.h"
+#include "services/ShareControl.h"
+#include "services/SocialControl.h"
+#include "ui/AndroidBackButton.h"
+#include "ui/CdControl.h"
+#include "ui/CreditPanelControl.h"
+#include "ui/FeedBackControl.h"
+#include "ui/GUIControl.h"
+#include "ui/GameOverGUIControl.h"
+#include "ui/HUDControl.h"
+#include "ui/LeaderboardPanel.h"
+#include "ui/LevelGUIControl.h"
+#include "ui/PanelControl.h"
+#include "ui/PanelsAutoPlayer.h"
+#include "ui/ScreenParts.h"
+#include "ui/SettingPanelControl.h"
+#include "ui/SlidePanelControl.h"
+#include "ui/TickerControl.h"
+
+namespace {
+
+// A folder of the running test's own, empty.
+std::filesystem::path OwnFolder() {
+    const auto dir = TestTempPath("zintara");
+    std::filesystem::remove_all(dir);
+    return dir;
+}
+
+// The real scene with its screens, like ScreensHarness, over a save the test may fill first and with
+// the outside services the test hands in (none by default: no links, share sheet or games service).
+struct Game {
+    MemoryKeyValueStore prefs;
+    EconomyStore economy;
+    Scene scene;
+
+    explicit Game(uint64_t seed, bool autoplay = false, const std::function<void(Game&)>& before = nullptr)
+        : scene(seed) {
+        scene.services().prefs = &prefs;
+        scene.services().economy = &economy;
+        Store::InitialiseEconomy(&economy);
+        if (before) before(*this);
+        SceneOptions o;
+        o.autoplay = autoplay;
+        AssembleScene(scene, o);
+    }
+    void Frame() { scene.Step(1.0f / FRAME_RATE); }
+    bool RunUntil(const std::function<bool()>& done, double seconds) {
+        const double end = scene.time().time + seconds;
+        while (scene.time().time < end) {
+            Frame();
+            if (done()) return true;
+        }
+        return false;
+    }
+    void Run(double seconds) {
+        RunUntil([] { return false; }, seconds);
+    }
+    int State() const { return GST::instance != nullptr ? GST::instance->CurrentState() : 0; }
+    int Key(const char* key, int fallback = 0) const { return prefs.GetInt(key, fallback); }
+    void Press(const GameObject* o) {
+        ASSERT_NE(o, nullptr);
+        ASSERT_TRUE(ScreensHarness::Shown(o)) << o->name << " is not on screen";
+        const Vector2 at = o->GetComponent<UIRect>()->ScreenPosition();
+        scene.input().AddTouch({TouchEvent::Phase::Down, at, 0});
+        scene.input().AddTouch({TouchEvent::Phase::Up, at, 0});
+        Frame();
+    }
+};
+
+int BackState() {
+    return AndroidBackButton::instance != nullptr ? AndroidBackButton::instance->GetCurrentState() : 0;
+}
+
+void Back(Game& h) {
+    h.scene.input().QueueBack();
+    h.Frame();
+    h.Frame();
+}
+
+void ToLevelScreen(Game& h) {
+    ASSERT_TRUE(h.RunUntil([&] { return ScreensHarness::Shown(LevelGUIControl::instance->TapButton); }, 30));
+    h.Run(0.5);
+    ASSERT_EQ(BackState(), IAndroidBackButton::MAIN_MENU);
+}
+
+// Plays a game without a tap: its first over is lost, and the game-over menu comes up.
+void ToGameOverMenu(Game& h) {
+    ToLevelScreen(h);
+    h.Press(LevelGUIControl::instance->TapButton);
+    const auto* slide = h.scene.FindComponent<SlidePanelControl>();
+    ASSERT_TRUE(h.RunUntil(
+        [&] {
+            return BackState() == IAndroidBackButton::GAME_OVER && ScreensHarness::Shown(slide->mainButtons);
+        },
+        240));
+    h.Run(0.3);
+}
+
+GameObject* SlideSet(Game& h) {
+    return h.scene.FindComponent<SlidePanelControl>()->mainButtons->FindDescendant("SET");
+}
+
+class RecordedLinks : public LinkOpener {
+public:
+    std::vector<std::string> opened;
+    bool Open(const std::string& address) override {
+        opened.push_back(address);
+        return true;
+    }
+};
+
+}  // namespace
+
+TEST(Panels, SettingsBeforeAGameHaveAWayBackByButtonAndByKey) {
+    Game h(3);
+    ToLevelScreen(h);
+    const SettingPanelControl& settings = *SettingPanelControl::instance;
+    const auto* credits = h.scene.FindComponent<CreditPanelControl>();
+    const GameObject* overlay = h.scene.FindComponent<PanelControl>()->overlay;
+    const GameObject* counters = h.scene.FindComponent<CdControl>()->bar;
+    // The coins and dives come in at the top once the intro is over.
+    ASSERT_TRUE(h.RunUntil([&] { return ScreensHarness::Shown(counters); }, 10));
+
+    h.Press(LevelGUIControl::instance->SettingPlay);
+    EXPECT_TRUE(settings.shown());
+    EXPECT_FALSE(ScreensHarness::Shown(counters));
+    EXPECT_EQ(BackState(), IAndroidBackButton::SETTING_PLAY);
+    EXPECT_TRUE(ScreensHarness::Shown(settings.BackPlay));
+    EXPECT_FALSE(ScreensHarness::Shown(settings.BackOver));
+
+    h.Press(settings.panel->FindDescendant("CreditButton"));
+    EXPECT_TRUE(credits->shown());
+    EXPECT_FALSE(settings.shown());
+    EXPECT_EQ(BackState(), IAndroidBackButton::GAME_PLAY_CREDITS);
+    EXPECT_TRUE(ScreensHarness::Shown(credits->Start_BackButton));
+    EXPECT_FALSE(ScreensHarness::Shown(credits->Over_BackButton));
+    Back(h);
+    EXPECT_FALSE(credits->shown());
+    EXPECT_TRUE(settings.shown());
+    EXPECT_EQ(BackState(), IAndroidBackButton::SETTING_PLAY);
+
+    h.Press(settings.BackPlay);
+    EXPECT_FALSE(settings.shown());
+    EXPECT_FALSE(ScreensHarness::Shown(overlay));
+    EXPECT_EQ(BackState(), IAndroidBackButton::MAIN_MENU);
+    // The level screen is whole again, the coins and dives at the top too (a visit to the credits lost them).
+    EXPECT_TRUE(ScreensHarness::Shown(counters));
+    EXPECT_TRUE(ScreensHarness::Shown(LevelGUIControl::instance->Ticker));
+    // Back on the level screen, whose button plays again.
+    h.Press(LevelGUIControl::instance->TapButton);
+    EXPECT_TRUE(h.RunUntil([&] { return h.State() == GST::GAME_PLAY; }, 3));
+}
+
+TEST(Panels, SettingsAfterAGameReturnToTheGameOverMenu) {
+    Game h(4);
+    ToGameOverMenu(h);
+    const SettingPanelControl& settings = *SettingPanelControl::instance;
+    const auto* credits = h.scene.FindComponent<CreditPanelControl>();
+
+    h.Press(SlideSet(h));
+    EXPECT_TRUE(settings.shown());
+    EXPECT_EQ(BackState(), IAndroidBackButton::SETTING_OVER);
+    EXPECT_TRUE(ScreensHarness::Shown(settings.BackOver));
+    EXPECT_FALSE(ScreensHarness::Shown(settings.BackPlay));
+    h.Press(settings.panel->FindDescendant("CreditButton"));
+    EXPECT_EQ(BackState(), IAndroidBackButton::CREDITS);
+    EXPECT_TRUE(ScreensHarness::Shown(credits->Over_BackButton));
+    h.Press(credits->Over_BackButton);
+    EXPECT_EQ(BackState(), IAndroidBackButton::SETTING_OVER);
+    EXPECT_TRUE(settings.shown());
+    Back(h);
+    EXPECT_FALSE(settings.shown());
+    EXPECT_EQ(BackState(), IAndroidBackButton::GAME_OVER);
+    // The game-over menu comes back, with its buttons.
+    EXPECT_TRUE(h.RunUntil([&] { return ScreensHarness::Shown(SlideSet(h)); }, 10));
+}
+
+TEST(Panels, EachSettingIsStoredAndTheShakeReadingIsKeptAcrossARestart) {
+    std::vector<KeyValueStore::Entry> saved;
+    {
+        Game first(5);
+        ToLevelScreen(first);
+        const SettingPanelControl* settings = SettingPanelControl::instance;
+        const BatsmanInput* input = first.scene.FindWithTag("Batsman1")->GetComponent<BatsmanInput>();
+        first.Press(LevelGUIControl::instance->SettingPlay);
+        // A fresh save: sound on, shaking off, no dive button, the buttons on the left.
+        EXPECT_TRUE(ScreensHarness::Shown(settings->MuteON));
+        EXPECT_TRUE(ScreensHarness::Shown(settings->ShakeOFF));
+        EXPECT_TRUE(ScreensHarness::Shown(settings->DiveOFF));
+        EXPECT_TRUE(ScreensHarness::Shown(settings->ToggleON));
+        EXPECT_FALSE(input->switches().GlobalShake);
+        for (const GameObject* toggle :
+             {settings->MuteON, settings->ShakeOFF, settings->DiveOFF, settings->ToggleON})
+            first.Press(toggle);
+        EXPECT_EQ(first.Key("MuteCheckPrefs"), 1);
+        EXPECT_EQ(first.Key("ShakeOn"), 1);
+        EXPECT_EQ(first.Key("DiveButtonActive", 1), 0);
+        EXPECT_EQ(first.Key("LeftRight"), 1);
+        EXPECT_TRUE(input->switches().GlobalShake);
+        saved = first.prefs.All();
+    }
+    Game second(5, false, [&](Game& g) {
+        for (const auto& e : saved) {
+            if (e.isInt) g.prefs.SetInt(e.key, e.intValue);
+        }
+    });
+    ToLevelScreen(second);
+    const SettingPanelControl* settings = SettingPanelControl::instance;
+    second.Press(LevelGUIControl::instance->SettingPlay);
+    EXPECT_TRUE(ScreensHarness::Shown(settings->MuteOFF));
+    EXPECT_TRUE(ScreensHarness::Shown(settings->ShakeON));
+    EXPECT_TRUE(ScreensHarness::Shown(settings->DiveON));
+    EXPECT_TRUE(ScreensHarness::Shown(settings->ToggleOFF));
+    // Shaking stays on after the restart: the game's start reads the key as the panel does.
+    EXPECT_TRUE(second.scene.FindWithTag("Batsman1")->GetComponent<BatsmanInput>()->switches().GlobalShake);
+    EXPECT_EQ(second.Key("ShakeOn"), 1);
+    EXPECT_EQ(second.Key("MuteCheckPrefs"), 1);
+
+    // And switched off again it is off.
+    second.Press(settings->ShakeON);
+    EXPECT_EQ(second.Key("ShakeOn"), 0);
+    EXPECT_FALSE(second.scene.FindWithTag("Batsman1")->GetComponent<BatsmanInput>()->switches().GlobalShake);
+}
+
+TEST(Panels, TheRatePromptShowsWhatItAsksAndTheFifthCloseEndsIt) {
+    RecordedLinks links;
+    // Four launches have passed and the prompt has been closed four times already, every time with no.
+    Game h(7, false, [&](Game& g) {
+        g.prefs.SetInt("ratekro", 4);
+        g.prefs.SetInt("GlobalRate", 1);
+        g.prefs.SetInt("rate", 4);
+        g.scene.services().links = &links;
+    });
+    ToLevelScreen(h);
+    h.Press(LevelGUIControl::instance->TapButton);
+    const auto* prompt = h.scene.FindComponent<FeedBackControl>();
+    ASSERT_TRUE(h.RunUntil([&] { return BackState() == IAndroidBackButton::FEEDBACK; }, 240));
+    h.Frame();
+    // What the back key stands on is on screen.
+    EXPECT_TRUE(ScreensHarness::Shown(prompt->yesButton));
+    EXPECT_EQ(prompt->Num, 1);
+    EXPECT_EQ(ScreenParts::Text(prompt->textline), "ENJOYING ZINTARA?");
+    h.Press(prompt->noButton);
+    EXPECT_EQ(prompt->Num, 3);
+    EXPECT_EQ(ScreenParts::Text(prompt->textline), "SORRY TO HEAR IT. TELL US WHAT TO MEND?");
+    // The back key is the same as no: the prompt closes.
+    Back(h);
+    EXPECT_FALSE(ScreensHarness::Shown(prompt->yesButton));
+    EXPECT_EQ(BackState(), IAndroidBackButton::GAME_OVER);
+    EXPECT_EQ(h.Key("rate"), 5);
+    EXPECT_EQ(h.Key("GlobalRate", 4), 0);
+    EXPECT_TRUE(links.opened.empty());
+    EXPECT_TRUE(h.RunUntil([&] { return ScreensHarness::Shown(SlideSet(h)); }, 3));
+}
+
+TEST(Panels, AYesOnTheSecondQuestionOpensTheStorePageAndStopsThePrompts) {
+    RecordedLinks links;
+    Game h(8, false, [&](Game& g) {
+        g.prefs.SetInt("ratekro", 4);
+        g.prefs.SetInt("GlobalRate", 1);
+        g.scene.services().links = &links;
+    });
+    ToLevelScreen(h);
+    h.Press(LevelGUIControl::instance->TapButton);
+    const auto* prompt = h.scene.FindComponent<FeedBackControl>();
+    ASSERT_TRUE(h.RunUntil([&] { return BackState() == IAndroidBackButton::FEEDBACK; }, 240));
+    h.Frame();
+    h.Press(prompt->yesButton);
+    EXPECT_EQ(ScreenParts::Text(prompt->textline), "GREAT! WOULD YOU RATE IT IN THE STORE?");
+    h.Press(prompt->yesButton);
+    ASSERT_EQ(links.opened.size(), 1u);
+    EXPECT_EQ(links.opened[0], GUIControl::instance->storeUrl);
+    EXPECT_EQ(h.Key("GlobalRate", 4), 0);
+    EXPECT_EQ(h.Key("rate"), 1);
+    EXPECT_EQ(BackState(), IAndroidBackButton::GAME_OVER);
+}
+
+TEST(Panels, TopShowsThisComputersBestGamesAndTheBackKeyLeavesIt) {
+    LocalGamesService games(SaveFile::InMemoryOnly(), nullptr);
+    for (int game = 1; game <= 3; ++game) games.SubmitScore("zintara.highscore", 100 * game, game);
+    Game h(9, false, [&](Game& g) { g.scene.services().games = &games; });
+    ToLevelScreen(h);
+    const auto* board = h.scene.FindComponent<LeaderboardPanel>();
+    h.Press(LevelGUIControl::instance->LeaderButton);
+    h.Run(0.2);
+    ASSERT_TRUE(board->shown());
+    EXPECT_EQ(ScreenParts::Text(board->scoreTexts[0]), "300");
+    EXPECT_EQ(ScreenParts::Text(board->scoreTexts[2]), "100");
+    EXPECT_FALSE(ScreensHarness::Shown(board->scoreTexts[3]));
+    EXPECT_EQ(ScreenParts::Text(board->status), "YOUR BEST GAMES, BEST FIRST");
+    Back(h);
+    EXPECT_FALSE(board->shown());
+    EXPECT_EQ(BackState(), IAndroidBackButton::MAIN_MENU);
+    h.Press(LevelGUIControl::instance->LeaderButton);
+    h.Press(board->backButton);
+    EXPECT_FALSE(board->shown());
+    h.Press(LevelGUIControl::instance->TapButton);
+    EXPECT_TRUE(h.RunUntil([&] { return h.State() == GST::GAME_PLAY; }, 3));
+}
+
+TEST(Panels, TheHudChasesTheEarlierGamesAndSaysWhenOneIsBeaten) {
+    LocalGamesService games(SaveFile::InMemoryOnly(), nullptr);
+    const int earlier[] = {14, 8, 4};
+    for (int game = 0; game < 3; ++game) games.SubmitScore("zintara.highscore", earlier[game], 100 + game);
+    Game h(11, true, [&](Game& g) {
+        g.scene.services().games = &games;
+        g.prefs.SetInt("FirstOver", 1);
+    });
+    const HUDControl* hud = h.scene.FindComponent<HUDControl>();
+    bool sawNext = false;
+    bool sawBeat = false;
+    h.RunUntil(
+        [&] {
+            sawNext = sawNext || ScreenParts::Text(hud->TopScore1).rfind("NEXT: YOUR EARLIER RUN  ", 0) == 0;
+            sawBeat =
+                sawBeat || (ScreensHarness::Shown(hud->NT) &&
+                            ScreenParts::Text(hud->NextTgt).rfind(" YOU BEAT YOUR EARLIER RUN", 0) == 0);
+            return sawNext && sawBeat;
+        },
+        400);
+    EXPECT_TRUE(sawNext);
+    EXPECT_TRUE(sawBeat);
+}
+
+TEST(Panels, TheTickerScrollsFullyOutBeforeItStartsAgain) {
+    Game h(12);
+    ToLevelScreen(h);
+    auto* ticker = LevelGUIControl::instance->Ticker->GetComponent<TickerControl>();
+    ASSERT_NE(ticker, nullptr);
+    EXPECT_EQ(ticker->message, TickerControl::BuiltInText());
+    const float w = h.scene.screenSize().x;
+    ASSERT_GT(ticker->cont, w) << "the tips are wider than the screen";
+    // Faster, so that one whole pass takes little game time.
+    ticker->scrollSpeed = 2000;
+    float before = ticker->messageRect[0];
+    int restarts = 0;
+    for (int i = 0; i < 3000 && restarts < 2; ++i) {
+        h.Frame();
+        const float x = ticker->messageRect[0];
+        if (x > before) {
+            ++restarts;
+            EXPECT_LT(before + ticker->cont, 0) << "the text's right end was still on screen";
+            EXPECT_FLOAT_EQ(x, w);
+        }
+        before = x;
+    }
+    EXPECT_EQ(restarts, 2);
+}
+
+namespace {
+
+class CannedHttp : public HttpClient {
+public:
+    Result answer;
+    std::string asked;
+    bool started = false;
+    void Start(const std::string& url) override {
+        asked = url;
+        started = true;
+    }
+    std::optional<Result> Poll() override {
+        if (!started) return std::nullopt;
+        started = false;
+        return answer;
+    }
+};
+
+}  // namespace
+
+TEST(Panels, OnlyOnePrintableLineFromTheServerReachesTheTicker) {
+    struct Case {
+        bool ok;
+        std::string body;
+        std::string shown;
+    };
+    const std::string tips = TickerControl::BuiltInText();
+    const Case cases[] = {
+        {true, "DOUBLE COINS THIS WEEKEND\n", "DOUBLE COINS THIS WEEKEND"},
+        {true, "TWO\tTABS\tAND \xE2\x80\xA2 DOTS\r\n", "TWO\tTABS\tAND \xE2\x80\xA2 DOTS"},
+        {true, "TWO\nLINES", tips},
+        {true, std::string("BIN\0ARY", 7), tips},
+        {true, "\xC3\x28 BROKEN UTF-8", tips},
+        {true, "   ", tips},
+        {true, std::string(TickerControl::MAX_LINE + 1, 'A'), tips},
+        {false, "NOT FOUND", tips},
+    };
+    for (const Case& c : cases) {
+        CannedHttp http;
+        http.answer.ok = c.ok;
+        http.answer.body = c.body;
+        Game h(13, false, [&](Game& g) { g.scene.services().http = &http; });
+        auto* ticker = LevelGUIControl::instance->Ticker->GetComponent<TickerControl>();
+        ticker->server = "http://127.0.0.1:9/";
+        ToLevelScreen(h);
+        EXPECT_EQ(http.asked, "http://127.0.0.1:9/zintara/ticker.txt");
+        EXPECT_EQ(ticker->message, c.shown) << c.body;
+    }
+}
+
+TEST(Panels, AShareSavesThePictureAndTextAndSaysWhere) {
+    const auto dir = OwnFolder();
+    DesktopShareSheet sheet(dir / "Zintara");
+    Game h(14, false, [&](Game& g) { g.scene.services().share = &sheet; });
+    ToLevelScreen(h);
+    GUIControl::instance->UI_GameOverShare();
+    const ShareControl* share = ShareControl::instance;
+    ASSERT_FALSE(sheet.lastSaved().empty());
+    EXPECT_EQ(share->lastMessage().rfind("SAVED TO " + sheet.lastSaved().string(), 0), 0u)
+        << share->lastMessage();
+    EXPECT_TRUE(ScreensHarness::Shown(share->notice));
+    SDL_Surface* png = IMG_Load(sheet.lastSaved().c_str());
+    ASSERT_NE(png, nullptr);
+    EXPECT_EQ(png->w, 800);
+    EXPECT_EQ(png->h, 600);
+    SDL_FreeSurface(png);
+    std::ifstream text(std::filesystem::path(sheet.lastSaved()).replace_extension(".txt"));
+    std::string caption, line;
+    std::getline(text, caption);
+    std::getline(text, line);
+    EXPECT_EQ(caption, "Zintara");
+    EXPECT_EQ(line, GUIControl::instance->GameOverShareText());
+    h.Run(ShareControl::NOTICE_TIME + 0.5);
+    EXPECT_FALSE(ScreensHarness::Shown(share->notice));
+    std::filesystem::remove_all(dir);
+}
+
+TEST(Panels, AShareThatCannotBeSavedSaysSo) {
+    const auto dir = OwnFolder();
+    std::filesystem::create_directories(dir);
+    // A file where the folder should be.
+    std::ofstream(dir / "Zintara") << "in the way";
+    DesktopShareSheet sheet(dir / "Zintara");
+    Game h(15, false, [&](Game& g) { g.scene.services().share = &sheet; });
+    ToLevelScreen(h);
+    GUIControl::instance->UI_GiftShare();
+    EXPECT_EQ(ShareControl::instance->lastMessage().rfind("NOT SAVED", 0), 0u)
+        << ShareControl::instance->lastMessage();
+    EXPECT_TRUE(ScreensHarness::Shown(ShareControl::instance->notice));
+    std::filesystem::remove_all(dir);
+}
+
+namespace {
+
+// Fills requests with a flat picture of a fixed size, as a window of that size would.
+class FlatCapture : public ScreenCapture {
+public:
+    int width = 54, height = 96;
+    void Request(Picture& into) override { pending_ = &into; }
+    bool Pending() const override { return pending_ != nullptr; }
+    void Cancel() override { pending_ = nullptr; }
+    void Fill() {
+        if (pending_ == nullptr) return;
+        pending_->width = width;
+        pending_->height = height;
+        pending_->pixels.assign(static_cast<size_t>(width * height), 0xff336699u);
+        ++pending_->version;
+        pending_ = nullptr;
+    }
+
+private:
+    Picture* pending_ = nullptr;
+};
+
+}  // namespace
+
+TEST(Panels, TheScreenshotPreviewShowsTwoSecondsAndReusesOnePicture) {
+    FlatCapture capture;
+    LivePictures live(nullptr);
+    Game h(16, false, [&](Game& g) {
+        g.scene.services().capture = &capture;
+        g.scene.services().livePictures = &live;
+    });
+    auto* shot = h.scene.FindComponent<ScreenShot>();
+    const uint32_t* firstPixels = nullptr;
+    for (int round = 0; round < 3; ++round) {
+        GUIControl::instance->ToggleScreenShot(1);
+        h.Frame();
+        EXPECT_TRUE(ScreensHarness::Shown(shot->Frame));
+        capture.Fill();
+        h.Frame();
+        h.Frame();
+        EXPECT_FALSE(ScreensHarness::Shown(shot->Frame));
+        EXPECT_TRUE(ScreensHarness::Shown(shot->shown));
+        EXPECT_EQ(shot->image->picture, ScreenShot::PICTURE);
+        const Picture* picture = live.Find(ScreenShot::PICTURE);
+        ASSERT_NE(picture, nullptr);
+        if (firstPixels == nullptr) firstPixels = picture->pixels.data();
+        EXPECT_EQ(picture->pixels.data(), firstPixels) << "a new picture was made for copy " << round;
+        h.Run(ScreenShot::SHOW_TIME - 0.2);
+        EXPECT_TRUE(ScreensHarness::Shown(shot->shown));
+        h.Run(0.3);
+        EXPECT_FALSE(ScreensHarness::Shown(shot->shown));
+    }
+    EXPECT_EQ(shot->captures(), 3);
+}
+
+TEST(Panels, TheBuiltInPlayerWorksThePanelsAndPutsTheSettingsBack) {
+    LocalGamesService games(SaveFile::InMemoryOnly(), nullptr);
+    Game h(17, true, [&](Game& g) {
+        g.scene.services().games = &games;
+        g.prefs.SetInt("ratekro", 4);
+        g.prefs.SetInt("GlobalRate", 1);
+    });
+    const auto* hand = h.scene.FindComponent<PanelsAutoPlayer>();
+    ASSERT_NE(hand, nullptr);
+    ASSERT_TRUE(h.RunUntil([&] { return h.Key("LoseCount") >= 4 && h.State() == GST::GAME_LEVEL; }, 2400))
+        << "games lost: " << h.Key("LoseCount");
+    EXPECT_GE(hand->roundsDone(), 4);
+    EXPECT_GE(hand->promptsAnswered(), 1);
+    EXPECT_EQ(hand->faults(), 0);
+    EXPECT_GE(h.Key("rate"), 1);
+    EXPECT_EQ(h.Key("MuteCheckPrefs"), 0);
+    EXPECT_EQ(h.Key("ShakeOn"), 0);
+    EXPECT_EQ(h.Key("DiveButtonActive", 1), 1);
+    EXPECT_EQ(h.Key("LeftRight"), 0);
+    EXPECT_GE(games.rowCount(), 4u);
+}
