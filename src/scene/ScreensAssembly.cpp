@@ -261,7 +261,8 @@ HUDControl& BuildHud(Scene& scene, Layout& l) {
 
     // The HUD copy of "perfect", flying from the runner to the meter.
     GameObject& perfect = l.Group(T(root), "PerfectUI", "hud.perfect");
-    l.Label(T(perfect), "Text", "PERFECT!", 30, {}, GOLD);
+    // Rimmed: it has to read over the grass while it fades on its way.
+    l.Label(T(perfect), "Text", "PERFECT!", 34, {}, GOLD).style.outline = Color::FromHex("#14233CE0");
     auto* copy = perfect.AddComponent<HUDperfectScript>();
     copy->meter = meter;
     hud->PerfectUI = &perfect;
@@ -289,6 +290,7 @@ HUDControl& BuildHud(Scene& scene, Layout& l) {
         mesh->text = "PERFECT!";
         mesh->color = GOLD;
         mesh->characterSize = 0.18f;
+        mesh->outline = Color::FromHex("#14233CE0");
         text.AddComponent<PerfectGUI>()->hudCopy = &perfect;
         text.SetActive(false);
         if (Batsman* b = runner->GetComponent<Batsman>()) b->perfectText = &text;

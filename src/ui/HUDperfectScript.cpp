@@ -30,7 +30,8 @@ void HUDperfectScript::OnEnable() {
     seq = s.tweens().NewSequence();
     seq.SetTarget(self);
     seq.Append(MoveXY(s, self, {0.1f * w, 0.7f * h}, FLY_TIME));
-    seq.Join(FadeText(s, self, 0, FLY_TIME));
+    // It fades late in its flight, so that it is read on the way rather than seen going.
+    seq.Join(FadeText(s, self, 0, FLY_TIME).SetEase(Ease::InCubic));
     seq.AppendCallback([this, self, w, h] {
         if (meter != nullptr) meter->ChangeCount();
         self->SetActive(false);

@@ -31,6 +31,9 @@ public:
     // Lines are split at '\n'.
     float lineSpacing = 1.0f;
     float sortBias = 0.0f;
+    // A rim round the letters, as a fraction of the line height; keeps a sign readable on any ground.
+    Color outline{0, 0, 0, 0};
+    float outlineWidth = 0.07f;
 
     bool ShouldDraw() const { return visible && !text.empty() && color.a > 0.0f && isActiveAndEnabled(); }
 };

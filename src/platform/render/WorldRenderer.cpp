@@ -588,6 +588,17 @@ void WorldRenderer::DrawText(const TextMesh& t) {
     const float fy = 1.0f - static_cast<float>(a / 3) * 0.5f;
     const Vector3 anchor = view_.ToCameraSpace(tf.position());
     if (anchor.z <= view_.nearClip) return;
+    if (t.outline.a > 0 && t.outlineWidth > 0) {
+        // The letters drawn dark eight times around their place make the rim.
+        const float d = t.outlineWidth * h;
+        Color rim = t.outline;
+        rim.a *= t.color.a;
+        for (int i = 0; i < 8; ++i) {
+            const float angle = static_cast<float>(i) * 0.785398f;
+            QueueBillboard(anchor, -fx * w + d * std::cos(angle), -fy * h + d * std::sin(angle), w, h, false,
+                           rim);
+        }
+    }
     QueueBillboard(anchor, -fx * w, -fy * h, w, h, false, t.color);
     Flush(texture);
     ++stats_.drawn;

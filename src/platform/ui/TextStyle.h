@@ -17,4 +17,6 @@ struct TextStyle {
     float lineSpacing = 1;
     // A soft dark copy under the text, to keep it readable over the field.
     bool shadow = false;
+    // A rim of this colour round the letters (none while transparent): a pop-up over the grass.
+    Color outline{0, 0, 0, 0};
 };

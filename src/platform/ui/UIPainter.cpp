@@ -207,6 +207,19 @@ void UIPainter::Text(const TextTexture& text, ScreenRect local, const TextStyle&
         under.pivotY += offset * outputScale_.y;
         Quad(text.texture, nullptr, block, under, Color{0, 0, 0, 0.55f * alpha});
     }
+    if (style.outline.a > 0) {
+        // Eight dark copies round the letters, a twentieth of their size away.
+        const float d = std::max(1.0f, style.fontSize / 20.0f);
+        Color rim = style.outline;
+        rim.a *= alpha;
+        for (int i = 0; i < 8; ++i) {
+            const float angle = static_cast<float>(i) * 0.785398f;
+            Placement around = at;
+            around.pivotX += d * std::cos(angle) * outputScale_.x;
+            around.pivotY += d * std::sin(angle) * outputScale_.y;
+            Quad(text.texture, nullptr, block, around, rim);
+        }
+    }
     Color c = style.color;
     c.a = alpha;
     Quad(text.texture, nullptr, block, at, c);
