@@ -115,8 +115,12 @@ void UIObjectiveScript::ObjectiveCloseButton() {
 
 void UIObjectiveScript::ObjectiveRewardButton() {
     if (script_ == nullptr || !script_->RewardDue()) return;
-    // The reward's own screen takes the back key over.
+    // The menu is as it was before the screen opened; the reward's own screen then puts it away and
+    // brings it back, and takes the back key over.
     Close(false);
+    ToggleButtons(true);
+    if (back_ != nullptr && back_->GetCurrentState() == IAndroidBackButton::TEMP)
+        back_->SetCurrentState(backBefore_ != 0 ? backBefore_ : IAndroidBackButton::MAIN_MENU);
     script_->ObjectiveReward();
 }
 
