@@ -72,9 +72,15 @@ void AdControl::SeenAd() {
     prefs_.Set(Keys::ViewAd, 1);
     prefs_.Set(Keys::SeenAVideo, 1);
     if (AdNumCoin != nullptr) AdNumCoin->SetActive(true);
-    Invoke("HideCoinLabel", COIN_LABEL_SECONDS, [this] {
+    const int shownIn = GST::instance != nullptr ? GST::instance->CurrentState() : 0;
+    Invoke("HideCoinLabel", COIN_LABEL_SECONDS, [this, shownIn] {
         if (AdNumCoin != nullptr) AdNumCoin->SetActive(false);
-        if (GST::instance != nullptr) GST::instance->ReallyShowPanel(true);
+        // The menu comes back only to a player still where the video was watched: one who went on
+        // (the back key to a new game) would find the game-over menu over the level screen.
+        const IAndroidBackButton* back = scene().FindComponent<IAndroidBackButton>();
+        const bool stayed = back == nullptr || back->GetCurrentState() == IAndroidBackButton::GAME_OVER;
+        if (GST::instance != nullptr && GST::instance->CurrentState() == shownIn && stayed)
+            GST::instance->ReallyShowPanel(true);
     });
     Invoke("CoinParticleOff", COIN_PARTICLE_SECONDS, [] {
         if (TimeControl::instance != nullptr) TimeControl::instance->CoinParticle(false);

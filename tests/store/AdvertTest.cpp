@@ -87,6 +87,28 @@ TEST(RewardedVideo, OnlyAVideoWatchedToTheEndPaysTwentyCoins) {
     }
 }
 
+// The menu steps aside for the "+20 COINS" label; a player who leaves by the back key meanwhile goes
+// on to a new game, and the game-over menu must not come back over its level screen (it held the back
+// key there and nothing could start the game).
+TEST(RewardedVideo, APlayerWhoLeavesWhileTheCoinsShowIsNotSentBackToTheMenu) {
+    MenuHarness h(30);
+    GameMenu& menu = h.ShowMenu();
+    h.Run(0.5);
+    h.Press(menu.VideoButton);
+    h.Run(6.5);
+    ASSERT_EQ(h.Coins(), 50);
+    ASSERT_TRUE(MenuHarness::Shown(AdControl::instance->AdNumCoin));
+    EXPECT_FALSE(menu.isActiveAndEnabled()) << "the menu makes room for the coins";
+    ASSERT_EQ(h.BackState(), AndroidBackButton::GAME_OVER);
+    h.PressBack();
+    ASSERT_TRUE(h.RunUntil([] { return MenuHarness::Shown(LevelGUIControl::instance->TapButton); }, 10));
+    h.Run(5);
+    EXPECT_FALSE(menu.isActiveAndEnabled());
+    EXPECT_NE(h.BackState(), AndroidBackButton::GAME_OVER);
+    EXPECT_TRUE(MenuHarness::Shown(LevelGUIControl::instance->TapButton));
+    EXPECT_FALSE(MenuHarness::Shown(AdControl::instance->AdNumCoin));
+}
+
 TEST(RewardedVideo, WatchedWhileTheReviewOfferIsUpPaysNoCoins) {
     MenuHarness h(30);
     h.SetBackState(AndroidBackButton::THIRD_UMPIRE);
