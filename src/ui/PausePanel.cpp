@@ -3,6 +3,7 @@
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Input.h"
 #include "platform/runtime/Scene.h"
+#include "tutorial/TutorialControl.h"
 #include "ui/AndroidBackButton.h"
 #include "ui/CdControl.h"
 #include "ui/HUDControl.h"
@@ -31,11 +32,22 @@ void PausePanel::Update() {
         return;
     }
     // A gamepad's Start presses the pause button while the match shows it.
-    HUDControl* hud = HUDControl::instance;
-    if (!up_ && input.keyDown(Key::Pause) && hud != nullptr && hud->pausebutton != nullptr &&
-        hud->pausebutton->activeInHierarchy() && AndroidBackButton::instance != nullptr) {
-        AndroidBackButton::instance->SwitchState(IAndroidBackButton::GAME_PLAY);
-    }
+    if (input.keyDown(Key::Pause)) PauseMatch();
+}
+
+void PausePanel::OnApplicationPause(bool paused) {
+    // A player who leaves the window in the middle of an over comes back to this screen, not to a
+    // ball already on its way; coming back, they resume when ready.
+    if (paused) PauseMatch();
+}
+
+void PausePanel::PauseMatch() {
+    const HUDControl* hud = HUDControl::instance;
+    const bool inPlay =
+        hud != nullptr && hud->pausebutton != nullptr && hud->pausebutton->activeInHierarchy();
+    const bool still = TutorialControl::instance != nullptr && TutorialControl::instance->isGamePaused();
+    if (up_ || !inPlay || still || AndroidBackButton::instance == nullptr) return;
+    AndroidBackButton::instance->SwitchState(IAndroidBackButton::GAME_PLAY);
 }
 
 void PausePanel::TogglePause(bool on) {

@@ -23,6 +23,8 @@ public:
     void OnDestroy() override;
     // Enter resumes, as the main button of the screen.
     void Update() override;
+    // Leaving the window (minimised, hidden, another window in front) pauses the match in play.
+    void OnApplicationPause(bool paused) override;
 
     // Up (the match is pausing) or down (resuming).
     void TogglePause(bool on);
@@ -31,6 +33,9 @@ public:
     void Resume();
 
 private:
+    // As the pause button does, while the match shows it.
+    void PauseMatch();
+
     bool up_ = false;
     std::vector<GameObject*> hidden_;
 };
