@@ -322,6 +322,11 @@ TEST_F(ObjectiveScriptTest, TheGameCatalogueCanAlwaysFillThreeSlots) {
         EXPECT_GE(e.Reward, 1);
         EXPECT_LE(e.Reward, 3);
     }
+    // Every wording counts in the plural ("Play 2 dot balls today"), so no target may be 1.
+    for (const Objectives& m : c.DifficultiesMode)
+        for (size_t k = 0; k < m.objectives.size(); ++k)
+            for (const int target : m.objectives[k].details)
+                EXPECT_GE(target, 2) << m.modeName << " kind " << k;
 }
 
 }  // namespace
