@@ -22,6 +22,14 @@ namespace {
 
 const Color GOLD = Color::FromHex("#F7C531");
 const Color PANEL = Color::FromHex("#14233CF0");
+const Color VEIL = Color::FromHex("#0C1628");
+
+// The screen behind one of these screens, below the counter bar's strip: the level screen or the
+// game-over menu under it neither shows through nor takes a touch meant for them.
+void Veil(const MenuLayout& l, Transform& screen) {
+    UIImage& veil = l.Plate(screen, "Veil", VEIL, "screen.veil");
+    veil.cornerRadius = 0;
+}
 
 // Opens the prize toss from the gift screen: the gift goes, the toss comes with the counter bar.
 void OpenCoinToss(GUIControl& gui) {
@@ -44,8 +52,9 @@ void BuildGift(Scene& scene, const MenuLayout& l, GUIControl& gui) {
     GameObject& screen = l.FullScreen(root.transform, "Gift");
     Transform& s = screen.transform;
     gift->screen = &screen;
-    gift->closedPicture = "Glyph_Gift";
-    gift->openPicture = "storeCoins";
+    gift->closedPicture = l.Text("gift", "boxClosed", "giftBox");
+    gift->openPicture = l.Text("gift", "boxOpen", "giftBoxOpen");
+    Veil(l, s);
 
     const Vector2 size = scene.screenSize();
     UIImage& box = l.ui().Image(s, "FreeGift", gift->closedPicture, {1, 1});
@@ -104,6 +113,7 @@ void BuildFreeTeam(Scene& scene, const MenuLayout& l, GUIControl& gui) {
     GameObject& screen = l.FullScreen(root.transform, "FreeTeam");
     Transform& s = screen.transform;
     team->screen = &screen;
+    Veil(l, s);
 
     // The backdrop of the screen; the objective reward shows it as its own panel too.
     l.Plate(s, "Backdrop", PANEL, "team.panel");
@@ -176,6 +186,7 @@ void BuildCoinToss(Scene& scene, const MenuLayout& l, GUIControl& gui) {
     GameObject& screen = l.FullScreen(root.transform, "CoinToss");
     Transform& s = screen.transform;
     toss->screen = &screen;
+    Veil(l, s);
 
     l.Plate(s, "Panel", PANEL, "team.panel");
     l.Label(s, "Title", "HEADS A TEAM, TAILS DIVES", 30, "toss.title", GOLD);

@@ -68,7 +68,8 @@ void GiftControl::ResetPlaces() {
     const Vector2 size = scene().screenSize();
     if (FreeGift != nullptr) FreeGift->transform.localPosition = Vector3{size.x / 2, size.y, 0};
     if (Motm != nullptr) Motm->transform.localPosition = Vector3{size.x / 2, size.y, 0};
-    SetX(NextGift, size.x);
+    // Wholly off to the right, where they come in from.
+    SetX(NextGift, 1.5f * size.x);
     SetX(CoinGift, 1.5f * size.x);
     if (FreeGift != nullptr) FreeGift->transform.localScale = Vector3{1, 1, 1};
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "core/Prefs.h"
 #include "platform/runtime/Component.h"
 #include "platform/tween/Tweens.h"
@@ -31,8 +33,8 @@ public:
     UIText* NextGiftText = nullptr;
     // The box's lid: its picture changes when the box opens (the box animator's "play").
     UIImage* boxPicture = nullptr;
-    const char* closedPicture = "Glyph_Gift";
-    const char* openPicture = "storeCoins";
+    std::string closedPicture = "giftBox";
+    std::string openPicture = "giftBoxOpen";
     // The screen's root, shown and hidden with the screen.
     GameObject* screen = nullptr;
     Sequence mySequence;

@@ -5,6 +5,7 @@
 
 #include "platform/art/ArtLibrary.h"
 #include "ui/art/FieldArt.h"
+#include "ui/art/GiftArt.h"
 #include "ui/art/HintArt.h"
 #include "ui/art/StoreArt.h"
 #include "ui/art/TeamSheetPainter.h"
@@ -25,9 +26,11 @@ void RegisterGameArt(ArtLibrary& library) {
     library.Register("Field", FieldArt::Make(art));
     library.Register("Pickups", FieldArt::MakePickups(art));
     library.Register("Hints", HintArt::Make(art));
+    library.Register("Gifts", GiftArt::Make(art));
     library.AddSearchFolder("Field");
     library.AddSearchFolder("UI");
     library.AddSearchFolder("Hints");
+    library.AddSearchFolder("Gifts");
     for (int i = 1; i <= STORE_SHEETS; ++i)
         library.AddSearchFolder("Store/sheetStoreItems" + std::to_string(i));
 }
