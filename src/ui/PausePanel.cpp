@@ -1,5 +1,6 @@
 #include "ui/PausePanel.h"
 
+#include "core/GST.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Input.h"
 #include "platform/runtime/Scene.h"
@@ -42,9 +43,12 @@ void PausePanel::OnApplicationPause(bool paused) {
 }
 
 void PausePanel::PauseMatch() {
+    // In play and showing its pause button (the window's first events come before the screens
+    // have put their pieces away).
     const HUDControl* hud = HUDControl::instance;
-    const bool inPlay =
-        hud != nullptr && hud->pausebutton != nullptr && hud->pausebutton->activeInHierarchy();
+    const bool inPlay = GST::instance != nullptr && GST::instance->CurrentState() == GST::GAME_PLAY &&
+                        hud != nullptr && hud->pausebutton != nullptr &&
+                        hud->pausebutton->activeInHierarchy();
     const bool still = TutorialControl::instance != nullptr && TutorialControl::instance->isGamePaused();
     if (up_ || !inPlay || still || AndroidBackButton::instance == nullptr) return;
     AndroidBackButton::instance->SwitchState(IAndroidBackButton::GAME_PLAY);

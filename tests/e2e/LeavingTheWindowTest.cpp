@@ -18,7 +18,11 @@ bool Paused() {
 // back to the pause screen and resumes when ready. Away from play (the level screen) nothing stops.
 TEST(LeavingTheWindow, InPlayBringsUpThePauseScreenUntilThePlayerResumes) {
     SceneHarness h(8);
+    // A window manager hides a new window for a moment while it frames it, before the first frame.
+    h.scene.SendApplicationPause(true);
+    h.scene.SendApplicationPause(false);
     ASSERT_TRUE(h.RunUntil([] { return GST::instance->CurrentState() == GST::GAME_LEVEL; }, 20));
+    EXPECT_FALSE(PausePanel::instance->isUp()) << "the game's start is no match to pause";
     h.scene.SendApplicationPause(true);
     h.scene.SendApplicationPause(false);
     h.Run(0.5);

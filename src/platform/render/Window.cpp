@@ -1,5 +1,6 @@
 #include "platform/render/Window.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include <SDL.h>
@@ -28,8 +29,9 @@ bool Window::Open(const Options& options, PictureSource* pictures) {
     Uint32 flags = SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               options.width, options.height, flags);
+    const auto [width, height] = FitToDesktop(options.width, options.height);
+    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                               height, flags);
     if (window_ == nullptr) {
         std::fprintf(stderr, "zintara: cannot open a window: %s\n", SDL_GetError());
         Close();
@@ -56,6 +58,17 @@ bool Window::Open(const Options& options, PictureSource* pictures) {
         SDL_RenderSetLogicalSize(renderer_, options.canvasWidth, options.canvasHeight);
     }
     return Finish(pictures);
+}
+
+std::pair<int, int> Window::FitToDesktop(int width, int height) {
+    SDL_Rect usable{};
+    if (width <= 0 || height <= 0 || SDL_GetDisplayUsableBounds(0, &usable) != 0) return {width, height};
+    // A window taller or wider than the desktop (the portrait default on a laptop's 768 lines) would
+    // lose its bottom under the panel: shrunk to fit, title bar included, it keeps its shape.
+    const double scale = std::min({1.0, static_cast<double>(usable.w) / width,
+                                   static_cast<double>(usable.h - TITLE_BAR_ALLOWANCE) / height});
+    if (scale >= 1.0 || scale <= 0.0) return {width, height};
+    return {std::max(1, static_cast<int>(width * scale)), std::max(1, static_cast<int>(height * scale))};
 }
 
 bool Window::OpenOffscreen(int width, int height, PictureSource* pictures) {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "platform/render/Gamepads.h"
 #include "platform/render/InputMapper.h"
@@ -50,7 +51,8 @@ public:
 
     // Opens a desktop window; false (reported) when there is no display. The accelerated renderer is
     // used where there is one, else the software one. Pictures come from the art through a texture
-    // cache standing in front of it (textures()).
+    // cache standing in front of it (textures()). A window larger than the desktop is shrunk to fit
+    // it, keeping its shape.
     bool Open(const Options& options, PictureSource* pictures);
     // Draws into memory instead, width x height pixels; needs no display.
     bool OpenOffscreen(int width, int height, PictureSource* pictures);
@@ -93,6 +95,10 @@ public:
 private:
     bool Finish(PictureSource* pictures);
     void UpdatePixelScale();
+    // The window's size shrunk, keeping its shape, to what the desktop can show whole.
+    static std::pair<int, int> FitToDesktop(int width, int height);
+    // Room left above the window for a window manager's title bar, in pixels.
+    static constexpr int TITLE_BAR_ALLOWANCE = 48;
 
     SDL_Window* window_ = nullptr;
     SDL_Surface* surface_ = nullptr;

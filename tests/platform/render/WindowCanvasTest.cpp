@@ -58,3 +58,40 @@ TEST(WindowCanvas, AnyWindowSizeShowsTheWholeCanvasAndMapsClicksOntoIt) {
         EXPECT_NEAR(at.y, 480, 3);
     }
 }
+
+// A window asked larger than the desktop (the portrait default on a laptop of 768 lines) is shrunk
+// to fit it whole, keeping its shape; one that fits keeps its size.
+TEST(WindowCanvas, AWindowLargerThanTheDesktopIsShrunkToFitInItsShape) {
+    if (SDL_getenv("DISPLAY") == nullptr && SDL_getenv("WAYLAND_DISPLAY") == nullptr) {
+        GTEST_SKIP() << "no display (run under Xvfb to include this test)";
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << SDL_GetError();
+    SDL_Rect usable{};
+    ASSERT_EQ(SDL_GetDisplayUsableBounds(0, &usable), 0) << SDL_GetError();
+    struct Case {
+        int w, h;
+        bool fits;
+    } cases[] = {{usable.h, 2 * usable.h, false}, {3 * usable.w, usable.h / 2, false}, {200, 300, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+        TestPictures art;
+        Window window;
+        Window::Options options;
+        options.vsync = false;
+        options.width = c.w;
+        options.height = c.h;
+        if (!window.Open(options, &art)) GTEST_SKIP() << "no window can be opened here";
+        int ww = 0, wh = 0;
+        SDL_GetWindowSize(SDL_RenderGetWindow(window.sdl()), &ww, &wh);
+        if (c.fits) {
+            EXPECT_EQ(ww, c.w);
+            EXPECT_EQ(wh, c.h);
+            continue;
+        }
+        EXPECT_LE(ww, usable.w);
+        EXPECT_LT(wh, usable.h) << "room for a title bar";
+        EXPECT_NEAR(static_cast<double>(ww) / wh / (static_cast<double>(c.w) / c.h), 1.0, 0.01)
+            << "its shape";
+    }
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}

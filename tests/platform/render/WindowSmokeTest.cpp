@@ -25,7 +25,7 @@ TEST(WindowSmoke, OpensAWindowRunsFramesAndSavesAScreenshot) {
     options.vsync = false;
     if (!window.Open(options, &art)) GTEST_SKIP() << "no window can be opened here";
     window.Attach(scene);
-    EXPECT_EQ(scene.screenSize(), window.size());
+    EXPECT_EQ(scene.screenSize(), window.canvasSize());
 
     GameObject& cam = scene.CreateObject("Main Camera", nullptr, "MainCamera");
     cam.transform.localPosition = {0, 6.3f, -0.38f};
@@ -51,7 +51,7 @@ TEST(WindowSmoke, OpensAWindowRunsFramesAndSavesAScreenshot) {
     EXPECT_TRUE(overlayDrawn);
     scene.SetScreenSize({1, 1});
     window.PumpEvents(scene);
-    EXPECT_EQ(scene.screenSize(), window.size()) << "the scene follows the window's size";
+    EXPECT_EQ(scene.screenSize(), window.canvasSize()) << "the scene follows the canvas, not the window";
 
     window.Render(scene);
     const std::string path = TestTempPath("zintara-window-smoke.png").string();
@@ -59,8 +59,8 @@ TEST(WindowSmoke, OpensAWindowRunsFramesAndSavesAScreenshot) {
     window.Present();
     SDL_Surface* saved = IMG_Load(path.c_str());
     ASSERT_NE(saved, nullptr) << IMG_GetError();
-    EXPECT_EQ(saved->w, static_cast<int>(window.size().x));
-    EXPECT_EQ(saved->h, static_cast<int>(window.size().y));
+    EXPECT_EQ(saved->w, static_cast<int>(window.canvasSize().x));
+    EXPECT_EQ(saved->h, static_cast<int>(window.canvasSize().y));
     // The overlay's red corner is at the bottom-left of the picture.
     SDL_Surface* argb = SDL_ConvertSurfaceFormat(saved, SDL_PIXELFORMAT_ARGB8888, 0);
     ASSERT_NE(argb, nullptr);
