@@ -123,6 +123,13 @@ TEST_F(InstallTest, TheInstallTreeHoldsTheGameItsDataLauncherIconsAndMetainfo) {
     const Ran over = RunInstalled(binary, "--headless --autoplay --overs 1 --seed 4" + Save());
     EXPECT_EQ(over.exitCode, 0) << over.out;
     EXPECT_NE(over.out.find("\"overs\":1"), std::string::npos) << over.out;
+    // And draws it: a frame of the level screen, with its art and fonts.
+    const fs::path shot = dir / "installed.png";
+    const Ran drawn =
+        RunInstalled(binary, "--mute --seed 4 --screenshot " + shot.string() + " --at 6" + Save());
+    EXPECT_EQ(drawn.exitCode, 0) << drawn.out;
+    EXPECT_EQ(PngSize(shot), std::make_pair(540, 960));
+    EXPECT_GT(fs::exists(shot) ? fs::file_size(shot) : 0, 20000u) << "a picture, not a blank";
     // It is the installed data that is read (a fault there stops it), and ZINTARA_DATA still wins.
     const fs::path teams = prefix / "share" / "zintara" / "teams.json";
     std::ofstream(teams) << "[]";
