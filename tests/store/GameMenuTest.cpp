@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "levels/TimeControl.h"
+#include "platform/services/LocalTime.h"
+#include "store/GiftControl.h"
+#include "store/MenuHarness.h"
+
+namespace {
+
+// The prize clock of the save runs for two more hours.
+void PrizeInTwoHours(MenuHarness& h) {
+    h.prefs.SetString(std::string(Keys::saveTime.name), h.clock.Now().PlusSeconds(2 * 3600).ToText());
+    h.prefs.SetInt(std::string(Keys::mini.name), 121);
+}
+
+bool Available(const MenuHarness&, const GameObject* button) {
+    return MenuHarness::Opacity(button) > 0.99f;
+}
+
+bool Dim(const GameMenu& menu, const GameObject* button) {
+    return std::abs(MenuHarness::Opacity(button) - menu.dimOpacity) < 1e-3f;
+}
+
+// With every offer ready the three buttons are at full strength and pulse, their pictures bob; with
+// none ready they are dim and still, and each tap explains why in the strip.
+TEST(GameMenu, AvailableOffersPulseDimOnesExplainThemselves) {
+    {
+        MenuHarness h(150);
+        GameMenu& menu = h.ShowMenu();
+        h.Run(1);
+        EXPECT_EQ(MenuHarness::TextOf(menu.VideoText), "EARN\nCOINS");
+        EXPECT_EQ(MenuHarness::TextOf(menu.TeamText), "GET\nTEAMS");
+        EXPECT_EQ(MenuHarness::TextOf(menu.PrizeText), "WIN PRIZE");
+        for (GameObject* b : {menu.VideoButton, menu.TeamButton, menu.PrizeButton})
+            EXPECT_TRUE(Available(h, b)) << b->name;
+        EXPECT_TRUE(menu.videoAvailable() && menu.teamAvailable() && menu.prizeAvailable());
+        // The pulse and the bob move them over a second.
+        float lowest = 1, highest = 0, picLow = 1e9, picHigh = -1e9;
+        for (int i = 0; i < 60; ++i) {
+            h.Frame();
+            lowest = std::min(lowest, menu.PrizeButton->transform.localScale.x);
+            highest = std::max(highest, menu.PrizeButton->transform.localScale.x);
+            picLow = std::min(picLow, menu.PrizeImage->transform.localPosition.y);
+            picHigh = std::max(picHigh, menu.PrizeImage->transform.localPosition.y);
+        }
+        EXPECT_GT(highest - lowest, 0.01f);
+        EXPECT_GT(picHigh - picLow, 1.0f);
+        h.Shot("menu_available");
+    }
+    {
+        SceneOptions o;
+        o.noAdverts = true;
+        MenuHarness h(37, 5, PrizeInTwoHours, o);
+        GameMenu& menu = h.ShowMenu();
+        h.Run(1);
+        for (GameObject* b : {menu.VideoButton, menu.TeamButton, menu.PrizeButton})
+            EXPECT_TRUE(Dim(menu, b)) << b->name;
+        EXPECT_EQ(MenuHarness::TextOf(menu.PrizeText), "PRIZE\n" + TimeControl::instance->TimeLeft());
+        EXPECT_EQ(TimeControl::instance->TimeLeft(), "02:00");
+        EXPECT_FALSE(MenuHarness::Shown(menu.Tap1));
+        EXPECT_FALSE(MenuHarness::Shown(menu.Tap2));
+        struct Case {
+            GameObject* button;
+            std::string says;
+        };
+        for (const Case& c : {Case{menu.TeamButton, "63 COINS TO GO"},
+                              Case{menu.PrizeButton, "NEXT PRIZE IN " + TimeControl::instance->TimeLeft()},
+                              Case{menu.VideoButton, "PLEASE TRY AGAIN LATER"}}) {
+            SCOPED_TRACE(c.says);
+            h.Press(c.button);
+            h.Run(0.6);
+            EXPECT_TRUE(MenuHarness::Shown(menu.UpDown));
+            EXPECT_EQ(MenuHarness::TextOf(menu.UpDownText), c.says);
+            if (c.button == menu.TeamButton) h.Shot("menu_dim");
+            // Nothing opened: the menu is still in charge.
+            EXPECT_EQ(h.BackState(), AndroidBackButton::GAME_OVER);
+            EXPECT_FALSE(MenuHarness::Shown(GiftControl::instance->screen));
+            EXPECT_FALSE(h.Card().shown());
+            h.Run(1.2);
+            EXPECT_FALSE(MenuHarness::Shown(menu.UpDown));
+        }
+        EXPECT_EQ(h.Coins(), 37);
+    }
+}
+
+// A first-time player: the finger on the prize, and the main buttons wait 4 s for it; once the gift
+// screen has been opened and the player can pay, the finger moves to the teams button, until the
+// free-team screen has been opened too.
+TEST(GameMenu, TheFingerShowsTheFirstTimePlayerThePrizeThenTheTeams) {
+    MenuHarness h(150);
+    GameMenu& menu = h.ShowMenu();
+    EXPECT_TRUE(MenuHarness::Shown(menu.Tap1));
+    EXPECT_FALSE(MenuHarness::Shown(menu.Tap2));
+    h.Run(3.5);
+    EXPECT_FALSE(menu.mainMenuIn()) << "the main buttons wait for the hint";
+    h.Run(1);
+    EXPECT_TRUE(menu.mainMenuIn());
+    EXPECT_TRUE(MenuHarness::Shown(menu.MainMenu));
+
+    h.Press(menu.PrizeButton);
+    ASSERT_TRUE(MenuHarness::Shown(GiftControl::instance->screen));
+    EXPECT_EQ(h.Key(Keys::TapFirstTime), 1);
+    EXPECT_FALSE(MenuHarness::Shown(menu.Tap1));
+    // Leaving before the box opens: the prize stays due.
+    h.PressBack();
+    h.Run(0.5);
+    EXPECT_FALSE(MenuHarness::Shown(GiftControl::instance->screen));
+    EXPECT_EQ(h.BackState(), AndroidBackButton::GAME_OVER);
+    h.HideMenu();
+
+    GameMenu& again = h.ShowMenu();
+    EXPECT_FALSE(MenuHarness::Shown(again.Tap1));
+    EXPECT_TRUE(MenuHarness::Shown(again.Tap2));
+    h.Run(1);
+    EXPECT_FALSE(again.mainMenuIn());
+    h.Run(3.5);
+    EXPECT_TRUE(again.mainMenuIn());
+    h.Press(again.TeamButton);
+    EXPECT_EQ(h.Key(Keys::TapSecTime), 1);
+    h.PressBack();
+    h.Run(0.5);
+    h.HideMenu();
+
+    GameMenu& third = h.ShowMenu();
+    EXPECT_FALSE(MenuHarness::Shown(third.Tap1));
+    EXPECT_FALSE(MenuHarness::Shown(third.Tap2));
+    h.Run(0.5);
+    EXPECT_TRUE(third.mainMenuIn()) << "no hint: the main buttons come at once";
+}
+
+// The prize clock runs out while the menu is up: the prize button turns to its ready look and opens
+// the gift.
+TEST(GameMenu, ThePrizeButtonWakesWhenTheClockRunsOut) {
+    MenuHarness h(0, 5, [](MenuHarness& m) {
+        m.prefs.SetString(std::string(Keys::saveTime.name), m.clock.Now().PlusSeconds(3 * 60).ToText());
+        m.prefs.SetInt(std::string(Keys::TapFirstTime.name), 1);
+    });
+    GameMenu& menu = h.ShowMenu();
+    h.Run(0.5);
+    EXPECT_FALSE(menu.prizeAvailable());
+    EXPECT_TRUE(Dim(menu, menu.PrizeButton));
+    h.clock.AdvanceSeconds(2 * 60 + 5);
+    h.Run(0.5);
+    EXPECT_TRUE(menu.prizeAvailable());
+    EXPECT_TRUE(Available(h, menu.PrizeButton));
+    EXPECT_EQ(MenuHarness::TextOf(menu.PrizeText), "WIN PRIZE");
+    h.Press(menu.PrizeButton);
+    EXPECT_TRUE(MenuHarness::Shown(GiftControl::instance->screen));
+}
+
+}  // namespace
