@@ -78,18 +78,18 @@ void MatchInvariants::OverBegan() {
     ballsSeen_ = levels_->runsTaken.size();
     runsSeen_ = levels_->currentRuns;
 
-    // The plan: one value of 1..4 per ball summing to the target and the extra runs, or the single
-    // -1 of an over that has no plan.
+    // The plan: one value of 1..4 per ball summing to the target and the extra runs it was drawn with,
+    // or the single -1 of an over that has no plan.
     const std::vector<float>& plan = levels_->runs;
     if (plan.size() == 1 && plan[0] < 0) return;
     bool wellFormed = static_cast<int>(plan.size()) == levels_->totalBalls;
     for (const float v : plan) wellFormed = wellFormed && v >= 1 && v <= 4;
     const float sum = std::accumulate(plan.begin(), plan.end(), 0.0f);
-    if (!wellFormed || sum != static_cast<float>(levels_->totalRunsRequired + levels_->extras)) {
+    if (!wellFormed || sum != static_cast<float>(levels_->totalRunsRequired + levels_->drawnExtras)) {
         Fail("plans " + std::to_string(plan.size()) + " ball(s) summing to " +
              std::to_string(static_cast<int>(sum)) + " for " + std::to_string(levels_->totalBalls) +
              " ball(s), target " + std::to_string(levels_->totalRunsRequired) + " and " +
-             std::to_string(levels_->extras) + " extra");
+             std::to_string(levels_->drawnExtras) + " extra");
     }
 }
 

@@ -104,6 +104,7 @@ void LevelGenerator::generateLevel(float SR, int b, int extraRuns, float giveUp,
     const std::vector<int> plan = randomList(balls, extraRuns + required, scene().random());
 
     totalRunsRequired = required;
+    drawnExtras = extraRuns;
     runs.assign(plan.begin(), plan.end());
     currentBall = 0;
     currentRuns = 0;

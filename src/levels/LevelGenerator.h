@@ -39,6 +39,9 @@ public:
     int currentRuns = 0;
     float giveUpThreshold = 5;
     int extras = 0;
+    // The extra runs the over's first plan was drawn with: the plan sums to them and the target, even
+    // when the tutorial set `extras` to its own count for the re-plans.
+    int drawnExtras = 0;
     bool gameWon = false;
     IHUDControl* hudControl = nullptr;
     int _countNormalRuns_Objectives = 0;

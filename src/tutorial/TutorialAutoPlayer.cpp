@@ -27,7 +27,10 @@ bool TutorialAutoPlayer::Busy() const {
 void TutorialAutoPlayer::LateUpdate() {
     const TutGUI* gui = TutGUI::instance;
     const double now = scene().time().unscaledTime;
-    const bool tap = gui != nullptr && gui->IsTapButtonUp() && gui->state() != -1;
+    // The run tap the lesson asks for (-1) is the field hand's to time, unless the lesson has stopped
+    // the game for it: then the field stands still, and so would its hand.
+    const bool fieldWaits = scene().time().timeScale <= 0;
+    const bool tap = gui != nullptr && gui->IsTapButtonUp() && (gui->state() != -1 || fieldWaits);
     const bool swipe = gui != nullptr && SwipeShown(*gui);
     if (!tap && !swipe) {
         since_ = -1;

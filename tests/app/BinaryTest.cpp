@@ -84,15 +84,63 @@ TEST_F(BinaryTest, AHeadlessRunLeavesItsKeysInTheDump) {
     EXPECT_EQ(store["keys"]["ObjectiveRewad_Sixes"]["type"], "int");
 }
 
-// With no save folder the game says so and keeps nothing; it must not leave its analytics file in
-// whatever folder it was started from.
-TEST_F(BinaryTest, WithoutASaveFolderNothingIsWrittenWhereTheGameStarted) {
+// A player without a usable save folder is told once, in one line, that progress will not be kept,
+// and plays on; nothing is left in whatever folder the game was started from (no analytics file
+// either, and nothing said about one).
+TEST_F(BinaryTest, WithoutAUsableSaveFolderThePlayerIsToldOnceAndNothingIsWrittenWhereTheGameStarted) {
+    struct Case {
+        const char* what;
+        std::string args;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"no HOME, no XDG_DATA_HOME, no --data-dir", "", "no save folder"},
+        {"a save folder that cannot be made", " --data-dir /dev/null/zintara", "cannot create the save folder"},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        const GameRun run = RunGame("--headless --seconds 20 --seed 1" + c.args, true,
+                                    "cd '" + dir.string() + "' && env -u HOME -u XDG_DATA_HOME ");
+        ASSERT_EQ(run.exitCode, 0) << c.what << ": " << run.out;
+        EXPECT_NE(run.out.find(c.says), std::string::npos) << c.what << ": " << run.out;
+        size_t told = 0;
+        for (size_t at = run.out.find("progress will not be kept"); at != std::string::npos;
+             at = run.out.find("progress will not be kept", at + 1))
+            ++told;
+        EXPECT_EQ(told, 1u) << c.what << ": " << run.out;
+        EXPECT_EQ(run.out.find("analytics file"), std::string::npos)
+            << c.what << ": nothing to report about a file never meant to be: " << run.out;
+        EXPECT_NE(run.out.find("\"frames\":1200"), std::string::npos) << c.what << ": play goes on: " << run.out;
+        EXPECT_TRUE(std::filesystem::is_empty(dir)) << c.what << ": " << std::filesystem::directory_iterator(dir)->path();
+    }
+}
+
+// The built-in player's demo needs no save folder of the player's: it plays in a throwaway one, says
+// nothing of a missing folder, and leaves nothing behind.
+TEST_F(BinaryTest, ADemoWithoutASaveFolderPlaysInAThrowawayOneAndLeavesNothing) {
     std::filesystem::create_directories(dir);
     const GameRun run = RunGame("--headless --autoplay --overs 1 --seed 1", true,
-                                "cd '" + dir.string() + "' && env -u HOME -u XDG_DATA_HOME ");
+                                "cd '" + dir.string() + "' && env -u HOME -u XDG_DATA_HOME TMPDIR='" +
+                                    dir.string() + "' ");
     ASSERT_EQ(run.exitCode, 0) << run.out;
-    EXPECT_NE(run.out.find("no save folder"), std::string::npos) << run.out;
-    EXPECT_EQ(run.out.find("analytics file"), std::string::npos)
-        << "nothing to report about a file never meant to be: " << run.out;
+    EXPECT_EQ(run.out.find("progress will not be kept"), std::string::npos) << run.out;
+    EXPECT_EQ(LastJsonLine(run.out)["overs"], 1) << run.out;
     EXPECT_TRUE(std::filesystem::is_empty(dir)) << std::filesystem::directory_iterator(dir)->path();
+}
+
+// The guided tutorial plays its own overs (three balls for one run, a plan drawn beside the lesson's
+// own margin) and waits for taps with the game stopped: the built-in player follows it into ordinary
+// play, and every rule of the match holds over a dozen overs.
+TEST_F(BinaryTest, TheTutorialPlayedByTheBuiltInPlayerKeepsEveryRuleOfTheMatch) {
+    // Seed 4 broke the plan's rule in the lesson's first over; seed 2 stood still at a run tap.
+    for (const int seed : {2, 4}) {
+        std::filesystem::remove_all(dir);
+        const GameRun run = RunGame("--headless --autoplay --tutorial --overs 12 --seed " + std::to_string(seed) +
+                                        " --data-dir " + dir.string(),
+                                    true);
+        ASSERT_EQ(run.exitCode, 0) << "seed " << seed << ": " << run.out;
+        EXPECT_EQ(run.out.find("broken rule"), std::string::npos) << run.out;
+        EXPECT_EQ(LastJsonLine(run.out)["overs"], 12) << "seed " << seed;
+    }
 }

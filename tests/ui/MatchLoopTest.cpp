@@ -19,6 +19,9 @@
 
 namespace {
 
+// Game seconds the built-in player may spend at a game over before the back key takes it to a new game.
+constexpr double GAME_OVER_VISIT_SECONDS = 120;
+
 // The built-in player works the loop through the screens: the level screen, the overs, the game-over
 // reveal and menu, and the back key to a new game, whose level screen waits on the tap button again.
 TEST(MatchLoop, GameOverMenuTakesTheBackKeyToANewGame) {
@@ -53,7 +56,10 @@ TEST(MatchLoop, GameOverMenuTakesTheBackKeyToANewGame) {
     EXPECT_EQ(h.prefs.GetInt("GetScore", -1), score);
     EXPECT_GE(h.prefs.GetInt("highscore", -1), score);
 
-    ASSERT_TRUE(h.RunUntil([&] { return h.gst().gamesSinceLaunch() == game + 1; }, 20)) << "no new game";
+    // Before it goes back, the built-in player's other hands open what the game over offers (the gift,
+    // the toss, the settings), which takes it half a minute.
+    ASSERT_TRUE(h.RunUntil([&] { return h.gst().gamesSinceLaunch() == game + 1; }, GAME_OVER_VISIT_SECONDS))
+        << "no new game";
     ASSERT_TRUE(h.RunUntil([&] { return ScreensHarness::Visible(h.level().GetReady); }, 20));
     EXPECT_FALSE(ScreensHarness::Visible(ScreensCanvas(h.scene).FindDescendant("PlayAgain")));
     EXPECT_EQ(ScreensHarness::TextOf(h.hud().currentScore), "0") << "the new game starts from nothing";
