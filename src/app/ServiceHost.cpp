@@ -1,5 +1,7 @@
 #include "app/ServiceHost.h"
 
+#include <csignal>
+
 #include "platform/art/ArtLibrary.h"
 #include "platform/art/LivePictures.h"
 #include "platform/audio/AudioDevice.h"
@@ -21,6 +23,9 @@
 #include "ui/art/RegisterGameArt.h"
 
 ServiceHost::ServiceHost(const std::string& dataDir, bool openAudio) {
+    // A write past a file-size limit would end the game by a signal; ignored, the write fails instead,
+    // and the save and the analytics file report it once as they do a full disk, and play goes on.
+    std::signal(SIGXFSZ, SIG_IGN);
     const std::filesystem::path dir = SaveDirectory::Resolve(dataDir);
     const bool haveFolder = SaveDirectory::Ensure(dir);
     save_ = haveFolder ? SaveFile::Open(dir) : SaveFile::InMemoryOnly();

@@ -8,6 +8,7 @@
 #include <functional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -34,6 +35,18 @@ Said RunGame(const std::string& args, const std::string& env = "") {
     const int status = pclose(pipe);
     said.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return said;
+}
+
+// What the game prints for --dump-store of a save folder, parsed.
+json DumpOf(const std::filesystem::path& save) {
+    const std::string cmd = std::string(ZINTARA_BINARY) + " --dump-store --data-dir " + save.string() + " 2>/dev/null";
+    std::string out;
+    FILE* pipe = popen(cmd.c_str(), "r");
+    if (pipe == nullptr) return {};
+    std::array<char, 4096> buf{};
+    while (fgets(buf.data(), buf.size(), pipe) != nullptr) out += buf.data();
+    pclose(pipe);
+    return json::parse(out, nullptr, false);
 }
 
 long Lines(const std::string& text) {
@@ -182,6 +195,34 @@ TEST_F(BadInputTest, ADemoWithoutASaveFolderLeavesThePlayersSaveAlone) {
     EXPECT_EQ(said.exitCode, 0) << said.err;
     EXPECT_FALSE(std::filesystem::exists(home / "share" / "zintara")) << said.err;
     EXPECT_FALSE(std::filesystem::exists(home / ".local")) << said.err;
+}
+
+// Under a limit on the size of a file the game is not ended by the system's signal: what cannot be
+// written is said once per file, play goes on to the end, and the save, which fits, keeps all of it
+// (the write-ahead log that outgrew the limit is folded into the save and begun again).
+TEST_F(BadInputTest, UnderAFileSizeLimitTheGamePlaysOnSaysSoOnceAndTheSaveKeepsEverything) {
+    const std::filesystem::path free = dir / "free";
+    const std::string run = "--headless --autoplay --overs 30 --seed 3 --data-dir ";
+    ASSERT_EQ(RunGame(run + free.string()).exitCode, 0);
+    const std::filesystem::path limited = dir / "limited";
+    const Said said = RunGame(run + limited.string(), "ulimit -f 64;");
+    EXPECT_EQ(said.exitCode, 0) << said.err;
+    std::istringstream lines(said.err);
+    std::vector<std::string> seen;
+    for (std::string line; std::getline(lines, line);) {
+        EXPECT_EQ(line.rfind("zintara: ", 0), 0u) << line;
+        EXPECT_EQ(std::count(seen.begin(), seen.end(), line), 0) << "said twice: " << line;
+        seen.push_back(line);
+    }
+    EXPECT_NE(said.err.find("analytics file"), std::string::npos) << "the analytics file outgrew it: " << said.err;
+    EXPECT_EQ(said.err.find("progress could not be saved"), std::string::npos) << said.err;
+
+    const json want = DumpOf(free);
+    const json got = DumpOf(limited);
+    ASSERT_TRUE(want.contains("keys")) << want;
+    ASSERT_TRUE(got.contains("keys")) << got;
+    for (const char* key : {"highscore", "GetScore", "LoseCount"}) EXPECT_EQ(got["keys"][key], want["keys"][key]) << key;
+    EXPECT_EQ(got["balances"], want["balances"]);
 }
 
 }  // namespace

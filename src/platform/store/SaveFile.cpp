@@ -268,16 +268,17 @@ bool SaveFile::CommitNow() {
         std::any_of(writers_.begin(), writers_.end(), [](Writer* w) { return w->HasPending(); });
     if (!anything) return true;
     if (db_ != nullptr && !readOnly_) {
-        bool ok = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
-        for (Writer* writer : writers_) {
-            if (ok && writer->HasPending()) ok = writer->WritePending(db_);
+        bool ok = WriteTransaction();
+        if (!ok && (errorCode_ == SQLITE_IOERR || errorCode_ == SQLITE_FULL)) {
+            // The log only grows between checkpoints: under a limit on the size of a file it is the log
+            // that no longer fits, while the save itself would. Folded into the save, it starts again
+            // from nothing, and the commit is tried once more.
+            sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+            ok = WriteTransaction();
         }
-        ok = ok && sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
         if (!ok) {
-            const std::string reason = sqlite3_errmsg(db_);
-            sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
             if (!reportedFailure_) {
-                std::cerr << "zintara: progress could not be saved (" << reason
+                std::cerr << "zintara: progress could not be saved (" << errorText_
                           << "); it is kept and saving will be tried again\n";
                 reportedFailure_ = true;
             }
@@ -287,6 +288,20 @@ bool SaveFile::CommitNow() {
     }
     for (Writer* writer : writers_) writer->Committed();
     return true;
+}
+
+bool SaveFile::WriteTransaction() {
+    bool ok = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+    for (Writer* writer : writers_) {
+        if (ok && writer->HasPending()) ok = writer->WritePending(db_);
+    }
+    ok = ok && sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+    if (!ok) {
+        errorCode_ = sqlite3_errcode(db_) & 0xff;
+        errorText_ = sqlite3_errmsg(db_);
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+    return ok;
 }
 
 SaveFile::~SaveFile() {

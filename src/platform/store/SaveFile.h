@@ -64,6 +64,8 @@ public:
 private:
     SaveFile() = default;
     bool CommitNow();
+    // One transaction of every writer's pending changes; rolled back and false when it fails.
+    bool WriteTransaction();
 
     sqlite3* db_ = nullptr;
     bool readOnly_ = false;
@@ -73,5 +75,8 @@ private:
     int batchDepth_ = 0;
     bool commitWanted_ = false;
     bool reportedFailure_ = false;
+    // Why the last transaction failed, as SQLite said it (its primary result code and its words).
+    int errorCode_ = 0;
+    std::string errorText_;
     long long commits_ = 0;
 };
