@@ -92,7 +92,9 @@ TEST_F(InstallTest, TheInstallTreeHoldsTheGameItsDataLauncherIconsAndMetainfo) {
     const fs::path desktop = prefix / "share/applications" / (std::string(APP_ID) + ".desktop");
     const std::string entry = ReadAll(desktop);
     for (const char* line : {"Name=Zintara\n", "Exec=zintara\n", "Icon=org.zintara.Zintara\n",
-                             "Categories=Game;SportsGame;\n", "Keywords="})
+                             "Categories=Game;SportsGame;\n", "Keywords=",
+                             // The window's class (the binary's name): docks put it under this entry.
+                             "StartupWMClass=zintara\n"})
         EXPECT_NE(entry.find(line), std::string::npos) << line;
     const fs::path metainfo = prefix / "share/metainfo" / (std::string(APP_ID) + ".metainfo.xml");
     const std::string meta = ReadAll(metainfo);
