@@ -22,6 +22,7 @@
 #include "store/StorePurchase.h"
 #include "store/TeamIDScript.h"
 #include "ui/GUIControl.h"
+#include "ui/ILevelGUIControl.h"
 #include "ui/IStoreItemControl.h"
 
 TeamGen* TeamGen::instance = nullptr;
@@ -312,7 +313,12 @@ void TeamGen::Buy(TeamID team) {
 }
 
 void TeamGen::Take(TeamID team) {
-    if (TeamHandler* teams = TeamHandler::instance) teams->SelectBatsmenTeam(team);
+    if (TeamHandler* teams = TeamHandler::instance) {
+        teams->SelectBatsmenTeam(team);
+        // A new side is drawn to field against the new batting side: the level screen under the store
+        // names both, and must not go on announcing the old match.
+        if (auto* level = scene().FindComponent<ILevelGUIControl>()) level->SetFieldName(teams->GetCurrentTeamNames());
+    }
     if (LevelGenerator* level = LevelGenerator::instance) level->PlaceFielderStore();
     if (gui == nullptr) gui = GUIControl::instance;
     if (gui != nullptr) {

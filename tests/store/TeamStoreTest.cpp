@@ -14,6 +14,7 @@
 #include "store/TeamIDScript.h"
 #include "ui/GUIControl.h"
 #include "ui/PanelControl.h"
+#include "ui/ScreenParts.h"
 #include "ui/SlidePanelControl.h"
 
 namespace {
@@ -117,6 +118,10 @@ TEST(TeamStore, TakingATeamBatsWithItsKitAtOnceAndReturnsToTheMenu) {
     EXPECT_EQ(h.Batting(), TeamID::Pakistan);
     EXPECT_EQ(h.prefs.GetInt("currentBattingTeam", 0), TeamHandler::StoredNumberOf(TeamID::Pakistan));
     EXPECT_EQ(h.prefs.GetInt("unlockedFirstTeam", 0), 1);
+    // The level screen announces the new match: the new side against the side drawn to field.
+    const std::string caption = ScreenParts::TextOf(LevelGUIControl::instance->vs)->text;
+    EXPECT_EQ(caption, TeamHandler::instance->GetCurrentTeamNames());
+    EXPECT_EQ(caption.rfind(TeamHandler::ShortName(TeamID::Pakistan) + " VS ", 0), 0u) << caption;
     // Both batsmen wear the new kit straight away.
     h.Frame();
     const std::string sheet = TeamHandler::SpriteSheet(TeamID::Pakistan);
