@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/art/Canvas.h"
+#include "ui/art/AppIconPainter.h"
 #include "ui/art/CommentatorPainter.h"
 #include "ui/art/FigurePainter.h"
 #include "ui/art/IconPainter.h"
@@ -67,6 +68,13 @@ std::shared_ptr<PictureTable> UiArt::Make(std::shared_ptr<const ArtData> art) {
             return ui->Banner(text, colour);
         });
     }
+    // The window's icon, the launcher's own drawn at a size window managers scale down from.
+    table->Add("", "App_Icon", [art] {
+        constexpr int size = 128;
+        Canvas c(size, size);
+        PaintAppIcon(c, *art);
+        return c.ToPicture(0.5f, 0.5f, 100);
+    });
     const int icon = s.iconSize;
     table->Add("", "Icon_Coin", [icons, icon] {
         Canvas c(icon, icon);

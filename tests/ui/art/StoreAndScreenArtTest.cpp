@@ -73,6 +73,7 @@ TEST_F(StoreAndScreenArtTest, BareNamesOfTheScreensAndThePitchResolve) {
                              "Stumps_Broken",
                              "Bail",
                              "Bat",
+                             "App_Icon",
                              "Icon_Coin",
                              "Icon_Dive",
                              "Icon_Six",
