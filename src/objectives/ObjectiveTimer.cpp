@@ -99,9 +99,15 @@ void ObjectiveTimer::Update() {
         StoreNextDay();
     }
     if (nextDay > now) {
-        ShowTimeLeft(std::string(COUNTDOWN).append(FormatTimeLeft(nextDay.SecondsSince(now))));
+        // Shown in minutes: built again only when they change, not at every frame.
+        const int64_t left = nextDay.SecondsSince(now);
+        if (left / 60 != shownMinutes_) {
+            shownMinutes_ = left / 60;
+            ShowTimeLeft(std::string(COUNTDOWN).append(FormatTimeLeft(left)));
+        }
         return;
     }
+    shownMinutes_ = -1;
     if (_objScript != nullptr) _objScript->CurrentObjectives();
     nextDay = NextRenewalAfter(now);
     StoreNextDay();

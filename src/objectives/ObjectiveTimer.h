@@ -56,4 +56,6 @@ private:
     const LocalClock* clock_ = nullptr;
     bool running_ = false;
     bool firstStep_ = true;
+    // The whole minutes of the countdown last shown: the text changes only when they do.
+    int64_t shownMinutes_ = -1;
 };

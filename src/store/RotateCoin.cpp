@@ -84,7 +84,7 @@ void RotateCoin::OnDestroy() {
     if (instance == this) instance = nullptr;
 }
 
-std::string RotateCoin::Full(const std::string& name) const {
+const std::string& RotateCoin::Full(const std::string& name) const {
     const std::string* full = GUIControl::FindStorePicture(name);
     return full != nullptr ? *full : name;
 }

@@ -85,7 +85,8 @@ private:
     // Takes the coins and gives the prize: false (nothing changed) when the player cannot pay.
     bool PayAndAward();
     void Award();
-    std::string Full(const std::string& name) const;
+    // The stored picture's own name, or the name itself: a reference, asked for at every frame.
+    const std::string& Full(const std::string& name) const;
 
     IAndroidBackButton* back_ = nullptr;
     float angle_ = 0;
