@@ -17,6 +17,7 @@
 #include "store/TeamPrize.h"
 #include "ui/CdControl.h"
 #include "ui/GUIControl.h"
+#include "ui/KeyChoice.h"
 
 namespace {
 
@@ -29,6 +30,14 @@ const Color VEIL = Color::FromHex("#0C1628");
 void Veil(const MenuLayout& l, Transform& screen) {
     UIImage& veil = l.Plate(screen, "Veil", VEIL, "screen.veil");
     veil.cornerRadius = 0;
+}
+
+// The arrows and Enter on one of these screens, while it is up.
+void KeysFor(GameObject& holder, const GameObject* screen, std::vector<GameObject*> buttons, int mainButton) {
+    auto* keys = holder.AddComponent<KeyChoice>();
+    keys->buttons = std::move(buttons);
+    keys->mainButton = mainButton;
+    keys->onTop = [screen] { return screen->activeInHierarchy(); };
 }
 
 // Opens the prize toss from the gift screen: the gift goes, the toss comes with the counter bar.
@@ -100,6 +109,7 @@ void BuildGift(Scene& scene, const MenuLayout& l, GUIControl& gui) {
     for (GameObject* o : {gift->GetGiftButton, gift->GiftPlayButton, gift->GiftPlayButton2})
         o->SetActive(false);
     (void)size;
+    KeysFor(root, &screen, {gift->GetGiftButton, gift->GiftPlayButton, gift->GiftPlayButton2}, 0);
     screen.SetActive(false);
     gui.Gift = &root;
 }
@@ -168,6 +178,11 @@ void BuildFreeTeam(Scene& scene, const MenuLayout& l, GUIControl& gui) {
     for (GameObject* o : {team->TossButton, team->CoinButtonObject, team->PlayButton, team->ShareButton,
                           team->BackButton, team->ObjBackButton, team->panel})
         o->SetActive(false);
+    // Enter takes the result (OK) rather than paying for another toss.
+    KeysFor(root, &screen,
+            {team->TossButton, team->CoinButtonObject, team->PlayButton, team->ShareButton, team->BackButton,
+             team->ObjBackButton},
+            2);
     screen.SetActive(false);
     gui.Coin = &root;
 }
@@ -234,6 +249,8 @@ void BuildCoinToss(Scene& scene, const MenuLayout& l, GUIControl& gui) {
     UIButton& back = l.Button(s, "BackButton", "BACK", "Button_Grey", "toss.back");
     back.onClick = [&gui] { LeaveCoinToss(gui); };
     toss->BackButton = &back.gameObject();
+    KeysFor(root, &screen, {toss->TossButton, toss->CoinButton, toss->PlayButton, toss->ShareButton, toss->BackButton},
+            2);
     screen.SetActive(false);
 }
 

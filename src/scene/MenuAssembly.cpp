@@ -12,7 +12,13 @@
 #include "scene/MenuLayout.h"
 #include "scene/ScreensAssembly.h"
 #include "store/AdControl.h"
+#include "store/AdvertCard.h"
+#include "store/FreeTeamGift.h"
+#include "store/GiftControl.h"
+#include "store/RotateCoin.h"
+#include "ui/AndroidBackButton.h"
 #include "ui/GUIControl.h"
+#include "ui/KeyChoice.h"
 #include "ui/GameMenu.h"
 #include "ui/MenuAutoPlayer.h"
 #include "ui/SlidePanelControl.h"
@@ -93,6 +99,34 @@ void ReadLooks(const MenuLayout& l, GameMenu& m) {
     m.resetDelay = l.Number("menu", "resetDelaySeconds", m.resetDelay);
 }
 
+bool Up(const GameObject* o) {
+    return o != nullptr && o->activeInHierarchy();
+}
+
+// The arrows go through the three offers and the game-over menu's buttons; Enter plays again unless
+// another is chosen. Only while the game-over menu is on top.
+void AddMenuKeys(Scene& scene, const SlidePanelControl& slide, GameMenu& menu) {
+    auto* keys = menu.gameObject().AddComponent<KeyChoice>();
+    GameObject* play = slide.gameOverMenu != nullptr ? slide.gameOverMenu->FindDescendant("PlayAgain") : nullptr;
+    keys->buttons = {menu.VideoButton, menu.TeamButton, menu.PrizeButton, play};
+    keys->mainButton = 3;
+    if (slide.mainButtons != nullptr) {
+        for (Transform* t : slide.mainButtons->transform.children()) {
+            if (t->gameObject().GetComponent<UIButton>() != nullptr) keys->buttons.push_back(&t->gameObject());
+        }
+    }
+    keys->onTop = [&scene] {
+        const AdvertCard* card = scene.FindComponent<AdvertCard>();
+        if (card != nullptr && card->shown()) return false;
+        if (AndroidBackButton::instance == nullptr ||
+            AndroidBackButton::instance->GetCurrentState() != IAndroidBackButton::GAME_OVER)
+            return false;
+        return !(GiftControl::instance != nullptr && Up(GiftControl::instance->screen)) &&
+               !(FreeTeamGift::instance != nullptr && Up(FreeTeamGift::instance->screen)) &&
+               !(RotateCoin::instance != nullptr && Up(RotateCoin::instance->screen));
+    };
+}
+
 void BuildGameMenu(Scene& scene, const MenuLayout& l) {
     auto* slide = scene.FindComponent<SlidePanelControl>();
     GUIControl* gui = scene.FindComponent<GUIControl>();
@@ -149,6 +183,7 @@ void BuildGameMenu(Scene& scene, const MenuLayout& l) {
         if (gui != nullptr) gui->UI_GiftButton();
     };
     rootObject.transform.localScale = Vector3{1, 0, 1};
+    AddMenuKeys(scene, *slide, *menu);
 
     if (TimeControl* time = scene.FindComponent<TimeControl>()) {
         time->PrizeButton = menu->PrizeButton;

@@ -6,7 +6,9 @@
 
 #include "levels/TimeControl.h"
 #include "platform/services/LocalTime.h"
+#include "store/FreeTeamGift.h"
 #include "store/GiftControl.h"
+#include "ui/KeyChoice.h"
 #include "store/MenuHarness.h"
 
 namespace {
@@ -150,6 +152,59 @@ TEST(GameMenu, ThePrizeButtonWakesWhenTheClockRunsOut) {
     EXPECT_EQ(MenuHarness::TextOf(menu.PrizeText), "WIN PRIZE");
     h.Press(menu.PrizeButton);
     EXPECT_TRUE(MenuHarness::Shown(GiftControl::instance->screen));
+}
+
+// The keyboard alone: the arrows choose an offer, Enter takes it; on the gift and the team toss Enter
+// presses what a finger would, and each screen leads back to the menu.
+TEST(GameMenu, TheKeyboardWalksTheOffersAndTheirScreens) {
+    MenuHarness h(150, 5, [](MenuHarness& m) { m.prefs.SetInt(std::string(Keys::TapFirstTime.name), 1); });
+    auto key = [&h](Key k) {
+        h.scene.input().PressKey(k);
+        h.Frame();
+    };
+    GameMenu* over = h.LoseOver();
+    ASSERT_NE(over, nullptr);
+    GameMenu& menu = *over;
+    EXPECT_FALSE(MenuHarness::Shown(LevelGUIControl::instance->TapButton));
+    const KeyChoice* keys = menu.gameObject().GetComponent<KeyChoice>();
+    ASSERT_NE(keys, nullptr);
+    EXPECT_EQ(keys->chosen(), nullptr) << "no highlight until a key is used";
+    key(Key::Right);
+    EXPECT_EQ(keys->chosen(), menu.VideoButton);
+    key(Key::Right);
+    key(Key::Right);
+    EXPECT_EQ(keys->chosen(), menu.PrizeButton);
+    h.Shot("menu_keys");
+    key(Key::Enter);
+    GiftControl& gift = *GiftControl::instance;
+    ASSERT_TRUE(MenuHarness::Shown(gift.screen));
+    ASSERT_TRUE(h.RunUntil([&] { return MenuHarness::Shown(gift.GetGiftButton); }, 3));
+    key(Key::Enter);
+    EXPECT_TRUE(gift.opening());
+    ASSERT_TRUE(h.RunUntil([&] { return MenuHarness::Shown(gift.GiftPlayButton); }, 8));
+    EXPECT_EQ(h.Coins(), 250);
+    key(Key::Enter);
+    h.Run(0.5);
+    EXPECT_FALSE(MenuHarness::Shown(gift.screen));
+    ASSERT_EQ(h.BackState(), AndroidBackButton::GAME_OVER);
+
+    h.Run(1);
+    key(Key::Right);
+    key(Key::Right);
+    EXPECT_EQ(keys->chosen(), menu.TeamButton);
+    key(Key::Enter);
+    FreeTeamGift& team = *FreeTeamGift::instance;
+    ASSERT_TRUE(MenuHarness::Shown(team.screen));
+    h.Run(1);
+    key(Key::Enter);
+    EXPECT_EQ(h.Coins(), 150) << "Enter pressed the toss";
+    ASSERT_TRUE(h.RunUntil([&] { return team.revealed(); }, 6));
+    h.Run(0.5);
+    key(Key::Enter);
+    h.Run(0.5);
+    EXPECT_FALSE(MenuHarness::Shown(team.screen));
+    EXPECT_EQ(h.BackState(), AndroidBackButton::GAME_OVER);
+    EXPECT_EQ(h.Coins(), 150) << "Enter on the result took it rather than tossing again";
 }
 
 }  // namespace

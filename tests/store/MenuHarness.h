@@ -115,6 +115,20 @@ struct MenuHarness {
         Run(0.1);
         return *GameMenu::instance;
     }
+    // A real game over: the match starts from the level screen, its over is lost, and the game-over
+    // block comes up with the main menu (the level screen gone from under it).
+    GameMenu* LoseOver() {
+        Press(LevelGUIControl::instance->TapButton);
+        if (!RunUntil([] { return GST::instance->CurrentState() == GST::GAME_PLAY; }, 10)) return nullptr;
+        GST::instance->GoToGameOver();
+        const bool up = RunUntil(
+            [this] {
+                return GameMenu::instance != nullptr && GameMenu::instance->isActiveAndEnabled() &&
+                       GameMenu::instance->mainMenuIn() && BackState() == AndroidBackButton::GAME_OVER;
+            },
+            30);
+        return up ? GameMenu::instance : nullptr;
+    }
     void HideMenu() {
         GUIControl::instance->TogglePanel(false);
         Run(1);

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "platform/runtime/Component.h"
+
+class GameObject;
+
+// The keyboard's (and a pad's) way through a screen made for touch: the arrows move a highlight
+// along the screen's buttons that are up, and Enter presses the highlighted one, or the screen's main
+// button while nothing is highlighted. Only while the screen is the one on top.
+class KeyChoice : public Component {
+public:
+    // The buttons in the order the arrows go through them.
+    std::vector<GameObject*> buttons;
+    // Enter presses this one (when it is up) while the arrows have chosen nothing; -1 for the first up.
+    int mainButton = -1;
+    // The screen is up and on top, and takes the keys.
+    std::function<bool()> onTop;
+
+    void Update() override;
+    // A screen that goes away forgets its highlight.
+    void OnDisable() override;
+
+    // The highlighted button, if any.
+    GameObject* chosen() const;
+
+private:
+    bool Up(int i) const;
+    void Mark(int i);
+    void Press(int i);
+
+    // A key acts on one screen only: the screen it brings up must not take the same key press.
+    static const void* actedScene_;
+    static long long actedFrame_;
+
+    int index_ = -1;
+    bool wasOnTop_ = false;
+    std::vector<GameObject*> marks_;
+};
