@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string_view>
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -37,6 +38,12 @@ bool Window::Open(const Options& options, PictureSource* pictures) {
         Close();
         return false;
     }
+    // Where the software renderer draws, X11 shows its pictures itself: the default route through an
+    // OpenGL texture costs a software GL driver's threads and tens of megabytes and starts slower
+    // (a setting in the environment still decides).
+    if (const char* driver = SDL_GetCurrentVideoDriver();
+        driver != nullptr && std::string_view(driver) == "x11")
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     const Uint32 vsync = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
     // The canvas, shown larger or smaller than its pixels, is smoothed.
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
