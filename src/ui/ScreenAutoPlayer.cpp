@@ -37,7 +37,9 @@ void ScreenAutoPlayer::Start() {
 
 ScreenAutoPlayer::Screen ScreenAutoPlayer::Showing() const {
     if (offer_ != nullptr && offer_->gameObject().activeInHierarchy()) return Screen::Offer;
-    if (Shown(shareClose_)) return Screen::Share;
+    // A share screen another screen has come over (the game-over menu) cannot be closed by a person
+    // either: what is on top is worked instead.
+    if (Reachable(shareClose_)) return Screen::Share;
     const int state = back_ != nullptr ? back_->GetCurrentState() : 0;
     if (state == IAndroidBackButton::FEEDBACK || state == IAndroidBackButton::STORE_PUSH)
         return Screen::OtherPopUp;
@@ -102,21 +104,23 @@ void ScreenAutoPlayer::Act(Screen screen) {
     }
 }
 
-bool ScreenAutoPlayer::Press(const GameObject* button) {
+bool ScreenAutoPlayer::Reachable(const GameObject* button) const {
     if (!Shown(button)) return false;
     const auto* rect = button->GetComponent<UIRect>();
     const auto* pressable = button->GetComponent<UIButton>();
     if (rect == nullptr || pressable == nullptr || !pressable->interactable()) return false;
-    const Vector2 at = rect->ScreenPosition();
     // A person presses what is on top: something over the button would take the touch instead.
-    if (events_ != nullptr) {
-        const GameObject* hit = events_->Raycast(at);
-        bool onButton = false;
-        for (const Transform* t = hit != nullptr ? &hit->transform : nullptr; t != nullptr; t = t->parent()) {
-            if (&t->gameObject() == button) onButton = true;
-        }
-        if (!onButton) return false;
+    if (events_ == nullptr) return true;
+    const GameObject* hit = events_->Raycast(rect->ScreenPosition());
+    for (const Transform* t = hit != nullptr ? &hit->transform : nullptr; t != nullptr; t = t->parent()) {
+        if (&t->gameObject() == button) return true;
     }
+    return false;
+}
+
+bool ScreenAutoPlayer::Press(const GameObject* button) {
+    if (!Reachable(button)) return false;
+    const Vector2 at = button->GetComponent<UIRect>()->ScreenPosition();
     Input& input = scene().input();
     input.QueueTouch({TouchEvent::Phase::Down, at, 0});
     input.QueueTouch({TouchEvent::Phase::Up, at, 0});

@@ -28,6 +28,8 @@ public:
 
     // Presses at the object's place when it is the topmost element there; false when it is not.
     bool Press(const GameObject* button);
+    // Shown, pressable and the topmost element at its place.
+    bool Reachable(const GameObject* button) const;
 
 private:
     enum class Screen { None, Level, SignIn, Offer, Share, OtherPopUp, GameOverMenu };

@@ -144,3 +144,20 @@ TEST_F(BinaryTest, TheTutorialPlayedByTheBuiltInPlayerKeepsEveryRuleOfTheMatch) 
         EXPECT_EQ(LastJsonLine(run.out)["overs"], 12) << "seed " << seed;
     }
 }
+
+// The game as it ships (its save, adverts, leaderboard and clock) played by the built-in player for a
+// hundred overs, game over after game over, with every rule of the match checked after every frame:
+// each of these seeds once ended in a pop-up nobody could close (a share screen under the game-over
+// menu, the menu over the next game's level screen).
+TEST_F(BinaryTest, AHundredOversOfTheGameAsItShipsKeepEveryRuleAndNeverStandStill) {
+    for (const int seed : {5, 8, 12}) {
+        std::filesystem::remove_all(dir);
+        const GameRun run = RunGame(
+            "--headless --autoplay --overs 100 --seed " + std::to_string(seed) + " --data-dir " + dir.string(),
+            true);
+        const size_t said = run.out.rfind("zintara:");
+        ASSERT_EQ(run.exitCode, 0) << "seed " << seed << ": "
+                                   << (said == std::string::npos ? "" : run.out.substr(said));
+        EXPECT_EQ(LastJsonLine(run.out)["overs"], 100) << "seed " << seed;
+    }
+}
