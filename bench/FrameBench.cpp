@@ -1,11 +1,18 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "../tests/AllocationCounter.h"
 #include "app/ServiceHost.h"
+#include "platform/render/TextureCache.h"
+#include "platform/render/Window.h"
 #include "platform/runtime/Scene.h"
+#include "platform/ui/UICanvas.h"
+#include "platform/ui/UIRenderer.h"
 #include "scene/SceneAssembly.h"
 
 namespace {
@@ -104,5 +111,118 @@ void BM_MatchFrame(benchmark::State& state) {
     std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_MatchFrame)->Unit(benchmark::kMicrosecond);
+
+using BenchClock = std::chrono::steady_clock;
+
+double Ms(BenchClock::duration d) {
+    return std::chrono::duration<double, std::milli>(d).count();
+}
+
+// The nearest-rank percentile of samples already sorted.
+double Percentile(const std::vector<double>& sorted, double p) {
+    if (sorted.empty()) return 0;
+    const auto rank = static_cast<size_t>(p * static_cast<double>(sorted.size()) + 0.999999);
+    return sorted[std::clamp<size_t>(rank, 1, sorted.size()) - 1];
+}
+
+// The game as a window shows it: the whole scene, the built-in player batting, the world and the
+// screens drawn every frame at 540x960 by the software renderer (offscreen: the same drawing without
+// a display). Frames are stepped at 60 Hz as in the window; each iteration is one frame.
+struct WindowedGame {
+    std::filesystem::path dir;
+    std::unique_ptr<ServiceHost> host;
+    Scene scene{11};
+    Window window;
+    std::unique_ptr<UIRenderer> ui;
+    UICanvas* canvas = nullptr;
+
+    explicit WindowedGame(const std::string& name)
+        : dir(std::filesystem::temp_directory_path() / ("zintara-bench-" + name)) {
+        std::filesystem::remove_all(dir);
+        host = std::make_unique<ServiceHost>(dir.string(), false);
+        scene.services() = host->services();
+        if (!window.OpenOffscreen(540, 960, &host->pictures())) return;
+        window.Attach(scene);
+        scene.services().pictures = window.textures();
+        SceneOptions options;
+        options.headless = false;
+        options.autoplay = true;
+        AssembleScene(scene, options);
+        ui = std::make_unique<UIRenderer>(window.sdl(), window.textures());
+        canvas = scene.FindComponent<UICanvas>();
+        window.SetOverlay([this](ScreenPainter&) {
+            if (canvas != nullptr) ui->Draw(*canvas);
+        });
+    }
+    ~WindowedGame() {
+        window.Close();
+        host.reset();
+        std::filesystem::remove_all(dir);
+    }
+    void Frame() {
+        scene.Step(1.0f / FRAME_RATE);
+        window.Render(scene);
+    }
+};
+
+// Frame times of steady play in a window: percentiles over every frame of the run (the match, the
+// level and game-over screens between overs included), and how many frames would miss 60 Hz.
+void BM_WindowFrame(benchmark::State& state) {
+    WindowedGame game("window-frame");
+    if (!game.window.isOpen()) {
+        state.SkipWithError("no offscreen target");
+        return;
+    }
+    for (int i = 0; i < 120; ++i) game.Frame();  // past start-up: the first screens and sheets are made
+    std::vector<double> frames;
+    std::vector<double> updates;
+    frames.reserve(1 << 16);
+    updates.reserve(1 << 16);
+    long allocations = 0;
+    long allocatingFrames = 0;
+    for (auto _ : state) {
+        const BenchClock::time_point start = BenchClock::now();
+        AllocationCounter::Begin();
+        game.scene.Step(1.0f / FRAME_RATE);
+        const long stepAllocations = AllocationCounter::End();
+        const BenchClock::time_point stepped = BenchClock::now();
+        game.window.Render(game.scene);
+        const BenchClock::time_point drawn = BenchClock::now();
+        if (frames.size() < frames.capacity()) {
+            frames.push_back(Ms(drawn - start));
+            updates.push_back(Ms(stepped - start));
+        }
+        allocations += stepAllocations;
+        allocatingFrames += stepAllocations > 0 ? 1 : 0;
+    }
+    std::sort(frames.begin(), frames.end());
+    std::sort(updates.begin(), updates.end());
+    const double n = std::max<double>(1, static_cast<double>(frames.size()));
+    state.counters["frame_p50_ms"] = Percentile(frames, 0.5);
+    state.counters["frame_p99_ms"] = Percentile(frames, 0.99);
+    state.counters["frame_max_ms"] = frames.empty() ? 0 : frames.back();
+    state.counters["over_16ms"] =
+        static_cast<double>(std::count_if(frames.begin(), frames.end(), [](double ms) { return ms > 16.0; }));
+    state.counters["update_p50_ms"] = Percentile(updates, 0.5);
+    state.counters["update_p99_ms"] = Percentile(updates, 0.99);
+    state.counters["update_allocs_per_frame"] = static_cast<double>(allocations) / n;
+    state.counters["update_allocating_frames"] = static_cast<double>(allocatingFrames) / n;
+    state.counters["game_seconds"] = game.scene.time().time;
+}
+BENCHMARK(BM_WindowFrame)->Unit(benchmark::kMillisecond)->Iterations(3600);
+
+// From nothing to the first frame drawn: the save opened, the scene built and begun, the first step
+// and the first picture of the start screen (no display: opening one adds the window system's time).
+void BM_FirstFrame(benchmark::State& state) {
+    for (auto _ : state) {
+        WindowedGame game("first-frame");
+        if (!game.window.isOpen()) {
+            state.SkipWithError("no offscreen target");
+            return;
+        }
+        game.Frame();
+    }
+}
+BENCHMARK(BM_FirstFrame)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 }  // namespace

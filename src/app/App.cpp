@@ -13,6 +13,7 @@
 
 #include "app/CommandLine.h"
 #include "app/DataLocation.h"
+#include "app/FrameStats.h"
 #include "app/HeadlessRunner.h"
 #include "app/MatchInvariants.h"
 #include "app/RecordReplay.h"
@@ -155,8 +156,12 @@ private:
 
 // The window loop: real time, vsync-paced; a --screenshot run steps fixed 60 Hz frames so that
 // "--at S" always shows the same frame.
-int RunWindowed(const Options& o) {
+int RunWindowed(const Options& o, FrameStats::Clock::time_point launch) {
     const bool shooting = !o.screenshot.empty();
+    // ZINTARA_FRAME_STATS=1 prints how long frames took when the window closes (for measuring).
+    std::optional<FrameStats> stats;
+    if (const char* env = std::getenv("ZINTARA_FRAME_STATS"); env != nullptr && *env != '\0' && !shooting)
+        stats.emplace(launch);
     ServiceHost host(o.dataDir, !o.mute && !shooting);
     // A window opens links and can copy what it draws; a headless run does neither.
     host.UseDesktop();
@@ -206,7 +211,10 @@ int RunWindowed(const Options& o) {
             SDL_Delay(static_cast<Uint32>(1000 / FRAME_RATE));
             continue;
         }
+        if (stats) stats->BeginFrame();
+        if (stats) stats->BeginUpdate();
         scene.Step(shooting ? FRAME : real);
+        if (stats) stats->EndUpdate();
         if (StopForDataFault()) return 2;
         host.notifier().SetInBackground(window.input().paused());
         host.notifier().Update();
@@ -220,13 +228,16 @@ int RunWindowed(const Options& o) {
         window.Render(scene);
         host.frameGrabber().AfterRender(window);
         window.Present();
+        if (stats) stats->EndFrame();
     }
+    if (stats) std::fprintf(stderr, "frame_stats %s\n", stats->Report().c_str());
     return 0;
 }
 
 }  // namespace
 
 int RunApp(int argc, char** argv) {
+    const FrameStats::Clock::time_point launch = FrameStats::Clock::now();
     const std::vector<std::string> args(argv + 1, argv + argc);
     const ParsedCommandLine parsed = ParseCommandLine(args);
     if (!parsed.ok()) {
@@ -273,5 +284,5 @@ int RunApp(int argc, char** argv) {
     }
     // A replay is the real thing played again and ends with its summary line: it needs no window.
     if (o.headless || !o.replay.empty()) return RunHeadless(o);
-    return RunWindowed(o);
+    return RunWindowed(o, launch);
 }

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <string>
+
+// Times the frames of a window run without touching the heap: how long each whole frame took (the
+// scene's step, drawing and presenting), how long the step alone took, and how long the first frame
+// took to be shown after launch. Kept as histograms of 10-microsecond bins, so percentiles cost
+// nothing per frame and the run may last any time.
+class FrameStats {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    explicit FrameStats(Clock::time_point launch) : launch_(launch) {}
+
+    void BeginFrame() { frameStart_ = Clock::now(); }
+    void BeginUpdate() { updateStart_ = Clock::now(); }
+    void EndUpdate();
+    // After the frame was presented.
+    void EndFrame();
+
+    // One JSON object: frame and update percentiles in milliseconds, frames over 16 ms, first frame.
+    std::string Report() const;
+
+private:
+    static constexpr double BIN_MS = 0.01;
+    static constexpr size_t BINS = 10000;  // up to 100 ms; longer frames land in the last bin
+
+    struct Histogram {
+        std::array<uint32_t, BINS> bins{};
+        uint64_t count = 0;
+        double maxMs = 0;
+        double sumMs = 0;
+        void Add(Clock::duration d);
+        double Percentile(double p) const;
+    };
+
+    Clock::time_point launch_;
+    Clock::time_point frameStart_{};
+    Clock::time_point updateStart_{};
+    double firstFrameMs_ = -1;
+    uint64_t framesOver16Ms_ = 0;
+    Histogram frame_;
+    Histogram update_;
+};
