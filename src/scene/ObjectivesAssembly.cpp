@@ -29,6 +29,7 @@
 #include "scene/PauseAssembly.h"
 #include "scene/ScreensAssembly.h"
 #include "ui/CdControl.h"
+#include "ui/Confetti.h"
 #include "ui/LevelGUIControl.h"
 
 namespace {
@@ -191,6 +192,8 @@ UIObjectiveScript& BuildObjectiveScreen(Scene& scene, UIBuilder& ui, const Layou
     Backdrop(ui, root, l.Colour("backdrop", "#0B1830D8"));
     GameObject& share = ui.Element(root.transform, "SharePanel", {0, 0});
     UIImage& panel = ui.Panel(share.transform, "Panel", {0, 0});
+    // Opaque: the menu under the screen must not show through its rows.
+    panel.color.a = 1;
     OnScreen(panel.gameObject(), l.Rect("screen", "panel"));
     GameObject& body = ui.Element(share.transform, "Body", {0, 0});
     const float h = l.Screen().y;
@@ -244,6 +247,11 @@ pauseObjective& BuildPauseRows(Scene& scene, UIBuilder& ui, const Layout& l, Obj
     const Vector2 size =
         section.GetComponent<UIRect>() != nullptr ? section.GetComponent<UIRect>()->size : Vector2{0, 0};
     const float h = l.Screen().y;
+    // A plate under the rows, so that they read over the field (a completed row is half clear).
+    UIImage& plate = ui.Panel(section.transform, "Plate", {0, 0});
+    plate.color.a = 1;
+    plate.raycastTarget = false;
+    InParent(plate.gameObject(), l.Rect("pauseRows", "plate"), size);
     UIText& time = Label(ui, section.transform, "time", "", 0.02f * h, l.Colour("gold", "#F7C531"));
     InParent(time.gameObject(), l.Rect("pauseRows", "time"), size);
     timer.pauseObjectiveTimerText = &time;
@@ -281,6 +289,7 @@ Screen& BuildRewardScreen(Scene& scene, UIBuilder& ui, const Layout& l, const st
     control->menuObjects = MenuObjects(scene, level);
     Backdrop(ui, root, l.Colour("rewardBackdrop", "#0B183090"));
     UIImage& panel = ui.Panel(root.transform, "panel", {0, 0});
+    panel.color.a = 1;
     OnScreen(panel.gameObject(), l.Rect("reward", "panel"));
     control->panel = &panel.gameObject();
     const float h = l.Screen().y;
@@ -293,7 +302,7 @@ Screen& BuildRewardScreen(Scene& scene, UIBuilder& ui, const Layout& l, const st
     picture.preserveAspect = true;
     picture.raycastTarget = false;
     OnScreen(picture.gameObject(), iconBox);
-    UIText& words = Label(ui, root.transform, "Line", line, 0.021f * h, Color::White());
+    UIText& words = Label(ui, root.transform, "Line", line, 0.019f * h, Color::White());
     OnScreen(words.gameObject(), l.Rect("reward", "line"));
     const Box backBox = l.Rect("reward", "backButton");
     UIButton& back = Button(ui, root.transform, "BackButton", l.Text("back"), SizeOf(l, backBox),
@@ -301,6 +310,9 @@ Screen& BuildRewardScreen(Scene& scene, UIBuilder& ui, const Layout& l, const st
     OnScreen(back.gameObject(), backBox);
     back.onClick = [control] { control->ObjectiveBackButton(); };
     control->backButton = &back.gameObject();
+    // The celebration over the screen while it is up.
+    GameObject& confetti = ui.Element(root.transform, "Confetti", l.Screen(), {0, 0});
+    confetti.AddComponent<Confetti>();
     root.SetActive(false);
     return *control;
 }
@@ -309,6 +321,7 @@ GameObject& BuildQuestion(Scene& scene, UIBuilder& ui, const Layout& l, GameObje
     auto* ask = scene.CreateObject("AskNotification").AddComponent<AskNotification>();
     const Box box = l.Rect("reward", "question");
     UIImage& panel = ui.Panel(parent.transform, "NotificationObject", {0, 0});
+    panel.color.a = 1;
     OnScreen(panel.gameObject(), box);
     const Vector2 size = SizeOf(l, box);
     UIText& q =

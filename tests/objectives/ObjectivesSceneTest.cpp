@@ -4,6 +4,7 @@
 #include <set>
 #include <vector>
 
+#include "ScreenShots.h"
 #include "core/Keys.h"
 #include "objectives/ObjectiveAutoPlayer.h"
 #include "objectives/ObjectiveOverthrow.h"
@@ -170,6 +171,7 @@ protected:
     }
     void SetUp() override {
         s = std::make_unique<ObjectivesScene>(3, false, TwoDoneOneHalf);
+        shots = std::make_unique<ScreenShots>(s->scene);
         s->Frame();
         screen = UIObjectiveScript::instance;
         ASSERT_NE(screen, nullptr);
@@ -183,6 +185,7 @@ protected:
     bool RewardEnabled() const { return screen->_rewardButton->GetComponent<UIButton>()->interactable(); }
 
     std::unique_ptr<ObjectivesScene> s;
+    std::unique_ptr<ScreenShots> shots;
     UIObjectiveScript* screen = nullptr;
 };
 
@@ -200,6 +203,8 @@ TEST_F(ObjectiveScreensTest, TwoTicksAndAHalfBarLeaveTheRewardDim) {
     EXPECT_EQ(s->Int("Objective_starts"), 1);
     EXPECT_EQ(screen->_rewardText->GetComponent<UIText>()->text, "REWARD : INCREASE OVERTHROW CHANCES");
     EXPECT_EQ(screen->_timeLeftText->GetComponent<UIText>()->text, "NEW MISSIONS IN : 23:00");
+    s->Run(1);
+    shots->Take(s->scene, "objectives-two-done");
     screen->ObjectiveRewardButton();
     EXPECT_EQ(s->Int("Objective_GiveGift"), 0) << "nothing to claim yet";
     screen->ObjectiveCloseButton();
@@ -215,6 +220,8 @@ TEST_F(ObjectiveScreensTest, AllThreeDoneLightTheRewardWhichOpensItsScreenOnce) 
     s->Frame();
     EXPECT_TRUE(RewardEnabled());
     EXPECT_EQ(s->Int("Objective_starts"), 0) << "the HUD stops its banners";
+    s->Run(1);
+    shots->Take(s->scene, "objectives-reward-lit");
     screen->ObjectiveRewardButton();
     s->Frame();
     EXPECT_FALSE(screen->isOpen());
@@ -223,6 +230,8 @@ TEST_F(ObjectiveScreensTest, AllThreeDoneLightTheRewardWhichOpensItsScreenOnce) 
     auto* overthrow = s->scene.FindComponent<ObjectiveOverthrow>();
     ASSERT_NE(overthrow, nullptr);
     EXPECT_TRUE(overthrow->isOpen());
+    s->Run(2);
+    shots->Take(s->scene, "objectives-overthrow-reward");
     overthrow->OnBackKey();
     s->Frame();
     EXPECT_FALSE(overthrow->isOpen());
@@ -242,6 +251,8 @@ TEST_F(ObjectiveScreensTest, ThePauseSectionTicksAReachedObjectiveWithoutMarking
     EXPECT_EQ(s->Int(s->Slot(2, "Complete")), 0) << "read only";
     EXPECT_NEAR(ScaleX(pause->rows, 3), 1.0f / 3, 1e-5);
     EXPECT_EQ(pause->rows.rows[0].text->GetComponent<UIText>()->text, "Score 60 runs today");
+    s->Run(1);
+    shots->Take(s->scene, "objectives-pause");
 }
 
 TEST_F(ObjectiveScreensTest, TheFirstSixMeterRewardAsksAboutNotificationsAfterThreeSeconds) {
@@ -254,6 +265,7 @@ TEST_F(ObjectiveScreensTest, TheFirstSixMeterRewardAsksAboutNotificationsAfterTh
     s->Run(1.0);
     EXPECT_TRUE(sixes->NotificationObject->activeInHierarchy());
     EXPECT_TRUE(sixes->backButton->activeInHierarchy());
+    shots->Take(s->scene, "objectives-sixes-question");
     sixes->NotificationObject->FindDescendant("No")->GetComponent<UIButton>()->onClick();
     EXPECT_EQ(s->Int("NeedNotificationForObjectives"), 1);
     sixes->ObjectiveBackButton();
