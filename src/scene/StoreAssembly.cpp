@@ -223,6 +223,7 @@ void BuildStrips(Scene& scene, Builder& b, const StoreLayout& l, GameObject& sto
     b.Button(f, "TeamRight", ">", "teamRight").onClick = [teams] { teams->Step(1); };
     teams->buyLabel = l.Words("teamBuy", "GET FREE");
     teams->pickLabel = l.Words("teamPick", "PLAY WITH TEAM");
+    teams->notGivenLabel = l.Words("notGiven", "NOT AVAILABLE");
     UIButton& teamButton = b.Button(f, "BuyPick", teams->buyLabel, "teamButton", teams->buyImage);
     teamButton.onClick = [teams, &store] {
         store.FocusDives(false);
@@ -255,6 +256,7 @@ void BuildStrips(Scene& scene, Builder& b, const StoreLayout& l, GameObject& sto
     };
     dives->BuyPick = &diveButton;
     dives->price = &b.Text(f, "price", "", "divePrice", 18);
+    dives->notGivenLabel = l.Words("notGiven", "NOT AVAILABLE");
     teams->dives = dives;
 
     // The first-opening cover, over everything in the panel.
@@ -321,6 +323,7 @@ void BuildOffer(Scene& scene, Builder& b, const StoreLayout& l, StoreControl& st
     offer->Price = &priceText.gameObject();
     offer->pickLabel = l.Words("offerTry", "TRY IT FREE");
     offer->buyLabel = l.Words("offerBuy", "GET IT + 200 COINS");
+    offer->notGivenLabel = l.Words("notGiven", "NOT AVAILABLE");
     UIButton& main = b.Button(p, "PickorBuy", offer->pickLabel, "offerButton", offer->pick);
     main.onClick = [offer] { offer->PlayPickClicked(); };
     offer->PickorBuy = &main;

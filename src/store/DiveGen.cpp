@@ -191,7 +191,11 @@ void DiveGen::BuyOrChooseCurrentTeam() {
     const DiveID d = t_;
     bool given = false;
     StorePurchase::Run(scene(), [&] { given = economy->Give(STI::GetDiveID(d), 1); });
-    if (given) divesBought_ += DivesIn(d);
+    if (!given) {
+        if (price != nullptr) price->SetText(notGivenLabel);
+        return;
+    }
+    divesBought_ += DivesIn(d);
     CreateStore();
     UpdateMain();
 }

@@ -37,6 +37,8 @@ public:
     // The button says what it gives: "GET 3 DIVES".
     std::string buyLabelStart = "GET ";
     std::string buyLabelEnd = " DIVES";
+    // Under the button when the economy could not give the pack.
+    std::string notGivenLabel = "NOT AVAILABLE";
     float itemSpacing = 120;
     Vector2 itemSize{90, 112};
     float popFrom = 0.8f;

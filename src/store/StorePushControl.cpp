@@ -112,7 +112,9 @@ void StorePushControl::ShowOffer() {
     if (IsShowing()) return;
     // The celebration of an earlier purchase hid the offer's own panel.
     Show(sliderIn, true);
-    if (currentTeamNumber != TeamID::RemoveAds) {
+    if (currentTeamNumber != TeamID::RemoveAds && Owned(scene(), currentTeamNumber)) {
+        EndOwnedTrial();
+    } else if (currentTeamNumber != TeamID::RemoveAds) {
         ShowBuyStep();
     } else {
         ShowTrialStep();
@@ -134,6 +136,14 @@ void StorePushControl::ShowBuyStep() {
     if (PriceText != nullptr) PriceText->SetText("+" + std::to_string(BONUS_COINS));
     buyableTeam = currentTeamNumber;
     currentTeamNumber = TeamID::RemoveAds;
+}
+
+void StorePushControl::EndOwnedTrial() {
+    // Nothing to sell; the player bats on with the team, which is theirs now.
+    prefs_.Set(Keys::StorePushTrialTeam, 0);
+    currentTeamNumber = TeamID::RemoveAds;
+    buyStep_ = false;
+    SetBackState(IAndroidBackButton::GAME_OVER);
 }
 
 void StorePushControl::ShowTrialStep() {
@@ -182,13 +192,20 @@ void StorePushControl::PlayPickClicked() {
         return;
     }
     const TeamID bought = buyableTeam;
+    bool given = false;
     StorePurchase::Run(scene(), [&] {
-        if (EconomyStore* economy = Economy(scene())) {
-            economy->Give(STI::GetTeamID(bought), 1);
-            economy->Give(Store::GOLD_COIN_ID, BONUS_COINS);
-        }
+        EconomyStore* economy = Economy(scene());
+        given = economy != nullptr && economy->Give(STI::GetTeamID(bought), 1);
+        if (!given) return;
+        economy->Give(Store::GOLD_COIN_ID, BONUS_COINS);
         Closebutton();
     });
+    // Nothing was given: no bonus and no celebration; the close button ends the trial.
+    if (!given) {
+        if (PriceText != nullptr) PriceText->SetText(notGivenLabel);
+        Show(Coin, false);
+        return;
+    }
     if (teamName != nullptr && NameText != nullptr) teamName->SetText(NameText->text);
     if (teamSprite != nullptr && mainGuy != nullptr) teamSprite->picture = mainGuy->picture;
     Show(sliderIn, false);

@@ -42,6 +42,8 @@ public:
     // What the main button says in each step.
     std::string pickLabel = "TRY IT";
     std::string buyLabel = "GET IT + 200";
+    // The price line when the economy could not give the team.
+    std::string notGivenLabel = "NOT AVAILABLE";
     UIImage* mainGuy = nullptr;
     UIText* UpText = nullptr;
     UIText* NameText = nullptr;
@@ -72,6 +74,8 @@ public:
 private:
     void ShowTrialStep();
     void ShowBuyStep();
+    // The team tried has become the player's own meanwhile: the trial ends without a buy step.
+    void EndOwnedTrial();
     void SetButtonLook(bool buying);
     void SelectBatsmen(TeamID t);
     void RevertUnownedBattingSide();

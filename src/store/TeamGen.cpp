@@ -287,13 +287,21 @@ void TeamGen::Buy(TeamID team) {
     temp = mainGuy != nullptr ? mainGuy->picture : std::string();
     tempName = teamName != nullptr ? teamName->text : std::string();
     const bool removeAds = team == TeamID::RemoveAds;
+    bool given = false;
     // The team and the flags that go with it are saved together.
     StorePurchase::Run(scene(), [&] {
+        EconomyStore* economy = Economy(scene());
+        given = economy != nullptr && economy->Give(STI::GetTeamID(team), 1);
+        if (!given) return;
         if (prefs_.Get(Keys::unlockedFirstTeam) == 0 && !removeAds)
             prefs_.Set(Keys::unlockedFirstTeam, FIRST_TEAM_BOUGHT);
-        if (EconomyStore* economy = Economy(scene())) economy->Give(STI::GetTeamID(team), 1);
         if (removeAds && prefs_.Get(Keys::IsRemoveAds) == 0) prefs_.Set(Keys::IsRemoveAds, 1);
     });
+    // Nothing was given (the economy does not know the item): no celebration of a team not owned.
+    if (!given) {
+        if (price != nullptr) price->SetText(notGivenLabel);
+        return;
+    }
     CreateStore();
     if (dives != nullptr) dives->CreateStore();
     UpdateMain();

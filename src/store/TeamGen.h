@@ -56,6 +56,8 @@ public:
     // What the button says in each look: there is no payment, so getting a team says so.
     std::string buyLabel = "GET FREE";
     std::string pickLabel = "PLAY WITH TEAM";
+    // Under the button when the economy could not give the centred item.
+    std::string notGivenLabel = "NOT AVAILABLE";
     std::string temp;
     std::string tempName;
     GameObject* BlackPanel = nullptr;
