@@ -1,6 +1,7 @@
 #include "ui/PausePanel.h"
 
 #include "core/GST.h"
+#include "field/AutoPlayer.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Input.h"
 #include "platform/runtime/Scene.h"
@@ -38,8 +39,9 @@ void PausePanel::Update() {
 
 void PausePanel::OnApplicationPause(bool paused) {
     // A player who leaves the window in the middle of an over comes back to this screen, not to a
-    // ball already on its way; coming back, they resume when ready.
-    if (paused) PauseMatch();
+    // ball already on its way; coming back, they resume when ready. The built-in player plays on for
+    // whoever watches it from another window.
+    if (paused && scene().FindComponent<AutoPlayer>() == nullptr) PauseMatch();
 }
 
 void PausePanel::PauseMatch() {

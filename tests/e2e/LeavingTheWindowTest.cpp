@@ -52,3 +52,14 @@ TEST(LeavingTheWindow, InPlayBringsUpThePauseScreenUntilThePlayerResumes) {
 }
 
 }  // namespace
+
+// The built-in player in a window is watched from elsewhere as often as not: it plays on.
+TEST(LeavingTheWindow, TheBuiltInPlayerPlaysOn) {
+    SceneHarness h(8, true);
+    ASSERT_TRUE(h.RunUntil([] { return GST::instance->CurrentState() == GST::GAME_PLAY; }, 60));
+    h.Run(3);
+    h.scene.SendApplicationPause(true);
+    h.scene.SendApplicationPause(false);
+    EXPECT_FALSE(PausePanel::instance->isUp());
+    EXPECT_FALSE(Paused());
+}
