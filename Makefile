@@ -39,7 +39,7 @@ package: build
 # Long runs outside CI: the built-in player over many seeds, every match rule checked after every
 # frame (SEEDS=20 OVERS=1000 by default, seeds in parallel).
 soak: build
-	@SEEDS=$(or $(SEEDS),20) OVERS=$(or $(OVERS),1000) JOBS=$(JOBS) bash scripts/soak.sh build/zintara
+	@SEEDS=$(or $(SEEDS),20) OVERS=$(or $(OVERS),1000) JOBS=$(JOBS) FLAGS="$(FLAGS)" bash scripts/soak.sh build/zintara
 
 bench: build
 	@./build/zintara_bench

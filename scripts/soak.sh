@@ -1,25 +1,27 @@
 #!/bin/bash
 # Long autoplay runs over many seeds, in parallel: every run checks the match's rules after every
 # frame and exits non-zero on the first broken one. Prints one line per seed and a total.
-#   scripts/soak.sh [BINARY]     SEEDS=20 OVERS=1000 JOBS=6 FIRST_SEED=1
+#   scripts/soak.sh [BINARY]     SEEDS=20 OVERS=1000 JOBS=6 FIRST_SEED=1 FLAGS="--tutorial ..."
 set -u
 binary=${1:-build/zintara}
 seeds=${SEEDS:-20}
 overs=${OVERS:-1000}
 jobs=${JOBS:-6}
 first=${FIRST_SEED:-1}
+flags=${FLAGS:-}
 logs=$(mktemp -d "${TMPDIR:-/tmp}/zintara-soak.XXXXXX")
 
 run_seed() {
     local seed=$1 save
     save=$(mktemp -d "$logs/save-$seed.XXXXXX")
-    "$binary" --headless --autoplay --overs "$overs" --seed "$seed" --data-dir "$save" \
+    # shellcheck disable=SC2086 # the extra flags are words of their own
+    "$binary" --headless --autoplay --overs "$overs" --seed "$seed" --data-dir "$save" $flags \
         > "$logs/$seed.out" 2> "$logs/$seed.err"
     echo $? > "$logs/$seed.rc"
     rm -rf "$save"
 }
 export -f run_seed
-export binary overs logs
+export binary overs logs flags
 
 start=$(date +%s.%N)
 seq "$first" $((first + seeds - 1)) | xargs -P "$jobs" -I{} bash -c 'run_seed {}'
