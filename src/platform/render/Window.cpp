@@ -8,6 +8,7 @@
 #include <SDL_image.h>
 
 #include "platform/art/Picture.h"
+#include "platform/art/PictureSource.h"
 #include "platform/render/ScreenPainter.h"
 #include "platform/render/TextureCache.h"
 #include "platform/render/WorldRenderer.h"
@@ -44,6 +45,7 @@ bool Window::Open(const Options& options, PictureSource* pictures) {
     if (const char* driver = SDL_GetCurrentVideoDriver();
         driver != nullptr && std::string_view(driver) == "x11")
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    SetIcon(pictures, options.icon);
     const Uint32 vsync = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
     // The canvas, shown larger or smaller than its pixels, is smoothed.
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
@@ -65,6 +67,18 @@ bool Window::Open(const Options& options, PictureSource* pictures) {
         SDL_RenderSetLogicalSize(renderer_, options.canvasWidth, options.canvasHeight);
     }
     return Finish(pictures);
+}
+
+void Window::SetIcon(PictureSource* pictures, const std::string& name) {
+    const Picture* icon = pictures != nullptr && !name.empty() ? pictures->Find(name) : nullptr;
+    if (icon == nullptr || icon->width <= 0 || icon->height <= 0) return;
+    // SDL copies the pixels: the surface only lends them for the call.
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(icon->pixels.data()), icon->width,
+                                           icon->height, 32, icon->width * 4, SDL_PIXELFORMAT_ARGB8888);
+    if (surface == nullptr) return;
+    SDL_SetWindowIcon(window_, surface);
+    SDL_FreeSurface(surface);
 }
 
 std::pair<int, int> Window::FitToDesktop(int width, int height) {

@@ -32,6 +32,8 @@ class Window {
 public:
     struct Options {
         std::string title = "Zintara";
+        // The picture the desktop shows for the window (task bar, window switcher), if the art has it.
+        std::string icon = "App_Icon";
         // Portrait, as on a phone.
         int width = 540;
         int height = 960;
@@ -95,6 +97,8 @@ public:
 private:
     bool Finish(PictureSource* pictures);
     void UpdatePixelScale();
+    // Gives the window the art's picture of that name, if there is one.
+    void SetIcon(PictureSource* pictures, const std::string& name);
     // The window's size shrunk, keeping its shape, to what the desktop can show whole.
     static std::pair<int, int> FitToDesktop(int width, int height);
     // Room left above the window for a window manager's title bar, in pixels.
