@@ -69,10 +69,12 @@ void BuildGift(Scene& scene, const MenuLayout& l, GUIControl& gui) {
     UIImage& box = l.ui().Image(s, "FreeGift", gift->closedPicture, {1, 1});
     box.preserveAspect = true;
     l.Place(box.gameObject(), "gift.box");
-    box.gameObject().AddComponent<UIButton>()->onClick = [&gui] { gui.TakeGiftButton(); };
+    // A tap on the box opens it too, once it has landed and offers itself (the open button is up).
+    box.gameObject().AddComponent<UIButton>()->onClick = [&gui, gift] {
+        if (gift->GetGiftButton != nullptr && gift->GetGiftButton->activeInHierarchy()) gui.TakeGiftButton();
+    };
     gift->FreeGift = &box.gameObject();
     gift->boxPicture = &box;
-    gift->GetGiftButton2 = &box.gameObject();
 
     UIText& title = l.Label(s, "Motm", "MAN OF THE MATCH", 44, "gift.title", GOLD);
     gift->Motm = &title.gameObject();

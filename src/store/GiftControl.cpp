@@ -85,6 +85,8 @@ void GiftControl::ToggleActivate(bool em) {
 }
 
 void GiftControl::SetState(int n) {
+    // The box opens once: a second tap while it opens must not start it again.
+    if (n == 2 && opening_) return;
     StopAllCoroutines();
     opening_ = false;
     if (n == -1) {

@@ -31,8 +31,9 @@ constexpr float TO_MIDDLE = 1;
 constexpr float AGAIN_WAIT = 1.5f;
 constexpr float PRIZE_REST = 0.5f;
 constexpr float PRIZE_SPIN = 0.3f;
-constexpr float COIN_SPIN_SCALE = 0.2f;
-constexpr float COIN_LANDED_SCALE = 0.1f;
+// The coin's sizes in flight and landed, as parts of its size at rest.
+constexpr float COIN_SPIN_SCALE = 4.0f / 3;
+constexpr float COIN_LANDED_SCALE = 2.0f / 3;
 constexpr int TEAM_WINS_BELOW = 50;
 const Vector3 SHADOW_SPIN{0.62f, 0.56f, 1};
 const Vector3 SHADOW_LANDED{1.25f, 1.12f, 1};
@@ -256,11 +257,11 @@ Routine RotateCoin::Tossing() {
     }
     scaleAll(PRIZE_SPIN, FIRST_SPIN, Ease::Linear);
     if (Head != nullptr)
-        seq2.Join(tweens.Scale(Head->transform, Vector3{COIN_SPIN_SCALE, COIN_SPIN_SCALE, 1}, FIRST_SPIN));
+        seq2.Join(tweens.Scale(Head->transform, Vector3{COIN_SPIN_SCALE * coinRestScale, COIN_SPIN_SCALE * coinRestScale, 1}, FIRST_SPIN));
     seq2.Append(turn(719, SECOND_SPIN));
     seq2.Append(turn(wonTeam_ ? 1079 : 899, LANDING));
     if (Head != nullptr)
-        seq2.Join(tweens.Scale(Head->transform, Vector3{COIN_LANDED_SCALE, COIN_LANDED_SCALE, 1}, LANDING));
+        seq2.Join(tweens.Scale(Head->transform, Vector3{COIN_LANDED_SCALE * coinRestScale, COIN_LANDED_SCALE * coinRestScale, 1}, LANDING));
     if (Shadow != nullptr) {
         seq2.Join(tweens.Scale(Shadow->transform, SHADOW_LANDED, LANDING));
         seq2.Join(tweens.LocalMove(Shadow->transform, Vector3{size.x / 2, shadowRestY * size.y, 0}, LANDING));

@@ -61,6 +61,7 @@ TEST(RewardedVideo, OnlyAVideoWatchedToTheEndPaysTwentyCoins) {
         ASSERT_TRUE(card.shown());
         EXPECT_TRUE(MenuHarness::Shown(card.card));
         EXPECT_EQ(MenuHarness::TextOf(card.countdown).rfind("REWARD IN ", 0), 0u);
+        if (end == End::Watched) h.Shot("advert_card");
         // The back key belongs to the card while it is up.
         EXPECT_EQ(h.BackState(), AndroidBackButton::TEMP);
         if (end == End::Watched) h.Run(6);

@@ -49,6 +49,13 @@ TEST(ManOfTheMatch, TheFirstGiftPaysOneHundredAndStartsTheNextCountdown) {
     // The back key does nothing while the box opens.
     h.PressBack();
     EXPECT_TRUE(MenuHarness::Shown(gift.screen));
+    h.Run(1.5);
+    h.Shot("gift_opening");
+    // The box stays in sight as it opens, and a tap on it then starts nothing again.
+    EXPECT_TRUE(MenuHarness::Shown(gift.FreeGift));
+    EXPECT_EQ(gift.boxPicture->picture, gift.openPicture);
+    h.Press(gift.FreeGift);
+    EXPECT_TRUE(gift.opening());
     ASSERT_TRUE(h.RunUntil([&] { return !gift.opening(); }, 5));
     h.Shot("gift_coins");
     EXPECT_EQ(gift.lastCoins(), 100);
@@ -57,6 +64,7 @@ TEST(ManOfTheMatch, TheFirstGiftPaysOneHundredAndStartsTheNextCountdown) {
     EXPECT_EQ(h.Key(Keys::mini), 4);
     EXPECT_TRUE(TimeControl::instance->Check());
     ASSERT_TRUE(h.RunUntil([&] { return MenuHarness::Shown(gift.GiftPlayButton); }, 3));
+    h.Shot("gift_next");
     EXPECT_EQ(h.BackState(), AndroidBackButton::FREE_GIFT);
     EXPECT_EQ(MenuHarness::TextOf(gift.NextGiftText).rfind("NEXT GIFT IN 0", 0), 0u);
     // Back to the menu, where the prize now waits.
