@@ -20,7 +20,7 @@ void AssembleCredits(Scene& scene) {
     Transform& r = root.transform;
     credits->panel = &root;
     l.Backdrop(r);
-    l.Plate(r, "Plate", "credits.plate", Color::FromHex("#14233CF2"));
+    l.Plate(r, "Plate", "credits.plate", Color::FromHex("#14233CFF"));
     l.Label(r, "Title", "CREDITS", "credits.title", 44, Color::FromHex("#F7C531"));
     UIText& body =
         l.Label(r, "Body", l.Text("credits", "THE ZINTARA TEAM"), "credits.body", 24, Color::White(), false);

@@ -33,10 +33,10 @@ void AssembleLeaderboard(Scene& scene) {
     Transform& r = root.transform;
     board->panel = &root;
     l.Backdrop(r);
-    l.Plate(r, "Plate", "board.plate", Color::FromHex("#14233CF2"));
-    l.Label(r, "Title", "BEST GAMES ON THIS COMPUTER", "board.title", 34, Color::FromHex("#F7C531"));
-    l.Label(r, "Subtitle", "A LOCAL LEADERBOARD: YOUR OWN SCORES ONLY", "board.subtitle", 20, Color::White(),
-            false);
+    l.Plate(r, "Plate", "board.plate", Color::FromHex("#14233CFF"));
+    l.Label(r, "Title", l.Text("boardTitle", "LOCAL BEST"), "board.title", 40, Color::FromHex("#F7C531"));
+    l.Label(r, "Subtitle", l.Text("boardSubtitle", "YOUR OWN GAMES ON THIS COMPUTER"), "board.subtitle", 20,
+            Color::White(), false);
     board->status =
         &l.Label(r, "Status", "", "board.status", 22, Color::FromHex("#9FD3FF"), false).gameObject();
 

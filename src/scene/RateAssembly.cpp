@@ -1,5 +1,7 @@
 #include "scene/RateAssembly.h"
 
+#include <algorithm>
+
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Scene.h"
 #include "platform/ui/UIButton.h"
@@ -25,7 +27,7 @@ void AssembleRatePrompt(Scene& scene) {
     if (auto* over = scene.FindComponent<GameOverGUIControl>()) over->Feedback = &root;
 
     l.Backdrop(r);
-    UIImage& plate = l.Plate(r, "Panel", "rate.plate", Color::FromHex("#14233CF2"));
+    UIImage& plate = l.Plate(r, "Panel", "rate.plate", Color::FromHex("#14233CFF"));
     prompt->Panel = &plate.gameObject();
     prompt->Slide = &root;
     prompt->textline = &l.Label(r, "textline", "", "rate.line", 32, Color::FromHex("#F7C531")).gameObject();
@@ -35,6 +37,10 @@ void AssembleRatePrompt(Scene& scene) {
     UIButton& no = l.Button(r, "NoButton", "NO", "rate.no", Color::FromHex("#8A9099"), [gui] {
         if (gui) gui->FeedBackNo();
     });
+    // The longest answer ("WRITE TO US", "NOT REALLY") fits its button at this size.
+    for (UIButton* b : {&yes, &no}) {
+        if (UIText* label = UIBuilder::LabelOf(*b)) label->style.fontSize = std::min(label->style.fontSize, 24.0f);
+    }
     prompt->yesButton = &yes.gameObject();
     prompt->noButton = &no.gameObject();
     prompt->yesLabel = UIBuilder::LabelOf(yes) != nullptr ? &UIBuilder::LabelOf(yes)->gameObject() : nullptr;

@@ -16,7 +16,7 @@
 
 namespace {
 
-const Color PLATE = Color::FromHex("#14233CF2");
+const Color PLATE = Color::FromHex("#14233CFF");
 const Color GOLD = Color::FromHex("#F7C531");
 const Color ON = Color::FromHex("#2EAD4B");
 const Color OFF = Color::FromHex("#8A9099");

@@ -2,7 +2,7 @@
 
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Scene.h"
-#include "platform/services/LinkOpener.h"
+#include "services/ShareControl.h"
 #include "ui/IAndroidBackButton.h"
 #include "ui/ScreenParts.h"
 
@@ -25,8 +25,7 @@ void CreditPanelControl::ShowPanel(bool em) {
 }
 
 void CreditPanelControl::OpenTwitter() {
-    if (LinkOpener* links = scene().services().links; links != nullptr && !socialPage.empty())
-        links->Open(socialPage);
+    ShareControl::OpenLinkIn(scene(), socialPage);
 }
 
 bool CreditPanelControl::shown() const {

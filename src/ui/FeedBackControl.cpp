@@ -4,10 +4,10 @@
 #include "core/Keys.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Scene.h"
-#include "platform/services/LinkOpener.h"
 #include "platform/store/KeyValueStore.h"
 #include "services/Analytics.h"
 #include "services/ISoundControl.h"
+#include "services/ShareControl.h"
 #include "ui/IAndroidBackButton.h"
 #include "ui/ScreenParts.h"
 
@@ -72,8 +72,7 @@ void FeedBackControl::Close() {
 }
 
 void FeedBackControl::OpenLink(const std::string& address) const {
-    if (LinkOpener* links = scene().services().links; links != nullptr && !address.empty())
-        links->Open(address);
+    ShareControl::OpenLinkIn(scene(), address);
 }
 
 void FeedBackControl::Set(bool em) {

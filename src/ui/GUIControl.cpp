@@ -14,7 +14,6 @@
 #include "services/ISoundControl.h"
 #include "services/ShareControl.h"
 #include "tutorial/TutorialControl.h"
-#include "platform/services/LinkOpener.h"
 #include "ui/IAndroidBackButton.h"
 #include "ui/ICDControl.h"
 #include "ui/ICreditPanelControl.h"
@@ -431,7 +430,7 @@ void GUIControl::ResetButton() {
 }
 
 void GUIControl::FeedBackButton() {
-    OpenLink("support mail", "mailto:" + supportEmail);
+    OpenLink("mailto:" + supportEmail);
     if (analytics_ != nullptr) analytics_->SendEvent(AnalKeys::Feedback, 1);
 }
 
@@ -492,7 +491,7 @@ void GUIControl::AdButton() {
 }
 
 void GUIControl::RateButton() {
-    OpenLink("store page", storeUrl);
+    OpenLink(storeUrl);
 }
 
 std::string GUIControl::GameOverShareText() const {
@@ -513,7 +512,7 @@ void GUIControl::UI_GiftShare() {
     if (ShareControl* share = ShareControl::instance) share->Share("Zintara", GiftShareText(), ShareCards::Card::Prize);
 }
 
-void GUIControl::OpenLink(const std::string&, const std::string& address) {
+void GUIControl::OpenLink(const std::string& address) {
     // Headless runs and tests have no opener: they open nothing.
-    if (LinkOpener* links = scene().services().links) links->Open(address);
+    ShareControl::OpenLinkIn(scene(), address);
 }

@@ -153,7 +153,7 @@ private:
     void FindScreens();
     void HideIntroScreens();
     void SetShakeSwitch(bool on);
-    void OpenLink(const std::string& what, const std::string& address);
+    void OpenLink(const std::string& address);
     int BackState() const;
 
     Prefs prefs_;

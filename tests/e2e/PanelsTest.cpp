@@ -126,9 +126,11 @@ GameObject* SlideSet(Game& h) {
 class RecordedLinks : public LinkOpener {
 public:
     std::vector<std::string> opened;
+    // What a desktop without a browser or mail program answers.
+    bool works = true;
     bool Open(const std::string& address) override {
         opened.push_back(address);
-        return true;
+        return works;
     }
 };
 
@@ -296,6 +298,41 @@ TEST(Panels, AYesOnTheSecondQuestionOpensTheStorePageAndStopsThePrompts) {
     EXPECT_EQ(h.Key("GlobalRate", 4), 0);
     EXPECT_EQ(h.Key("rate"), 1);
     EXPECT_EQ(BackState(), IAndroidBackButton::GAME_OVER);
+}
+
+TEST(Panels, EachLinkSaysOnScreenWhereItWentOrWhereToGo) {
+    struct Case {
+        bool works;
+        const char* button;
+        std::string said;
+    };
+    const Case cases[] = {
+        {true, "FollowButton", "OPENED IN YOUR BROWSER: zintara.example/social"},
+        {false, "FollowButton", "NO BROWSER HERE. VISIT zintara.example/social"},
+        {true, "FeedBackButton", "WRITE TO US IN YOUR MAIL PROGRAM: "},
+        {false, "FeedBackButton", "NO MAIL PROGRAM HERE. WRITE TO "},
+    };
+    for (const Case& c : cases) {
+        RecordedLinks links;
+        links.works = c.works;
+        Game h(18, false, [&](Game& g) { g.scene.services().links = &links; });
+        ToLevelScreen(h);
+        h.Press(LevelGUIControl::instance->SettingPlay);
+        if (std::string(c.button) == "FollowButton") {
+            h.Press(SettingPanelControl::instance->panel->FindDescendant("CreditButton"));
+            h.Press(h.scene.FindComponent<CreditPanelControl>()->panel->FindDescendant("FollowButton"));
+        } else {
+            h.Press(SettingPanelControl::instance->panel->FindDescendant("FeedBackButton"));
+        }
+        ASSERT_EQ(links.opened.size(), 1u) << c.button;
+        const ShareControl* share = ShareControl::instance;
+        EXPECT_EQ(share->lastMessage().rfind(c.said, 0), 0u) << share->lastMessage();
+        EXPECT_TRUE(ScreensHarness::Shown(share->notice)) << c.button;
+        if (std::string(c.button) == "FeedBackButton") {
+            EXPECT_EQ(links.opened[0], "mailto:" + GUIControl::instance->supportEmail);
+            EXPECT_NE(share->lastMessage().find(GUIControl::instance->supportEmail), std::string::npos);
+        }
+    }
 }
 
 TEST(Panels, TopShowsThisComputersBestGamesAndTheBackKeyLeavesIt) {
