@@ -240,6 +240,27 @@ TEST_F(ObjectiveScreensTest, AllThreeDoneLightTheRewardWhichOpensItsScreenOnce) 
     EXPECT_FALSE(RewardEnabled()) << "claimed: dim until the next renewal";
 }
 
+TEST_F(ObjectiveScreensTest, PastTheLastLevelTheScreenShowsTheTrophyAndThePauseHasNoObjectives) {
+    s->prefs.SetInt("Objective_currentLevel", 21);
+    s->prefs.SetInt("Objective_AllComplete", 1);
+    screen->ObjectiveOpenButton();
+    s->Run(1);
+    EXPECT_TRUE(screen->_trophy->activeInHierarchy());
+    EXPECT_TRUE(screen->_trophyTopText->activeInHierarchy());
+    EXPECT_FALSE(screen->_rewardButton->activeInHierarchy()) << "nothing left to claim";
+    EXPECT_FALSE(screen->rows.rows[0].text->activeInHierarchy());
+    EXPECT_FALSE(screen->_timeLeftText->activeInHierarchy()) << "no new missions to count down to";
+    EXPECT_TRUE(screen->closeButton->activeInHierarchy()) << "and the way back out";
+    shots->Take(s->scene, "objectives-finished");
+    screen->ObjectiveCloseButton();
+    s->Frame();
+    auto* pause = s->scene.FindComponent<pauseObjective>();
+    ASSERT_NE(pause, nullptr);
+    PausePanel::instance->TogglePause(true);
+    s->Frame();
+    EXPECT_FALSE(pause->gameObject().activeInHierarchy());
+}
+
 TEST_F(ObjectiveScreensTest, ThePauseSectionTicksAReachedObjectiveWithoutMarkingIt) {
     auto* pause = s->scene.FindComponent<pauseObjective>();
     ASSERT_NE(pause, nullptr);
