@@ -465,7 +465,10 @@ TEST(Panels, AShareSavesThePictureAndTextAndSaysWhere) {
     GUIControl::instance->UI_GameOverShare();
     const ShareControl* share = ShareControl::instance;
     ASSERT_FALSE(sheet.lastSaved().empty());
-    EXPECT_EQ(share->lastMessage().rfind("SAVED TO " + sheet.lastSaved().string(), 0), 0u)
+    EXPECT_EQ(share->lastMessage().rfind("SAVED IN " + (dir / "Zintara").string() + "\n" +
+                                             sheet.lastSaved().filename().string(),
+                                         0),
+              0u)
         << share->lastMessage();
     EXPECT_TRUE(ScreensHarness::Shown(share->notice));
     SDL_Surface* png = IMG_Load(sheet.lastSaved().c_str());

@@ -34,6 +34,14 @@ std::filesystem::path FromUserDirs(const std::filesystem::path& home) {
     return {};
 }
 
+// A folder as the player knows it: "~/Pictures/Zintara" rather than the whole path.
+std::string Shown(const std::filesystem::path& path) {
+    const std::string text = path.string();
+    const std::string home = Home().string();
+    if (!home.empty() && text.rfind(home + "/", 0) == 0) return "~" + text.substr(home.size());
+    return text;
+}
+
 std::string Stamp() {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
@@ -69,7 +77,7 @@ ShareSheet::Outcome DesktopShareSheet::Share(const std::string& caption, const s
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
     if (ec) {
-        out.message = "NOT SAVED: " + dir.string() + " CANNOT BE MADE";
+        out.message = "NOT SAVED: " + Shown(dir) + " CANNOT BE MADE";
         return out;
     }
     if (picture.width <= 0 || picture.height <= 0 ||
@@ -90,7 +98,7 @@ ShareSheet::Outcome DesktopShareSheet::Share(const std::string& caption, const s
     if (surface != nullptr) SDL_FreeSurface(surface);
     if (!saved) {
         std::filesystem::remove(png, ec);
-        out.message = "NOT SAVED: " + png.string() + " CANNOT BE WRITTEN";
+        out.message = "NOT SAVED: " + Shown(png) + " CANNOT BE WRITTEN";
         return out;
     }
     std::filesystem::path txt = png;
@@ -99,12 +107,13 @@ ShareSheet::Outcome DesktopShareSheet::Share(const std::string& caption, const s
     note << caption << "\n" << text << "\n";
     note.close();
     if (!note) {
-        out.message = "PICTURE SAVED TO " + png.string() + ", BUT NOT ITS TEXT";
+        out.message = "PICTURE SAVED IN " + Shown(dir) + ", BUT NOT ITS TEXT";
         return out;
     }
     lastSaved_ = png;
     out.ok = true;
-    out.message = "SAVED TO " + png.string();
+    // The folder, then the file on a line of its own: both fit the notice.
+    out.message = "SAVED IN " + Shown(dir) + "\n" + png.filename().string();
     if (SDL_WasInit(SDL_INIT_VIDEO) != 0 && SDL_SetClipboardText(text.c_str()) == 0)
         out.message += "\nTEXT COPIED";
     return out;
