@@ -198,4 +198,24 @@ TEST(Gamepad, StartAndBPauseAndResumeTheMatchAndAPadPluggedInAgainPlaysOn) {
         << "the match did not go on";
 }
 
+// A lost over, played with the pad alone: once the game-over menu is up, A is its PLAY AGAIN.
+TEST(Gamepad, AOnTheGameOverMenuPlaysAgain) {
+    PadScene p;
+    p.StartOverWithA();
+    // Not a run taken: the over is lost when its balls run out.
+    ASSERT_TRUE(p.RunUntil([&] { return p.State() == GST::GAME_OVER; }, 300)) << "the over was never lost";
+    ASSERT_TRUE(p.RunUntil([&] { return p.BackState() == IAndroidBackButton::GAME_OVER; }, 30))
+        << "the game-over menu never came";
+    const int games = GST::instance->gamesSinceLaunch();
+    p.Press(SDL_CONTROLLER_BUTTON_A);
+    EXPECT_EQ(GST::instance->gamesSinceLaunch(), games + 1) << "A did not play again";
+    EXPECT_TRUE(p.RunUntil(
+        [&] {
+            return LevelGUIControl::instance != nullptr &&
+                   ScreenParts::Shown(LevelGUIControl::instance->TapButton);
+        },
+        20))
+        << "no level screen for the new game";
+}
+
 }  // namespace
