@@ -15,13 +15,15 @@ constexpr const char* MONTHS[] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
                                   "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
 constexpr const char* UNDATED = "YOUR EARLIER RUN";
 
-// "YOUR RUN OF 24 DEC 15:30" from "2026-12-24T15:30:00" (short enough for a line of the HUD).
-std::string RunName(const std::string& played) {
+// A run's name short enough for the HUD's line with its score: "YOUR 15:30 RUN" for one of today,
+// "YOUR 24 DEC RUN" for one of another day (today's date given as "2026-12-24", or empty).
+std::string RunName(const std::string& played, const std::string& today) {
     if (played.size() < 16 || played[4] != '-' || played[7] != '-' || played[10] != 'T') return UNDATED;
+    if (!today.empty() && played.compare(0, 10, today) == 0) return "YOUR " + played.substr(11, 5) + " RUN";
     const int month = std::atoi(played.substr(5, 2).c_str());
     if (month < 1 || month > 12) return UNDATED;
     const int day = std::atoi(played.substr(8, 2).c_str());
-    return "YOUR RUN OF " + std::to_string(day) + " " + MONTHS[month - 1] + " " + played.substr(11, 5);
+    return "YOUR " + std::to_string(day) + " " + MONTHS[month - 1] + " RUN";
 }
 
 }  // namespace
@@ -122,11 +124,12 @@ std::vector<LeaderboardEntry> LocalGamesService::Best(const std::string& board, 
     });
     if (maxEntries >= 0 && rows.size() > static_cast<size_t>(maxEntries))
         rows.resize(static_cast<size_t>(maxEntries));
+    const std::string today = clock_ != nullptr ? clock_->Now().ToText().substr(0, 10) : "";
     std::vector<LeaderboardEntry> page;
     page.reserve(rows.size());
     for (size_t i = 0; i < rows.size(); ++i) {
         const Row& r = *rows[i];
-        page.push_back(LeaderboardEntry{std::to_string(i + 1), std::to_string(r.value), RunName(r.played),
+        page.push_back(LeaderboardEntry{std::to_string(i + 1), std::to_string(r.value), RunName(r.played, today),
                                         r.played, "run-" + std::to_string(r.id), ""});
     }
     return page;
