@@ -41,6 +41,14 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME zintara)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Arcade cricket: you bat, tap to run between the creases")
+# What `apt show` gives under the summary line.
+set(CPACK_PACKAGE_DESCRIPTION "Zintara is a single-player arcade cricket game. You always bat: the
+bowler bowls, your striker plays the shot by himself, and you tap to send
+both batsmen running between the creases. Tap just as a runner reaches the
+crease for a perfect run, swipe up to dive, and hit a power shot over the
+camera for six. Every over is planned to be winnable; the first lost over
+ends the game. Played with the mouse, a touch screen, the keyboard or a
+gamepad; the save stays on this computer.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${ZINTARA_MAINTAINER})
 set(CPACK_DEBIAN_PACKAGE_SECTION games)

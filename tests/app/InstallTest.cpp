@@ -163,6 +163,10 @@ TEST_F(InstallTest, ThePackageNamesItsLibrariesAndPlaysFromATemporaryRoot) {
     for (const char* lib : {"libsdl2-2.0-0", "libcairo2", "libsqlite3-0", "libc6", "fonts-dejavu-core"})
         EXPECT_NE(depends.out.find(lib), std::string::npos) << lib << " in " << depends.out;
 
+    const Ran description = Shell("dpkg-deb -f " + deb.string() + " Description");
+    EXPECT_NE(description.out.find("\n Zintara is a single-player arcade cricket game"), std::string::npos)
+        << "a description under the summary line: " << description.out;
+
     const fs::path root = dir / "root";
     const Ran unpack = Shell("dpkg-deb -x " + deb.string() + " " + root.string());
     ASSERT_EQ(unpack.exitCode, 0) << unpack.out;
