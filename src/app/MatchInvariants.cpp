@@ -55,10 +55,13 @@ std::vector<std::string> MatchInvariants::CheckFrame() {
     }
     if (inOver_ && !inPlay) OverEnded();
 
-    if (inOver_ && !overTooLong_ && scene_.time().time - overStart_ > MAX_OVER_GAME_SECONDS) {
+    // Only play counts: the level screen and a review offer may wait on the player for as long as he
+    // likes, but a ball in play always comes to an end by itself.
+    if (inOver_ && gst_->CurrentState() == GST::GAME_PLAY) overPlaySeconds_ += scene_.time().deltaTime;
+    if (inOver_ && !overTooLong_ && overPlaySeconds_ > MAX_OVER_GAME_SECONDS) {
         overTooLong_ = true;
         char line[160];
-        std::snprintf(line, sizeof line, "has not ended after %.0f s of game time", MAX_OVER_GAME_SECONDS);
+        std::snprintf(line, sizeof line, "has not ended after %.0f s of play", MAX_OVER_GAME_SECONDS);
         Fail(line);
     }
     return found_;
@@ -73,7 +76,7 @@ void MatchInvariants::NewGame() {
 void MatchInvariants::OverBegan() {
     inOver_ = true;
     ++overs_;
-    overStart_ = scene_.time().time;
+    overPlaySeconds_ = 0;
     overTooLong_ = false;
     ballsSeen_ = levels_->runsTaken.size();
     runsSeen_ = levels_->currentRuns;

@@ -16,8 +16,8 @@ class Scene;
 // over and the ball; a long run that keeps no faults is what a soak test asks for.
 class MatchInvariants {
 public:
-    // An over that has not ended after this much game time is stuck: the longest overs of long
-    // autoplay runs (six balls, several reviews) take under four minutes.
+    // An over that has not ended after this much game time in play is stuck: the longest overs of
+    // long autoplay runs (six balls, several reviews) take under four minutes.
     static constexpr double MAX_OVER_GAME_SECONDS = 600;
 
     explicit MatchInvariants(Scene& scene);
@@ -52,7 +52,7 @@ private:
     int overs_ = 0;
     int game_ = 0;
     bool inOver_ = false;
-    double overStart_ = 0;
+    double overPlaySeconds_ = 0;
     bool overTooLong_ = false;
     size_t ballsSeen_ = 0;
     int runsSeen_ = 0;
