@@ -1,6 +1,7 @@
 #include "platform/runtime/InputRecording.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <fstream>
 #include <iomanip>
@@ -12,6 +13,21 @@ constexpr long long MAX_RESERVED_EVENTS = 65536;
 
 
 constexpr const char* MAGIC = "zintara-input";
+
+// Nothing but spaces is left on the line: "12abc" is no number, nor "3 4" one value.
+bool AtLineEnd(std::istringstream& s) {
+    s >> std::ws;
+    return s.eof();
+}
+
+// A seed as the command line takes it: digits only (a stream would take "-1" as the largest seed).
+bool ReadSeed(std::istringstream& s, uint64_t& seed) {
+    std::string digits;
+    if (!(s >> digits) || !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return false;
+    const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), seed);
+    return ec == std::errc() && end == digits.data() + digits.size();
+}
 
 const char* KindName(InputRecording::Event::Kind k) {
     switch (k) {
@@ -142,13 +158,14 @@ InputRecording::Loaded InputRecording::Load(const std::string& path) {
     {
         if (!std::getline(in, line)) return refuse("is truncated (no seed)");
         std::istringstream s(line);
-        if (!(s >> word) || word != "seed" || !(s >> r.seed)) return refuse("has an unreadable seed line");
+        if (!(s >> word) || word != "seed" || !ReadSeed(s, r.seed) || !AtLineEnd(s))
+            return refuse("has an unreadable seed line");
     }
     {
         if (!std::getline(in, line)) return refuse("is truncated (no stop condition)");
         std::istringstream s(line);
         std::string kind;
-        if (!(s >> word) || word != "stop" || !(s >> kind >> r.stopValue))
+        if (!(s >> word) || word != "stop" || !(s >> kind >> r.stopValue) || !AtLineEnd(s))
             return refuse("has an unreadable stop line");
         if (kind != "none" && kind != "overs" && kind != "seconds")
             return refuse("has an unknown stop condition \"" + kind + "\"");
@@ -159,7 +176,8 @@ InputRecording::Loaded InputRecording::Load(const std::string& path) {
         if (!std::getline(in, line)) return refuse("is truncated (no start state)");
         std::istringstream s(line);
         size_t states = 0;
-        if (!(s >> word) || word != "state" || !(s >> states)) return refuse("has an unreadable start state");
+        if (!(s >> word) || word != "state" || !(s >> states) || !AtLineEnd(s))
+            return refuse("has an unreadable start state");
         for (size_t i = 0; i < states; ++i) {
             if (!std::getline(in, line)) return refuse("is truncated in its start state");
             r.startState.push_back(line);
@@ -169,7 +187,7 @@ InputRecording::Loaded InputRecording::Load(const std::string& path) {
     {
         if (!std::getline(in, line)) return refuse("is truncated (no event count)");
         std::istringstream s(line);
-        if (!(s >> word) || word != "events" || !(s >> count) || count < 0)
+        if (!(s >> word) || word != "events" || !(s >> count) || count < 0 || !AtLineEnd(s))
             return refuse("has an unreadable event count");
     }
     // The count comes from the file: trust it for the loop, which stops at the file's end, but not
@@ -195,13 +213,13 @@ InputRecording::Loaded InputRecording::Load(const std::string& path) {
             case Event::Kind::Back:
                 break;
         }
-        if (!fields) return refuse("has an unreadable event on line " + std::to_string(lineNumber + i + 2));
+        if (!fields || !AtLineEnd(s)) return refuse("has an unreadable event on line " + std::to_string(lineNumber + i + 2));
         lastFrame = e.frame;
         r.events.push_back(e);
     }
     if (!std::getline(in, line)) return refuse("is truncated (no end line)");
     std::istringstream s(line);
-    if (!(s >> word) || word != "end" || !(s >> r.frames) || r.frames < lastFrame)
+    if (!(s >> word) || word != "end" || !(s >> r.frames) || r.frames < lastFrame || !AtLineEnd(s))
         return refuse("has an unreadable end line");
     return result;
 }

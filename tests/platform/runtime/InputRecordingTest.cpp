@@ -100,6 +100,16 @@ TEST_F(InputRecordingFile, DamagedFilesAreRefusedWithAReason) {
          "truncated"},
         {"a negative event count", "zintara-input 2\nseed 1\nstop none 0\nstate 0\nevents -1\nend 4\n",
          "event count"},
+        // A seed is typed as digits; a stream would read "-1" as the largest seed and "12abc" as 12.
+        {"a negative seed", "zintara-input 2\nseed -1\nstop none 0\nstate 0\nevents 0\nend 4\n", "seed line"},
+        {"a seed with letters", "zintara-input 2\nseed 12abc\nstop none 0\nstate 0\nevents 0\nend 4\n",
+         "seed line"},
+        {"a seed past 64 bits",
+         "zintara-input 2\nseed 18446744073709551616\nstop none 0\nstate 0\nevents 0\nend 4\n", "seed line"},
+        {"two values for one stop", "zintara-input 2\nseed 1\nstop overs 3 4\nstate 0\nevents 0\nend 4\n",
+         "stop line"},
+        {"an end with more after it", "zintara-input 2\nseed 1\nstop none 0\nstate 0\nevents 0\nend 4x\n",
+         "end line"},
     };
     for (const Case& c : cases) {
         Write(c.text);
