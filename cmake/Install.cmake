@@ -1,5 +1,5 @@
 # Installing and packaging: the binary, its data, the launcher entry, the icons drawn by the game's
-# own art, and the AppStream metainfo. `cmake --install build --prefix P`, or `make install PREFIX=P`;
+# own art, the AppStream metainfo and the manual page. `cmake --install build --prefix P`, or `make install PREFIX=P`;
 # `make package` builds a .deb.
 include(GNUInstallDirs)
 # Installing (and packaging, which installs first) takes what is built; it does not start a build.
@@ -36,6 +36,14 @@ install(TARGETS zintara RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(DIRECTORY data/ DESTINATION ${CMAKE_INSTALL_DATADIR}/zintara FILES_MATCHING PATTERN "*.json")
 install(FILES packaging/${ZINTARA_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${CMAKE_BINARY_DIR}/${ZINTARA_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# The manual page, compressed as Debian keeps them (`man zintara`; section 6, games).
+configure_file(packaging/zintara.6.in ${CMAKE_BINARY_DIR}/zintara.6 @ONLY)
+set(man_page ${CMAKE_BINARY_DIR}/zintara.6.gz)
+add_custom_command(OUTPUT ${man_page}
+                   COMMAND gzip -9 -n -c ${CMAKE_BINARY_DIR}/zintara.6 > ${man_page}
+                   DEPENDS ${CMAKE_BINARY_DIR}/zintara.6 COMMENT "Compressing the manual page")
+add_custom_target(zintara-man ALL DEPENDS ${man_page})
+install(FILES ${man_page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME zintara)

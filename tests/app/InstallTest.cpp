@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -119,6 +120,20 @@ TEST_F(InstallTest, TheInstallTreeHoldsTheGameItsDataLauncherIconsAndMetainfo) {
 
     // The installed game finds its data beside itself, whatever folder it is started from.
     const fs::path binary = prefix / "bin" / "zintara";
+
+    // `man zintara` tells of every option `--help` lists.
+    const fs::path man = prefix / "share/man/man6/zintara.6.gz";
+    ASSERT_TRUE(fs::is_regular_file(man));
+    std::string manual = Shell("gzip -dc " + man.string()).out;
+    std::erase(manual, '\\');  // troff writes a dash of an option as \-
+    const std::string help = RunInstalled(binary, "--help").out;
+    int options = 0;
+    for (size_t at = help.find("  --"); at != std::string::npos; at = help.find("  --", at + 1)) {
+        const std::string flag = help.substr(at + 2, help.find_first_of(" \n", at + 2) - at - 2);
+        EXPECT_NE(manual.find(flag), std::string::npos) << flag << " is missing from the manual page";
+        ++options;
+    }
+    EXPECT_GT(options, 10) << help;
     const Ran version = RunInstalled(binary, "--version");
     EXPECT_EQ(version.exitCode, 0);
     EXPECT_EQ(version.out.rfind("zintara ", 0), 0u) << version.out;
