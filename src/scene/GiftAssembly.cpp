@@ -1,5 +1,7 @@
 #include "scene/GiftAssembly.h"
 
+#include <string>
+
 #include "core/GST.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Scene.h"
@@ -25,10 +27,10 @@ const Color GOLD = Color::FromHex("#F7C531");
 const Color PANEL = Color::FromHex("#14233CF0");
 const Color VEIL = Color::FromHex("#0C1628");
 
-// The screen behind one of these screens, below the counter bar's strip: the level screen or the
-// game-over menu under it neither shows through nor takes a touch meant for them.
-void Veil(const MenuLayout& l, Transform& screen) {
-    UIImage& veil = l.Plate(screen, "Veil", VEIL, "screen.veil");
+// The screen behind one of these screens (below the counter bar's strip where the bar stays up): the
+// level screen or the game-over menu under it neither shows through nor takes a touch meant for them.
+void Veil(const MenuLayout& l, Transform& screen, const std::string& key = "screen.veil") {
+    UIImage& veil = l.Plate(screen, "Veil", VEIL, key);
     veil.cornerRadius = 0;
 }
 
@@ -63,7 +65,8 @@ void BuildGift(Scene& scene, const MenuLayout& l, GUIControl& gui) {
     gift->screen = &screen;
     gift->closedPicture = l.Text("gift", "boxClosed", "giftBox");
     gift->openPicture = l.Text("gift", "boxOpen", "giftBoxOpen");
-    Veil(l, s);
+    // The counter bar is away while the gift is up.
+    Veil(l, s, "gift.veil");
 
     const Vector2 size = scene.screenSize();
     UIImage& box = l.ui().Image(s, "FreeGift", gift->closedPicture, {1, 1});

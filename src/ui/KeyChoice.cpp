@@ -1,5 +1,7 @@
 #include "ui/KeyChoice.h"
 
+#include <algorithm>
+
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Scene.h"
 #include "platform/ui/UIButton.h"
@@ -8,8 +10,10 @@
 
 namespace {
 
-const Color MARK = Color::FromHex("#FFF3B050");
-constexpr float MARK_CORNERS = 18;
+const Color MARK = Color::FromHex("#FFF3B070");
+constexpr float MARK_GROWTH = 1.12f;
+// Of the button's shorter side.
+constexpr float MARK_CORNERS = 0.25f;
 
 }  // namespace
 
@@ -39,10 +43,12 @@ void KeyChoice::Mark(int i) {
     GameObject* b = buttons[static_cast<size_t>(i)];
     const auto* rect = b->GetComponent<UIRect>();
     GameObject& mark = scene().CreateObject("KeyMark", &b->transform);
-    mark.AddComponent<UIRect>(rect != nullptr ? rect->size : Vector2{100, 100});
+    // A little larger than the button, so that it rings it.
+    const Vector2 size = (rect != nullptr ? rect->size : Vector2{100, 100}) * MARK_GROWTH;
+    mark.AddComponent<UIRect>(size);
     auto* image = mark.AddComponent<UIImage>();
     image->color = MARK;
-    image->cornerRadius = MARK_CORNERS;
+    image->cornerRadius = MARK_CORNERS * std::min(size.x, size.y);
     image->raycastTarget = false;
     marks_[static_cast<size_t>(i)] = &mark;
 }
