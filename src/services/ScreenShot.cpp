@@ -1,11 +1,15 @@
 #include "services/ScreenShot.h"
 
+#include <utility>
+
 #include "platform/art/LivePictures.h"
 #include "platform/render/ScreenCapture.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Scene.h"
+#include "platform/services/ShareSheet.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIRect.h"
+#include "services/ShareControl.h"
 #include "ui/ScreenParts.h"
 
 using namespace ScreenParts;
@@ -14,6 +18,12 @@ void ScreenShot::SetState(int n) {
     Show(shown, true);
     StopAllCoroutines();
     if (n == 1) StartCoroutine(Capture());
+}
+
+void ScreenShot::Update() {
+    if (!scene().input().keyDown(Key::Picture)) return;
+    keep_ = true;
+    SetState(1);
 }
 
 void ScreenShot::OnDestroy() {
@@ -29,6 +39,12 @@ Routine ScreenShot::Capture() {
         capture->Request(live->Slot(PICTURE));
         co_await WaitUntil{[capture] { return !capture->Pending(); }};
         ++captures_;
+        if (std::exchange(keep_, false)) {
+            if (ShareSheet* sheet = s.services().share) {
+                const ShareSheet::Outcome saved = sheet->SavePicture(live->Slot(PICTURE));
+                if (ShareControl* notice = ShareControl::instance) notice->Notice(saved.message);
+            }
+        }
         if (image != nullptr) {
             image->picture = PICTURE;
             image->preserveAspect = true;

@@ -7,7 +7,8 @@ class GameObject;
 class UIImage;
 
 // A two-second preview of a copy of the screen, shown centred. The copy goes into one picture kept
-// for the whole run, whose pixels each new copy reuses.
+// for the whole run, whose pixels each new copy reuses. The picture key (F12) takes one, and keeps it
+// where the shared pictures go.
 class ScreenShot : public Component, public IScreenShotControl {
 public:
     static constexpr const char* PICTURE = "Live/ScreenShot";
@@ -21,6 +22,7 @@ public:
     UIImage* image = nullptr;
 
     void SetState(int n) override;
+    void Update() override;
     void OnDestroy() override;
 
     int captures() const { return captures_; }
@@ -29,4 +31,6 @@ private:
     Routine Capture();
 
     int captures_ = 0;
+    // The copy under way was asked for by the picture key, and is kept.
+    bool keep_ = false;
 };

@@ -32,10 +32,12 @@ public:
     // The same through the scene's share control, or straight to the opener when there is none.
     static bool OpenLinkIn(Scene& scene, const std::string& address);
 
+    // Says something on screen for a few seconds.
+    void Notice(const std::string& message);
+
     const std::string& lastMessage() const { return lastMessage_; }
 
 private:
-    void Notice(const std::string& message);
 
     std::string lastMessage_;
 };

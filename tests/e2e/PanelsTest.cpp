@@ -557,6 +557,43 @@ TEST(Panels, TheScreenshotPreviewShowsTwoSecondsAndReusesOnePicture) {
     EXPECT_EQ(shot->captures(), 3);
 }
 
+TEST(Panels, ThePictureKeyShowsACopyOfTheScreenAndKeepsIt) {
+    const auto dir = OwnFolder();
+    DesktopShareSheet sheet(dir / "Zintara");
+    FlatCapture capture;
+    LivePictures live(nullptr);
+    Game h(19, false, [&](Game& g) {
+        g.scene.services().capture = &capture;
+        g.scene.services().livePictures = &live;
+        g.scene.services().share = &sheet;
+    });
+    ToLevelScreen(h);
+    auto* shot = h.scene.FindComponent<ScreenShot>();
+    h.scene.input().PressKey(Key::Picture);
+    h.Frame();
+    ASSERT_TRUE(capture.Pending());
+    capture.Fill();
+    h.Frame();
+    EXPECT_TRUE(ScreensHarness::Shown(shot->shown));
+    ASSERT_FALSE(sheet.lastSaved().empty());
+    EXPECT_EQ(sheet.lastSaved().filename().string().rfind("zintara-screen-", 0), 0u);
+    SDL_Surface* png = IMG_Load(sheet.lastSaved().c_str());
+    ASSERT_NE(png, nullptr);
+    EXPECT_EQ(png->w, capture.width);
+    EXPECT_EQ(png->h, capture.height);
+    SDL_FreeSurface(png);
+    EXPECT_EQ(ShareControl::instance->lastMessage().rfind("SAVED IN ", 0), 0u)
+        << ShareControl::instance->lastMessage();
+    // A copy the game asks for itself is a preview only: nothing more is kept.
+    const auto kept = sheet.lastSaved();
+    GUIControl::instance->ToggleScreenShot(1);
+    h.Frame();
+    capture.Fill();
+    h.Frame();
+    EXPECT_EQ(sheet.lastSaved(), kept);
+    std::filesystem::remove_all(dir);
+}
+
 TEST(Panels, TheBuiltInPlayerWorksThePanelsAndPutsTheSettingsBack) {
     LocalGamesService games(SaveFile::InMemoryOnly(), nullptr);
     Game h(17, true, [&](Game& g) {

@@ -62,15 +62,13 @@ std::filesystem::path DesktopShareSheet::PicturesFolder() {
     return home.empty() ? std::filesystem::path() : home / "Pictures";
 }
 
-ShareSheet::Outcome DesktopShareSheet::Share(const std::string& caption, const std::string& text,
-                                             const Picture& picture) {
-    Outcome out;
+std::filesystem::path DesktopShareSheet::Folder(Outcome& out) const {
     std::filesystem::path dir = folder_;
     if (dir.empty()) {
         const std::filesystem::path pictures = PicturesFolder();
         if (pictures.empty()) {
             out.message = "NOT SAVED: NO PICTURES FOLDER";
-            return out;
+            return {};
         }
         dir = pictures / "Zintara";
     }
@@ -78,15 +76,21 @@ ShareSheet::Outcome DesktopShareSheet::Share(const std::string& caption, const s
     std::filesystem::create_directories(dir, ec);
     if (ec) {
         out.message = "NOT SAVED: " + Shown(dir) + " CANNOT BE MADE";
-        return out;
+        return {};
     }
+    return dir;
+}
+
+std::filesystem::path DesktopShareSheet::WritePng(const Picture& picture, const std::string& prefix, Outcome& out) {
+    const std::filesystem::path dir = Folder(out);
+    if (dir.empty()) return {};
     if (picture.width <= 0 || picture.height <= 0 ||
         picture.pixels.size() < static_cast<size_t>(picture.width) * static_cast<size_t>(picture.height)) {
         out.message = "NOT SAVED: NO PICTURE";
-        return out;
+        return {};
     }
-    // A name not taken yet: two shares in one second get a number.
-    const std::string stem = "zintara-" + Stamp();
+    // A name not taken yet: two pictures in one second get a number.
+    const std::string stem = prefix + Stamp();
     std::filesystem::path png = dir / (stem + ".png");
     for (int n = 2; std::filesystem::exists(png) && n < 1000; ++n)
         png = dir / (stem + "-" + std::to_string(n) + ".png");
@@ -97,24 +101,39 @@ ShareSheet::Outcome DesktopShareSheet::Share(const std::string& caption, const s
     const bool saved = surface != nullptr && IMG_SavePNG(surface, png.string().c_str()) == 0;
     if (surface != nullptr) SDL_FreeSurface(surface);
     if (!saved) {
+        std::error_code ec;
         std::filesystem::remove(png, ec);
         out.message = "NOT SAVED: " + Shown(png) + " CANNOT BE WRITTEN";
-        return out;
+        return {};
     }
+    lastSaved_ = png;
+    // The folder, then the file on a line of its own: both fit the notice.
+    out.message = "SAVED IN " + Shown(dir) + "\n" + png.filename().string();
+    return png;
+}
+
+ShareSheet::Outcome DesktopShareSheet::Share(const std::string& caption, const std::string& text,
+                                             const Picture& picture) {
+    Outcome out;
+    const std::filesystem::path png = WritePng(picture, "zintara-", out);
+    if (png.empty()) return out;
     std::filesystem::path txt = png;
     txt.replace_extension(".txt");
     std::ofstream note(txt, std::ios::binary);
     note << caption << "\n" << text << "\n";
     note.close();
     if (!note) {
-        out.message = "PICTURE SAVED IN " + Shown(dir) + ", BUT NOT ITS TEXT";
+        out.message = "PICTURE SAVED IN " + Shown(png.parent_path()) + ", BUT NOT ITS TEXT";
         return out;
     }
-    lastSaved_ = png;
     out.ok = true;
-    // The folder, then the file on a line of its own: both fit the notice.
-    out.message = "SAVED IN " + Shown(dir) + "\n" + png.filename().string();
     if (SDL_WasInit(SDL_INIT_VIDEO) != 0 && SDL_SetClipboardText(text.c_str()) == 0)
         out.message += "\nTEXT COPIED";
+    return out;
+}
+
+ShareSheet::Outcome DesktopShareSheet::SavePicture(const Picture& picture) {
+    Outcome out;
+    out.ok = !WritePng(picture, "zintara-screen-", out).empty();
     return out;
 }

@@ -13,12 +13,19 @@ public:
     explicit DesktopShareSheet(std::filesystem::path folder = {});
 
     Outcome Share(const std::string& caption, const std::string& text, const Picture& picture) override;
+    // A picture of the screen, as "zintara-screen-<time>.png" in the same folder.
+    Outcome SavePicture(const Picture& picture) override;
 
     // XDG_PICTURES_DIR from the environment, else from ~/.config/user-dirs.dirs, else ~/Pictures.
     static std::filesystem::path PicturesFolder();
     const std::filesystem::path& lastSaved() const { return lastSaved_; }
 
 private:
+    // The folder, made when missing; empty (and why in out) when it cannot be.
+    std::filesystem::path Folder(Outcome& out) const;
+    // The PNG written under a new name starting with prefix; empty (and why in out) when not.
+    std::filesystem::path WritePng(const Picture& picture, const std::string& prefix, Outcome& out);
+
     std::filesystem::path folder_;
     std::filesystem::path lastSaved_;
 };

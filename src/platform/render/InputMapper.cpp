@@ -171,6 +171,9 @@ bool InputMapper::Handle(const SDL_Event& event, Scene& scene) {
                 case SDLK_s:
                     Shake(scene);
                     break;
+                case SDLK_F12:
+                    scene.input().PressKey(Key::Picture);
+                    break;
                 case SDLK_ESCAPE:
                 case SDLK_BACKSPACE:
                 case SDLK_AC_BACK:

@@ -15,4 +15,7 @@ public:
 
     virtual ~ShareSheet() = default;
     virtual Outcome Share(const std::string& caption, const std::string& text, const Picture& picture) = 0;
+    // Keeps a picture of the screen where the shared pictures go; a sheet that has no such place
+    // keeps nothing.
+    virtual Outcome SavePicture(const Picture& /*picture*/) { return {false, "NOT SAVED HERE"}; }
 };
