@@ -84,7 +84,7 @@ TextMesh& Sign(GameObject& o, const DataFile& f, const json& d) {
     text->characterSize = f.Get(d, "size", 0.4f);
     text->color = Color::FromHex(f.Get<std::string>(d, "color", "#FFFFFF").c_str());
     text->sortBias = 10;
-    if (d.contains("outline")) text->outline = Color::FromHex(f.Get<std::string>(d, "outline", "#000000").c_str());
+    text->outline = Color::FromHex(f.Get<std::string>(d, "outline", "#00000000").c_str());
     // "ahead" moves it towards the striker's end: up the screen in the pitch view, clear of a figure
     // standing close to the camera.
     o.transform.localPosition = {0, f.Get(d, "height", 1.0f), f.Get(d, "ahead", 0.0f)};

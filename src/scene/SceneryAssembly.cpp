@@ -1,6 +1,10 @@
 #include "scene/SceneryAssembly.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <string>
+#include <vector>
 
 #include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
@@ -57,6 +61,45 @@ Patch Round(Patch::Shape shape, float a, float b, Color c) {
     return p;
 }
 
+// People on the terraces: on every tier a row of bodies in two colours taken from the crowd's, and
+// their heads over them, at a spacing that changes from tier to tier so that the rows do not line up.
+// Outer tiers first: nearer rows are drawn over farther ones. (Two rows a tier keep the ground within
+// the software renderer's frame budget; each more row costs about a millisecond.)
+void AddCrowd(GroundRenderer& g, const DataFile& data, const nlohmann::json& field, const Patch& stands) {
+    std::vector<Color> bodies;
+    for (const std::string& hex : data.Get<std::vector<std::string>>(field, "crowdColours", {}))
+        bodies.push_back(Color::FromHex(hex.c_str()));
+    std::vector<Color> heads;
+    for (const std::string& hex : data.Get<std::vector<std::string>>(field, "crowdHeadColours", {}))
+        heads.push_back(Color::FromHex(hex.c_str()));
+    if (bodies.size() < 2 || heads.empty()) return;
+    const float bodyHeight = data.Get<float>(field, "crowdHeight", 0.42f);
+    const float seat = std::max(0.1f, data.Get<float>(field, "crowdSeatWidth", 0.6f));
+    const float depth = std::max(0.05f, stands.bandWidth);
+    const int tiers = std::max(1, static_cast<int>(std::ceil((stands.size.y - stands.size.x) / depth)));
+    const auto n = bodies.size();
+    for (int t = tiers - 1; t >= 0; --t) {
+        // The front of the tier's step, on its slope.
+        const float f = (static_cast<float>(t) + 0.3f) / static_cast<float>(tiers);
+        const float radius = stands.size.x + (stands.size.y - stands.size.x) * f;
+        const auto k = static_cast<size_t>(t);
+        const float spacing = seat * (1.0f + 0.12f * static_cast<float>(k % 3));
+        Patch row = Round(Patch::Shape::Wall, radius, 0, bodies[(k * 3) % n]);
+        row.altColor = bodies[(k * 5 + 1) % n];
+        row.height = bodyHeight;
+        row.bandWidth = spacing;
+        row.lift = stands.height * f;
+        g.Add(row);
+        Patch head = Round(Patch::Shape::Wall, radius - 0.02f, 0, heads[k % heads.size()]);
+        // A head over every other half seat: the terrace shows between them.
+        head.altColor = Color{0, 0, 0, 0};
+        head.height = bodyHeight * 0.4f;
+        head.bandWidth = spacing * 0.5f;
+        head.lift = row.lift + bodyHeight;
+        g.Add(head);
+    }
+}
+
 void BuildCamera(Scene& scene, const DataFile& data) {
     const nlohmann::json& cam = Section(data, "camera");
     data.CheckKeys(cam,
@@ -87,7 +130,8 @@ void BuildGround(Scene& scene, const DataFile& data) {
                            "squareColour",    "boardsRadius",    "boardsHeight",      "boardsPieceLength",
                            "boardsColour",    "boardsAltColour", "standsInnerRadius", "standsOuterRadius",
                            "standsHeight",    "standsTierDepth", "standsColour",      "standsAltColour",
-                           "surroundsRadius", "surroundsColour", "outfieldColour"},
+                           "surroundsRadius", "surroundsColour", "outfieldColour",  "crowdColours",
+                           "crowdHeadColours", "crowdHeight",    "crowdSeatWidth"},
                    "field");
     data.CheckKeys(pitch,
                    {"halfWidth", "halfLength", "stumpsZ", "poppingCreaseZ", "poppingCreaseHalfLength",
@@ -112,6 +156,7 @@ void BuildGround(Scene& scene, const DataFile& data) {
     stands.height = data.Get<float>(field, "standsHeight", 10.0f);
     stands.bandWidth = data.Get<float>(field, "standsTierDepth", 1.3f);
     g->Add(stands);
+    AddCrowd(*g, data, field, stands);
     g->Add(Round(Patch::Shape::Ring, boundary, standsInner,
                  ReadColour(data, field, "outfieldColour", {0.24f, 0.56f, 0.22f, 1})));
     Patch stripes = Round(Patch::Shape::StripedDisc, boundary, 0,
