@@ -174,6 +174,14 @@ void Window::ToggleFullscreen() {
         std::fprintf(stderr, "zintara: cannot switch fullscreen: %s\n", SDL_GetError());
 }
 
+bool Window::IsFullscreenKey(const SDL_Event& e) {
+    if (e.type != SDL_KEYDOWN || e.key.repeat != 0) return false;
+    // F11, or Alt+Enter as many games have it (then it is not the screens' Enter).
+    const SDL_Keycode key = e.key.keysym.sym;
+    return key == SDLK_F11 ||
+           ((key == SDLK_RETURN || key == SDLK_KP_ENTER) && (e.key.keysym.mod & KMOD_ALT) != 0);
+}
+
 bool Window::PumpEvents(Scene& scene) {
     input_.BeginFrame(scene);
     if (window_ == nullptr) return isOpen();
@@ -185,7 +193,7 @@ bool Window::PumpEvents(Scene& scene) {
             Attach(scene);
         }
         gamepads_.Handle(e);
-        if (e.type == SDL_KEYDOWN && e.key.repeat == 0 && e.key.keysym.sym == SDLK_F11) {
+        if (IsFullscreenKey(e)) {
             ToggleFullscreen();
             continue;
         }

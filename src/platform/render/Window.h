@@ -10,6 +10,7 @@
 #include "platform/runtime/Vector2.h"
 
 struct Picture;
+union SDL_Event;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
@@ -66,7 +67,7 @@ public:
     // The canvas the game is laid out on: the scene's screen size, whatever the window's size;
     // shown scaled to fit and centred.
     Vector2 canvasSize() const;
-    // Between a window and the whole desktop (F11).
+    // Between a window and the whole desktop (F11 or Alt+Enter).
     void ToggleFullscreen();
 
     // Makes the scene's screen size the canvas's; PumpEvents keeps it so.
@@ -97,6 +98,7 @@ public:
 private:
     bool Finish(PictureSource* pictures);
     void UpdatePixelScale();
+    static bool IsFullscreenKey(const SDL_Event& e);
     // Gives the window the art's picture of that name, if there is one.
     void SetIcon(PictureSource* pictures, const std::string& name);
     // The window's size shrunk, keeping its shape, to what the desktop can show whole.

@@ -95,3 +95,41 @@ TEST(WindowCanvas, AWindowLargerThanTheDesktopIsShrunkToFitInItsShape) {
     }
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
+
+// F11 and Alt+Enter switch between the window and the whole desktop; the canvas stays the layout's.
+TEST(WindowCanvas, F11AndAltEnterSwitchFullscreen) {
+    if (SDL_getenv("DISPLAY") == nullptr && SDL_getenv("WAYLAND_DISPLAY") == nullptr) {
+        GTEST_SKIP() << "no display (run under Xvfb to include this test)";
+    }
+    Scene scene(3);
+    TestPictures art;
+    Window window;
+    Window::Options options;
+    options.vsync = false;
+    if (!window.Open(options, &art)) GTEST_SKIP() << "no window can be opened here";
+    window.Attach(scene);
+    scene.Begin();
+    SDL_Window* sdl = SDL_RenderGetWindow(window.sdl());
+    const auto full = [sdl] { return (SDL_GetWindowFlags(sdl) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; };
+    const auto press = [&](SDL_Keycode key, Uint16 mod) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.windowID = SDL_GetWindowID(sdl);
+        e.key.keysym.sym = key;
+        e.key.keysym.mod = mod;
+        SDL_PushEvent(&e);
+        window.PumpEvents(scene);
+    };
+    ASSERT_FALSE(full());
+    press(SDLK_F11, KMOD_NONE);
+    EXPECT_TRUE(full()) << "F11";
+    press(SDLK_F11, KMOD_NONE);
+    EXPECT_FALSE(full()) << "F11 again";
+    press(SDLK_RETURN, KMOD_LALT);
+    EXPECT_TRUE(full()) << "Alt+Enter";
+    EXPECT_FALSE(scene.input().keyDown(Key::Enter)) << "Alt+Enter is not the screens' Enter";
+    press(SDLK_RETURN, KMOD_NONE);
+    EXPECT_TRUE(full()) << "Enter alone";
+    EXPECT_TRUE(scene.input().keyDown(Key::Enter));
+    EXPECT_EQ(scene.screenSize(), (Vector2{540, 960}));
+}
