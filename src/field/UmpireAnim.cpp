@@ -7,16 +7,26 @@ void UmpireAnim::Start() {
     if (GameObject* body = gameObject().FindDescendant("UmpireBody"))
         body_ = body->GetComponent<SpriteRenderer>();
     Show(NotOutSprite);
+    ShowSign(false);
 }
 
 void UmpireAnim::SetState(int em) {
     CancelInvoke("NotOut");
     if (em == 1) {
         Show(OutSprite);
-        Invoke("NotOut", OUT_SIGNAL_TIME, [this] { Show(NotOutSprite); });
+        ShowSign(true);
+        Invoke("NotOut", OUT_SIGNAL_TIME, [this] {
+            Show(NotOutSprite);
+            ShowSign(false);
+        });
         return;
     }
     Show(NotOutSprite);
+    ShowSign(false);
+}
+
+void UmpireAnim::ShowSign(bool on) {
+    if (OutSign != nullptr) OutSign->SetActive(on);
 }
 
 void UmpireAnim::Show(const std::string& sprite) {

@@ -91,9 +91,21 @@ TextMesh& Sign(GameObject& o, const DataFile& f, const json& d) {
     return *text;
 }
 
+// The umpire's out signal says what it means: a loss is never a surprise.
+void BuildUmpireSign(Scene& scene, const DataFile& f, const json& d) {
+    GameObject* umpire = scene.FindWithTag("Umpire");
+    auto* anim = umpire != nullptr ? umpire->GetComponent<UmpireAnim>() : nullptr;
+    if (anim == nullptr) return;
+    GameObject& sign = scene.CreateObject("OutSign", &umpire->transform);
+    Sign(sign, f, d);
+    sign.SetActive(false);
+    anim->OutSign = &sign;
+}
+
 void BuildSigns(Scene& scene, const DataFile& f) {
     const json& signs = Section(f, f.root(), "signs");
-    f.CheckKeys(signs, {"overthrow", "wide", "late"}, "signs");
+    f.CheckKeys(signs, {"overthrow", "wide", "late", "runOut"}, "signs");
+    BuildUmpireSign(scene, f, Section(f, signs, "runOut"));
     const json& over = Section(f, signs, "overthrow");
     for (const char* tag : {"Wicket1", "Wicket2"}) {
         GameObject* w = scene.FindWithTag(tag);

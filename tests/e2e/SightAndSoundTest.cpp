@@ -19,6 +19,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextMesh.h"
+#include "platform/runtime/DataFile.h"
 #include "platform/runtime/Scene.h"
 #include "platform/store/EconomyStore.h"
 #include "platform/store/MemoryKeyValueStore.h"
@@ -258,6 +259,11 @@ TEST(SightAndSound, ARunTooManyBreaksTheStumpsAudiblyAndTheUmpireGivesIt) {
         const auto* body =
             f.scene.FindWithTag("Umpire")->FindDescendant("UmpireBody")->GetComponent<SpriteRenderer>();
         EXPECT_EQ(body->sprite, umpire->OutSprite) << "the signal is drawn";
+        ASSERT_NE(umpire->OutSign, nullptr);
+        EXPECT_TRUE(umpire->OutSign->activeInHierarchy()) << "and says what it means";
+        EXPECT_EQ(umpire->OutSign->GetComponent<TextMesh>()->text, "RUN OUT");
+        f.Run(UmpireAnim::OUT_SIGNAL_TIME);
+        EXPECT_FALSE(umpire->OutSign->activeInHierarchy()) << "the words go with the finger";
     }
 }
 
@@ -317,6 +323,13 @@ TEST(SightAndSound, AWonOverIsCelebratedWholeWithThePlayPiecesOutOfTheWay) {
         << "the next over starts by itself";
     f.Run(1.0);
     for (GameObject* o : hud->playOnly) EXPECT_TRUE(shown(o)) << o->name << " is back in play";
+}
+
+TEST(SightAndSound, TheFieldsLookIsBuiltFromItsDataWithoutAFault) {
+    // A fault in a data file stops the game at start; the scene itself only reports it.
+    DataFile::ClearFaults();
+    HeardScene f;
+    EXPECT_TRUE(DataFile::Faults().empty()) << DataFile::Faults().front();
 }
 
 TEST(SightAndSound, ABallNeverReachedShowsTheWideSignOverTheBowler) {
