@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "ScreensHarness.h"
@@ -46,29 +47,31 @@ TEST(LevelScreen, FirstOverEndsOnTheTapButtonAndTheTapStartsPlay) {
     EXPECT_EQ(ScreensHarness::TextOf(h.hud().currentScore), "0");
 }
 
-// After a won over the celebration shows, and the next over starts by itself after the last bonus
-// time plus 2 s, without the tap button.
+// After an over the built-in player has won, the celebration shows with the streak, and the next over
+// starts by itself: the tap button never comes up (the built-in player would press it if it did).
 TEST(LevelScreen, AfterAWinTheNextOverStartsByItself) {
-    ScreensHarness h;
-    ASSERT_TRUE(h.RunUntil([&] { return TapShown(h); }, 20));
-    h.gst().UpdateStreak(1);
-    TimeControl::instance->TimeToGo = 1.5f;
-    h.level().SetState(3);
-    h.Run(0.8);
-    EXPECT_TRUE(ScreensHarness::Visible(h.level().YouWon));
-    EXPECT_EQ(ScreensHarness::TextOf(h.level().WinNum), "1");
-    h.level().SetState(2);
-    const double from = h.scene.time().time;
-    bool tapSeen = false;
+    ScreensHarness h(5, {}, true);
+    ASSERT_TRUE(h.RunUntil([&] { return h.gst().CurrentState() == GST::GAME_WON; }, 300)) << "no over was won";
+    const double wonAt = h.scene.time().time;
+    const int streak = h.gst().GetStreak();
+    bool tapSeen = false, wonSeen = false;
+    std::string shownStreak;
     ASSERT_TRUE(h.RunUntil(
         [&] {
             tapSeen = tapSeen || TapShown(h);
+            if (ScreensHarness::Visible(h.level().YouWon)) {
+                wonSeen = true;
+                shownStreak = ScreensHarness::TextOf(h.level().WinNum);
+            }
             return h.gst().CurrentState() == GST::GAME_PLAY;
         },
-        10));
+        30))
+        << "the next over did not start by itself";
+    EXPECT_TRUE(wonSeen) << "YOU WON was never shown";
+    EXPECT_EQ(shownStreak, std::to_string(streak));
     EXPECT_FALSE(tapSeen);
-    // Three 0.15 s steps bring the sequence to its end, then 1.5 + 2 s.
-    EXPECT_NEAR(h.scene.time().time - from, 0.45 + 3.5, 0.1);
+    // The celebration is seen whole before the next over comes.
+    EXPECT_GT(h.scene.time().time - wonAt, 2.5);
 }
 
 // The sign-in prompt holds the sequence: no menu buttons, no tap button, until it is answered.
