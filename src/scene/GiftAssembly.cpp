@@ -13,6 +13,7 @@
 #include "platform/ui/UIText.h"
 #include "scene/MenuLayout.h"
 #include "scene/ScreensAssembly.h"
+#include "store/BonusCoinTween.h"
 #include "store/FreeTeamGift.h"
 #include "store/GiftControl.h"
 #include "store/RotateCoin.h"
@@ -20,6 +21,7 @@
 #include "ui/CdControl.h"
 #include "ui/GUIControl.h"
 #include "ui/KeyChoice.h"
+#include "ui/LevelGUIControl.h"
 
 namespace {
 
@@ -269,4 +271,7 @@ void AssembleGifts(Scene& scene) {
     BuildGift(scene, l, *gui);
     BuildFreeTeam(scene, l, *gui);
     BuildCoinToss(scene, l, *gui);
+    // The level screen's bonus coin pays as it goes.
+    if (auto* level = scene.FindComponent<LevelGUIControl>(); level != nullptr && level->BonusCoin != nullptr)
+        level->BonusCoin->AddComponent<BonusCoinTween>();
 }

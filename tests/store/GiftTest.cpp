@@ -112,3 +112,32 @@ TEST(ManOfTheMatch, AGiftThatIsNotDuePaysNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// The level screen's bonus coin after a won over: it glows, fades and pays one coin and then another;
+// sent away early (the next over starting) it pays the rest at once. Two coins a showing, always.
+TEST(BonusCoin, EveryShowingPaysExactlyTwoCoins) {
+    MenuHarness h;
+    GameObject* coin = LevelGUIControl::instance->BonusCoin;
+    ASSERT_NE(coin, nullptr);
+    coin->SetActive(true);
+    h.Run(0.8);
+    EXPECT_GT(MenuHarness::Opacity(coin), 0.9f);
+    h.Run(0.5);
+    EXPECT_EQ(h.Coins(), 0);
+    h.Run(0.3);
+    EXPECT_EQ(h.Coins(), 1);
+    h.Run(0.6);
+    EXPECT_EQ(h.Coins(), 2);
+    EXPECT_FALSE(coin->activeSelf()) << "it goes once it has paid";
+
+    coin->SetActive(true);
+    h.Run(0.3);
+    coin->SetActive(false);
+    EXPECT_EQ(h.Coins(), 4);
+    h.Run(3);
+    EXPECT_EQ(h.Coins(), 4);
+}
+
+}  // namespace
