@@ -32,7 +32,10 @@ void ScreenShot::OnDestroy() {
 
 Routine ScreenShot::Capture() {
     Scene& s = scene();
-    Show(Frame, true);
+    // The frame is the preview's white border: it comes with the copy, never into it, and neither does
+    // the preview of an earlier copy.
+    Show(Frame, false);
+    if (image != nullptr) Show(&image->gameObject(), false);
     ScreenCapture* capture = s.services().capture;
     LivePictures* live = s.services().livePictures;
     if (capture != nullptr && live != nullptr) {
@@ -54,7 +57,8 @@ Routine ScreenShot::Capture() {
             }
         }
     }
-    Show(Frame, false);
+    if (image != nullptr) Show(&image->gameObject(), true);
+    Show(Frame, image != nullptr && image->picture == PICTURE);
     co_await WaitForSeconds{SHOW_TIME};
     Show(shown, false);
 }

@@ -538,11 +538,14 @@ TEST(Panels, TheScreenshotPreviewShowsTwoSecondsAndReusesOnePicture) {
     for (int round = 0; round < 3; ++round) {
         GUIControl::instance->ToggleScreenShot(1);
         h.Frame();
-        EXPECT_TRUE(ScreensHarness::Shown(shot->Frame));
+        // The white border and the last copy are not on the screen being copied.
+        EXPECT_FALSE(ScreensHarness::Shown(shot->Frame));
+        EXPECT_FALSE(ScreensHarness::Shown(&shot->image->gameObject()));
         capture.Fill();
         h.Frame();
         h.Frame();
-        EXPECT_FALSE(ScreensHarness::Shown(shot->Frame));
+        EXPECT_TRUE(ScreensHarness::Shown(shot->Frame));
+        EXPECT_TRUE(ScreensHarness::Shown(&shot->image->gameObject()));
         EXPECT_TRUE(ScreensHarness::Shown(shot->shown));
         EXPECT_EQ(shot->image->picture, ScreenShot::PICTURE);
         const Picture* picture = live.Find(ScreenShot::PICTURE);
