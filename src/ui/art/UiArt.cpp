@@ -57,8 +57,6 @@ std::shared_ptr<PictureTable> UiArt::Make(std::shared_ptr<const ArtData> art) {
         {"Banner_DecisionPending", {"DECISION PENDING", s.orange}},
         {"Banner_Review", {"REVIEW", s.blue}},
         {"Banner_Six", {"SIX!", s.orange}},
-        {"Banner_Game", {"GAME", s.red}},
-        {"Banner_Over", {"OVER", s.red}},
         {"Banner_YouLose", {"YOU LOSE", s.red}},
         {"Banner_GetReady", {"GET READY", s.blue}},
         {"Banner_Perfect", {"PERFECT!", s.green}},
@@ -68,6 +66,9 @@ std::shared_ptr<PictureTable> UiArt::Make(std::shared_ptr<const ArtData> art) {
             return ui->Banner(text, colour);
         });
     }
+    // "GAME" and "OVER" come in from either side and meet as one ribbon.
+    table->Add("", "Banner_Game", [ui, c = s.red] { return ui->HalfBanner("GAME", c, true); });
+    table->Add("", "Banner_Over", [ui, c = s.red] { return ui->HalfBanner("OVER", c, false); });
     // The window's icon, the launcher's own drawn at a size window managers scale down from.
     table->Add("", "App_Icon", [art] {
         constexpr int size = 128;

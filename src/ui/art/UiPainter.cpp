@@ -128,6 +128,45 @@ Picture UiPainter::Banner(std::string_view text, const Color& colour) const {
     return c.ToPicture(0.5f, 0.5f, 100);
 }
 
+Picture UiPainter::HalfBanner(std::string_view text, const Color& colour, bool leftHalf) const {
+    Canvas c(ui_.bannerWidth, ui_.bannerHeight);
+    cairo_t* cr = c.cr();
+    if (cr == nullptr) return c.ToPicture(0.5f, 0.5f, 100);
+    const double w = c.width(), h = c.height();
+    cairo_save(cr);
+    // Drawn as the left half; the right half is its mirror image (but for the words).
+    if (!leftHalf) {
+        cairo_translate(cr, w, 0);
+        cairo_scale(cr, -1, 1);
+    }
+    cairo_new_path(cr);
+    cairo_move_to(cr, 0, h * 0.3);
+    cairo_line_to(cr, w * 0.1, h * 0.3);
+    cairo_line_to(cr, w * 0.1, h * 0.9);
+    cairo_line_to(cr, 0, h * 0.9);
+    cairo_line_to(cr, w * 0.04, h * 0.6);
+    cairo_close_path(cr);
+    c.SetColor(Scaled(colour, 0.6f));
+    cairo_fill(cr);
+    // The band goes on past the inner edge: its rim runs on into the other half's.
+    cairo_rectangle(cr, 0, 0, w, h);
+    cairo_clip(cr);
+    c.RoundedRect(w * 0.06, h * 0.12, w * 1.2, h * 0.66, h * 0.12);
+    c.SetColor(colour);
+    cairo_fill_preserve(cr);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.95);
+    cairo_set_line_width(cr, h * 0.05);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+    // The words sit a little towards the middle of the whole ribbon.
+    const double x = leftHalf ? w * 0.7 : w * 0.3;
+    c.SetColor(ui_.textShadow);
+    c.CentredText(text, x + 3, h * 0.45 + 3, h * 0.46, w * 0.56);
+    c.SetColor(ui_.text);
+    c.CentredText(text, x, h * 0.45, h * 0.46, w * 0.56);
+    return c.ToPicture(0.5f, 0.5f, 100);
+}
+
 Picture UiPainter::Bar(const Color& colour) const {
     Canvas c(ui_.iconSize / 3, ui_.iconSize * 2);
     if (c.cr() == nullptr) return c.ToPicture(0.5f, 0.0f, 100);

@@ -15,6 +15,9 @@ public:
     Picture RoundButton(const Color& colour, bool pressed) const;
     Picture Plate(int width, int height) const;
     Picture Banner(std::string_view text, const Color& colour) const;
+    // One half of a ribbon, its tail on the outer side and its band running to the inner edge, so
+    // that a left and a right half side by side read as one ribbon ("GAME" "OVER").
+    Picture HalfBanner(std::string_view text, const Color& colour, bool leftHalf) const;
     Picture Bar(const Color& colour) const;
     // A white glyph: "pause", "play", "back", "settings", "store", "leaderboard", "share", "sound",
     // "mute", "tick", "lock", "video", "gift", "trophy", "tap", "swipe", "close", "star".
