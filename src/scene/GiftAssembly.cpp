@@ -136,12 +136,20 @@ void BuildFreeTeam(Scene& scene, const MenuLayout& l, GUIControl& gui) {
     l.Plate(s, "Backdrop", PANEL, "team.panel");
     UIImage& panel = l.Plate(s, "panel", Color::FromHex("#2A7DE140"), "team.objectivePanel");
     team->panel = &panel.gameObject();
+    // The reward's own title, which stays when the caption and the objective line go at the reveal.
+    TextStyle title;
+    title.fontSize = 26;
+    title.bold = true;
+    title.color = GOLD;
+    title.shadow = true;
+    l.ui().Text(panel.gameObject().transform, "Title", "OBJECTIVE REWARD", title,
+                panel.gameObject().GetComponent<UIRect>()->size);
     UIText& caption = l.Label(s, "RandomText", "GET READY FOR A NEW TEAM!", 27, "team.caption", GOLD);
     team->RandomText = &caption;
     team->RandomTextObject = &caption.gameObject();
     team->Txt3 = &l.Label(s, "Txt3", "100 COINS FOR A TEAM TOSS", 22, "team.hint").gameObject();
     team->objectiveText =
-        &l.Label(s, "objectiveText", "OBJECTIVES COMPLETE: A NEW TEAM!", 24, "team.objective").gameObject();
+        &l.Label(s, "objectiveText", "OBJECTIVES COMPLETE: A NEW TEAM!", 22, "team.objective").gameObject();
     team->objectiveText->SetActive(false);
 
     UIImage& shadow = l.ui().Image(s, "PrizeShadow", "", {1, 1});
