@@ -28,6 +28,7 @@
 #include "services/SoundData.h"
 #include "ui/HUDControl.h"
 #include "ui/LevelGUIControl.h"
+#include "ui/MeterUIscript.h"
 #include "ui/PausePanel.h"
 #include "ui/SixVortle.h"
 
@@ -295,8 +296,13 @@ TEST(SightAndSound, ASixIsHeardFromTheBatAndTheCommentatorWhoDropsInAndLeaves) {
     f.Run(SixVortle::DROP_TIME + 0.05);
     EXPECT_NEAR(vortle->transform.localPosition.y, SixVortle::DROP_TO * h, 1.0) << "and drops in";
     f.shots.Take(f.scene, "six");
+    MeterUIscript* meter = MeterUIscript::instance;
+    ASSERT_NE(meter, nullptr);
+    EXPECT_GE(meter->changeData, 1.0f) << "the meter stays full while he is on";
     f.Run(SixVortle::SHOW_TIME - SixVortle::DROP_TIME);
     EXPECT_FALSE(vortle->activeSelf()) << "and leaves when his call is done";
+    EXPECT_FLOAT_EQ(meter->changeData, 0.0f) << "taking the six meter's fill with him";
+    EXPECT_FLOAT_EQ(meter->ChangeUI->transform.localScale.y, 0.0f);
 }
 
 TEST(SightAndSound, AWonOverIsCelebratedWholeWithThePlayPiecesOutOfTheWay) {
@@ -305,10 +311,12 @@ TEST(SightAndSound, AWonOverIsCelebratedWholeWithThePlayPiecesOutOfTheWay) {
     ASSERT_TRUE(f.WaitForShot());
     f.FirstTap();
     ASSERT_TRUE(f.RunUntil([&] { return f.State() == GST::GAME_WON; }, 10));
+    f.Forget();
     LevelGUIControl* level = f.scene.FindComponent<LevelGUIControl>();
     ASSERT_NE(level, nullptr);
     const auto shown = [](GameObject* o) { return o != nullptr && o->activeInHierarchy(); };
     ASSERT_TRUE(f.RunUntil([&] { return shown(level->WinStreaktext); }, 10)) << "the streak plate comes";
+    EXPECT_EQ(f.Heard(SoundList::Victory), 1) << "to the sound of a win";
     f.Run(0.6);
     f.shots.Take(f.scene, "won-over");
     // It stays up long enough to be read.
