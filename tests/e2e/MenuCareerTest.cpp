@@ -7,10 +7,12 @@
 #include <vector>
 
 #include "core/OverLog.h"
+#include "store/BonusCoinTween.h"
 #include "store/FreeTeamGift.h"
 #include "store/GiftControl.h"
 #include "store/MenuHarness.h"
 #include "store/RotateCoin.h"
+#include "ui/LevelGUIControl.h"
 #include "ui/MenuAutoPlayer.h"
 
 namespace {
@@ -157,8 +159,12 @@ TEST(MenuCareer, EveryCoinDiveAndTeamAddsUpToTheGivesAndTakesOfTheRun) {
     EXPECT_GE(videoCoins, 20) << "videos watched";
     EXPECT_GE(hand->videosSkipped(), 1) << "adverts closed early";
     EXPECT_GT(pitchCoins, 0);
-    // Coins of one come from the pitch and from the bonus coin of the level screen.
-    EXPECT_GE(pickups, pitchCoins);
+    // Coins of one come from the pitch and from the bonus coin of the level screen (the over's count
+    // misses a coin picked up after the over ended).
+    const auto* bonus = LevelGUIControl::instance->BonusCoin->GetComponent<BonusCoinTween>();
+    ASSERT_NE(bonus, nullptr);
+    EXPECT_GT(bonus->coinsGiven(), 0);
+    EXPECT_GE(pickups, pitchCoins + bonus->coinsGiven());
     EXPECT_GE(overs->Summary().games, 5);
     longestWait = std::max(longestWait, h.scene.time().time - lastOverEnd);
     EXPECT_LT(longestWait, 300) << "no over ended for that long: a screen held the player";
