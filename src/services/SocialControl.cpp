@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstdint>
+#include <utility>
 
 #include "core/GST.h"
 #include "core/Keys.h"
@@ -78,10 +79,28 @@ void SocialControl::Update() {
             });
         }
     }
-    if (std::optional<std::vector<LeaderboardEntry>> page = g->TakeScores()) EntriesReceived(*page);
+    if (std::optional<std::vector<LeaderboardEntry>> page = g->TakeScores()) {
+        if (loadingStreaks_) {
+            loadingStreaks_ = false;
+            streaks.clear();
+            long long value = 0;
+            for (const LeaderboardEntry& e : *page) {
+                if (ParseScore(e.score, value)) streaks.push_back(e);
+            }
+            ++pageVersion_;
+        } else {
+            EntriesReceived(*page);
+            if (std::exchange(streaksWanted_, false) && g->IsSignedIn()) {
+                loadingStreaks_ = true;
+                loadStarted_ = scene().time().unscaledTime;
+                g->LoadScores(streakId, TIME_SPAN, COLLECTION, 1);
+            }
+        }
+    }
     // A page that never comes must not leave the target switched off for the rest of the run.
-    if (loadingScores && scene().time().unscaledTime - loadStarted_ > SCORE_LOAD_TIMEOUT) {
+    if ((loadingScores || loadingStreaks_) && scene().time().unscaledTime - loadStarted_ > SCORE_LOAD_TIMEOUT) {
         loadingScores = false;
+        loadingStreaks_ = false;
         ++pageVersion_;
     }
 }
@@ -124,6 +143,8 @@ void SocialControl::PostWinStreak(int streak) {
 
 void SocialControl::LoadScoreList(bool success) {
     if (!success || !IsSignedIn()) return;
+    // The score page goes first; a streak page still to come is asked for again after it.
+    if (std::exchange(loadingStreaks_, false)) streaksWanted_ = true;
     loadingScores = true;
     loadStarted_ = scene().time().unscaledTime;
     games()->LoadScores(scoreId, TIME_SPAN, COLLECTION, PAGE_SIZE);
@@ -211,7 +232,8 @@ void SocialControl::ShowLeaderBoard(bool) {
     }
     if (g->IsSignedIn()) {
         ShowBoards();
-        // The game's own screen shows the latest games.
+        // The game's own screen shows the latest games, and then the best streak.
+        streaksWanted_ = true;
         if (!loadingScores) LoadScoreList(true);
         return;
     }

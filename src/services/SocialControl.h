@@ -29,6 +29,8 @@ public:
     // The last page of the high-score board, best first; only entries with a whole-number score.
     std::vector<LeaderboardEntry> ldb;
     bool loadingScores = false;
+    // The best win streaks, best first, loaded after the score page for the game's own screen.
+    std::vector<LeaderboardEntry> streaks;
     long long currentRank = -1;
     std::string scoreId = "zintara.highscore";
     std::string streakId = "zintara.winstreak";
@@ -71,6 +73,9 @@ private:
 
     Prefs prefs_;
     AfterSignIn afterSignIn_ = AfterSignIn::Nothing;
+    // The streak page is asked for once the score page is in (one page at a time), and is under way.
+    bool streaksWanted_ = false;
+    bool loadingStreaks_ = false;
     double loadStarted_ = 0;
     uint64_t pageVersion_ = 0;
 };

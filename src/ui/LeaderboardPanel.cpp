@@ -72,6 +72,9 @@ void LeaderboardPanel::Refresh() {
         if (i < scoreTexts.size()) SetText(scoreTexts[i], page[i].score);
         if (i < dateTexts.size()) SetText(dateTexts[i], DateText(page[i].timestamp));
     }
+    const bool haveStreak = social_ != nullptr && !social_->streaks.empty();
+    Show(streak, haveStreak);
+    if (haveStreak) SetText(streak, "LONGEST WIN STREAK: " + social_->streaks.front().score);
     if (social_ == nullptr) {
         SetText(status, "NO LEADERBOARD ON THIS COMPUTER");
     } else if (social_->loadingScores) {

@@ -22,6 +22,8 @@ public:
     std::vector<GameObject*> dateTexts;
     // A line under the title: loading, nothing yet, or nothing more to say.
     GameObject* status = nullptr;
+    // The best win streak, under the list (hidden while there is none).
+    GameObject* streak = nullptr;
     GameObject* backButton = nullptr;
 
     void Update() override;

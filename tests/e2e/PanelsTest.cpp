@@ -337,7 +337,10 @@ TEST(Panels, EachLinkSaysOnScreenWhereItWentOrWhereToGo) {
 
 TEST(Panels, TopShowsThisComputersBestGamesAndTheBackKeyLeavesIt) {
     LocalGamesService games(SaveFile::InMemoryOnly(), nullptr);
-    for (int game = 1; game <= 3; ++game) games.SubmitScore("zintara.highscore", 100 * game, game);
+    for (int game = 1; game <= 3; ++game) {
+        games.SubmitScore("zintara.highscore", 100 * game, game);
+        games.SubmitScore("zintara.winstreak", 4 - game, game);
+    }
     Game h(9, false, [&](Game& g) { g.scene.services().games = &games; });
     ToLevelScreen(h);
     const auto* board = h.scene.FindComponent<LeaderboardPanel>();
@@ -348,6 +351,8 @@ TEST(Panels, TopShowsThisComputersBestGamesAndTheBackKeyLeavesIt) {
     EXPECT_EQ(ScreenParts::Text(board->scoreTexts[2]), "100");
     EXPECT_FALSE(ScreensHarness::Shown(board->scoreTexts[3]));
     EXPECT_EQ(ScreenParts::Text(board->status), "YOUR BEST GAMES, BEST FIRST");
+    EXPECT_TRUE(ScreensHarness::Shown(board->streak));
+    EXPECT_EQ(ScreenParts::Text(board->streak), "LONGEST WIN STREAK: 3");
     Back(h);
     EXPECT_FALSE(board->shown());
     EXPECT_EQ(BackState(), IAndroidBackButton::MAIN_MENU);

@@ -20,6 +20,7 @@ public:
     std::vector<std::pair<std::string, long long>> submitted;
     std::optional<std::vector<LeaderboardEntry>> answer;
     int loads = 0;
+    std::vector<std::string> loaded;
 
     void SignIn() override {}
     bool IsSignedIn() const override { return signedIn; }
@@ -28,7 +29,10 @@ public:
     void SubmitScore(const std::string& board, long long value, int) override {
         submitted.emplace_back(board, value);
     }
-    void LoadScores(const std::string&, int, int, int) override { ++loads; }
+    void LoadScores(const std::string& board, int, int, int) override {
+        ++loads;
+        loaded.push_back(board);
+    }
     std::optional<std::vector<LeaderboardEntry>> TakeScores() override {
         return std::exchange(answer, std::nullopt);
     }
@@ -185,4 +189,23 @@ TEST(SocialControl, TheLocalServiceChasesThisComputersEarlierGames) {
     EXPECT_EQ(s.social->GetTargetScore(), 500);
     s.social->CheckRankNow(600);
     EXPECT_EQ(s.social->GetNextTarget().name, "none");
+}
+
+TEST(SocialControl, TheOwnScreenGetsTheBestStreakAfterTheScorePage) {
+    HeldGamesService games;
+    SocialScene s(&games);
+    s.social->ShowLeaderBoard(true);
+    ASSERT_EQ(games.loaded, std::vector<std::string>{s.social->scoreId});
+    games.answer = std::vector<LeaderboardEntry>{Entry("A", "500"), Entry("B", "300")};
+    s.Step(0.05f);
+    // One page at a time: the streaks are asked for once the scores are in.
+    ASSERT_EQ(games.loaded, (std::vector<std::string>{s.social->scoreId, s.social->streakId}));
+    games.answer = std::vector<LeaderboardEntry>{Entry("A", "7"), Entry("Junk", "x")};
+    s.Step(0.05f);
+    ASSERT_EQ(s.social->streaks.size(), 1u);
+    EXPECT_EQ(s.social->streaks[0].score, "7");
+    // The score page is left as it was, and so is the target it gives.
+    ASSERT_EQ(s.social->ldb.size(), 2u);
+    s.social->CheckRankNow(0);
+    EXPECT_EQ(s.social->GetNextTarget().name, "B");
 }
