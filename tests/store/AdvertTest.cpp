@@ -110,6 +110,30 @@ TEST(RewardedVideo, APlayerWhoLeavesWhileTheCoinsShowIsNotSentBackToTheMenu) {
     EXPECT_FALSE(MenuHarness::Shown(AdControl::instance->AdNumCoin));
 }
 
+// One video per game over: watched, its button stays dim on that menu and comes back at the next one.
+TEST(RewardedVideo, TheVideoButtonStaysDimUntilTheNextGameOver) {
+    MenuHarness h(0);
+    GameMenu* menu = h.LoseOver();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(menu->videoAvailable());
+    h.Press(menu->VideoButton);
+    h.Run(11);
+    EXPECT_EQ(h.Coins(), 20);
+    ASSERT_TRUE(menu->isActiveAndEnabled()) << "the menu is back after the coins";
+    EXPECT_FALSE(menu->videoAvailable());
+    h.Press(menu->VideoButton);
+    h.Run(0.3);
+    EXPECT_FALSE(h.Card().shown());
+    EXPECT_EQ(MenuHarness::TextOf(menu->UpDownText), "PLEASE TRY AGAIN LATER");
+
+    h.PressBack();
+    ASSERT_TRUE(h.RunUntil([] { return MenuHarness::Shown(LevelGUIControl::instance->TapButton); }, 10));
+    menu = h.LoseOver();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(h.Key(Keys::SeenAVideo), 0);
+    EXPECT_TRUE(menu->videoAvailable());
+}
+
 TEST(RewardedVideo, WatchedWhileTheReviewOfferIsUpPaysNoCoins) {
     MenuHarness h(30);
     h.SetBackState(AndroidBackButton::THIRD_UMPIRE);
