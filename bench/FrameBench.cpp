@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -118,6 +119,14 @@ double Ms(BenchClock::duration d) {
     return std::chrono::duration<double, std::milli>(d).count();
 }
 
+// The CPU time of this thread: on a shared machine other programs change it far less than the wall
+// clock, so it compares two builds better.
+double ThreadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
+}
+
 // The nearest-rank percentile of samples already sorted.
 double Percentile(const std::vector<double>& sorted, double p) {
     if (sorted.empty()) return 0;
@@ -178,10 +187,13 @@ void BM_WindowFrame(benchmark::State& state) {
     std::vector<double> updates;
     frames.reserve(1 << 16);
     updates.reserve(1 << 16);
+    std::vector<double> cpuFrames;
+    cpuFrames.reserve(1 << 16);
     long allocations = 0;
     long allocatingFrames = 0;
     for (auto _ : state) {
         const BenchClock::time_point start = BenchClock::now();
+        const double cpuStart = ThreadCpuMs();
         AllocationCounter::Begin();
         game.scene.Step(1.0f / FRAME_RATE);
         const long stepAllocations = AllocationCounter::End();
@@ -191,16 +203,20 @@ void BM_WindowFrame(benchmark::State& state) {
         if (frames.size() < frames.capacity()) {
             frames.push_back(Ms(drawn - start));
             updates.push_back(Ms(stepped - start));
+            cpuFrames.push_back(ThreadCpuMs() - cpuStart);
         }
         allocations += stepAllocations;
         allocatingFrames += stepAllocations > 0 ? 1 : 0;
     }
     std::sort(frames.begin(), frames.end());
     std::sort(updates.begin(), updates.end());
+    std::sort(cpuFrames.begin(), cpuFrames.end());
     const double n = std::max<double>(1, static_cast<double>(frames.size()));
     state.counters["frame_p50_ms"] = Percentile(frames, 0.5);
     state.counters["frame_p99_ms"] = Percentile(frames, 0.99);
     state.counters["frame_max_ms"] = frames.empty() ? 0 : frames.back();
+    state.counters["frame_cpu_p50_ms"] = Percentile(cpuFrames, 0.5);
+    state.counters["frame_cpu_p99_ms"] = Percentile(cpuFrames, 0.99);
     state.counters["over_16ms"] =
         static_cast<double>(std::count_if(frames.begin(), frames.end(), [](double ms) { return ms > 16.0; }));
     state.counters["update_p50_ms"] = Percentile(updates, 0.5);

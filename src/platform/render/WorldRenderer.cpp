@@ -1,6 +1,7 @@
 #include "platform/render/WorldRenderer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -161,27 +162,30 @@ void WorldRenderer::DrawSky(Color overhead, Color horizon) {
     const float horizonRow = rowOf(level, h);
     // The sky's top colour a quarter turn above the horizon, or at the top edge when that is off screen.
     const float overheadRow = std::min(rowOf(up, -h), horizonRow - 1.0f);
-    auto vertex = [&](float x, float y, Color c) {
-        SDL_Vertex v;
-        v.position = {x, y};
-        v.color = {Channel(c.r), Channel(c.g), Channel(c.b), 255};
-        v.tex_coord = {0, 0};
-        return v;
-    };
     const float top = std::max(overheadRow, -4.0f * h);
-    const SDL_Vertex band[8] = {
-        vertex(0, top, overhead),
-        vertex(w, top, overhead),
-        vertex(w, horizonRow, horizon),
-        vertex(0, horizonRow, horizon),
-        vertex(0, horizonRow, horizon),
-        vertex(w, horizonRow, horizon),
-        vertex(w, std::max(h, horizonRow), horizon),
-        vertex(0, std::max(h, horizonRow), horizon),
+    const float span = std::max(horizonRow - top, 1e-3f);
+    // The colour changes only from row to row: the sky is filled as one rectangle for each run of
+    // rows of one colour (below the horizon, one for all). Triangles across the screen would cost the
+    // software renderer every pixel of their bounding boxes, twice over.
+    auto rowColor = [&](int row) {
+        const float t = std::clamp((static_cast<float>(row) + 0.5f - top) / span, 0.0f, 1.0f);
+        return std::array<Uint8, 3>{Channel(overhead.r + (horizon.r - overhead.r) * t),
+                                    Channel(overhead.g + (horizon.g - overhead.g) * t),
+                                    Channel(overhead.b + (horizon.b - overhead.b) * t)};
     };
-    const int idx[12] = {0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7};
+    const int rows = static_cast<int>(h);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_RenderGeometry(renderer_, nullptr, band, 8, idx, 12);
+    int runStart = 0;
+    std::array<Uint8, 3> run = rowColor(0);
+    for (int row = 1; row <= rows; ++row) {
+        const std::array<Uint8, 3> c = row < rows ? rowColor(row) : run;
+        if (row < rows && c == run) continue;
+        SDL_SetRenderDrawColor(renderer_, run[0], run[1], run[2], 255);
+        const SDL_FRect band{0, static_cast<float>(runStart), w, static_cast<float>(row - runStart)};
+        SDL_RenderFillRectF(renderer_, &band);
+        runStart = row;
+        run = c;
+    }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 

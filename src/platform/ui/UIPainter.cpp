@@ -83,7 +83,7 @@ void UIPainter::Quad(SDL_Texture* texture, const SDL_Rect* source, ScreenRect lo
 }
 
 void UIPainter::NineSlice(SDL_Texture* texture, int tw, int th, SliceBorders src, SliceBorders dst,
-                          ScreenRect local, const Placement& at, Color tint) {
+                          ScreenRect local, const Placement& at, Color tint, bool centre) {
     if (texture == nullptr) return;
     if (!src.any()) {
         Quad(texture, nullptr, local, at, tint);
@@ -103,6 +103,7 @@ void UIPainter::NineSlice(SDL_Texture* texture, int tw, int th, SliceBorders src
             const SDL_Rect s{sx[col], sy[row], sx[col + 1] - sx[col], sy[row + 1] - sy[row]};
             const ScreenRect d{dx[col], dy[row + 1], dx[col + 1] - dx[col], dy[row] - dy[row + 1]};
             if (s.w <= 0 || s.h <= 0 || d.width <= 0 || d.height <= 0) continue;
+            if (!centre && row == 1 && col == 1) continue;
             Quad(texture, &s, d, at, tint);
         }
     }
@@ -120,7 +121,7 @@ void UIPainter::Box(ScreenRect local, const Placement& at, float cornerRadius, C
 }
 
 void UIPainter::Shadow(ScreenRect local, const Placement& at, float cornerRadius, const SoftShadow& shadow,
-                       float alpha) {
+                       float alpha, bool underOpaqueBox) {
     if (!shadow.on) return;
     const float radius = std::clamp(cornerRadius, 0.0f, std::min(local.width, local.height) * 0.5f);
     const float blur = std::max(shadow.blur, 0.0f);
@@ -137,8 +138,14 @@ void UIPainter::Shadow(ScreenRect local, const Placement& at, float cornerRadius
     moved.pivotY -= shadow.offset.y * outputScale_.y;
     Color c = shadow.color;
     c.a *= alpha;
+    // The centre piece is the box inset by its corner radius, moved by the offset: while the offset
+    // stays a pixel inside the radius, the box's opaque inside covers it whole.
+    const float offsetX = std::fabs(shadow.offset.x * outputScale_.x);
+    const float offsetY = std::fabs(shadow.offset.y * outputScale_.y);
+    const bool hidden = underOpaqueBox && at.angle == 0 && offsetX + 1 <= radius * std::fabs(at.scaleX) &&
+                        offsetY + 1 <= radius * std::fabs(at.scaleY);
     NineSlice(tex, size, size, {srcBorder, srcBorder, srcBorder, srcBorder},
-              {dstBorder, dstBorder, dstBorder, dstBorder}, grown, moved, c);
+              {dstBorder, dstBorder, dstBorder, dstBorder}, grown, moved, c, !hidden);
 }
 
 void UIPainter::Free(TextTexture& text) {

@@ -49,12 +49,16 @@ public:
 
     void Quad(SDL_Texture* texture, const SDL_Rect* source, ScreenRect local, const Placement& at,
               Color tint);
-    // source borders in texture pixels, destination borders in local units.
+    // source borders in texture pixels, destination borders in local units; without its centre when
+    // something opaque will cover it.
     void NineSlice(SDL_Texture* texture, int textureWidth, int textureHeight, SliceBorders source,
-                   SliceBorders destination, ScreenRect local, const Placement& at, Color tint);
+                   SliceBorders destination, ScreenRect local, const Placement& at, Color tint,
+                   bool centre = true);
     void Box(ScreenRect local, const Placement& at, float cornerRadius, Color color);
+    // underOpaqueBox: an opaque box of the same place and corners is drawn over it next, so the part
+    // of the shadow it hides is not drawn (on the software renderer a large blended area costs).
     void Shadow(ScreenRect local, const Placement& at, float cornerRadius, const SoftShadow& shadow,
-                float alpha);
+                float alpha, bool underOpaqueBox = false);
 
     // Renders a text at the current output scale; the old texture (if any) is freed.
     void MakeText(TextTexture& into, TextLayout& layout, std::string_view text, const TextStyle& style);

@@ -77,7 +77,9 @@ void UIRenderer::DrawImage(const UIImage& image, const UIRect& rect, float opaci
     const Placement at = painter_.Place(rect);
     ScreenRect local = rect.LocalRect();
 
-    painter_.Shadow(local, at, image.cornerRadius, image.shadow, tint.a);
+    // A plain box is opaque inside when its tint is.
+    const bool opaqueBox = image.picture.empty() && tint.a >= 1.0f;
+    painter_.Shadow(local, at, image.cornerRadius, image.shadow, tint.a, opaqueBox);
     if (image.picture.empty()) {
         painter_.Box(local, at, image.cornerRadius, tint);
         return;
