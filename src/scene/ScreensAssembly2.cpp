@@ -123,7 +123,7 @@ GameObject& OfferButton(UIBuilder& ui, Transform& parent, const char* name, cons
     look->buttonPressed = pressed;
     // The label rests a little above the middle of the face, and sinks with it when pressed.
     UIText& label =
-        Label(ui, parent, (std::string(name) + "Label").c_str(), text, Box{b.x, 0.47f, b.w, b.h * 0.5f}, 24);
+        Label(ui, parent, (std::string(name) + "Label").c_str(), text, Box{b.x, 0.47f, b.w, b.h * 0.5f}, 21);
     look->TextObject = &label.gameObject();
     return face.gameObject();
 }
@@ -186,8 +186,8 @@ void AssembleReview(Scene& scene, UIBuilder& ui, Transform& canvas) {
     Transform& o = offer.transform;
     UIImage& panel = ui.Panel(o, "OfferPanel", {1, 1});
     Place(panel.gameObject(), layout.Rect("offerPanel", {0.5f, 0.445f, 0.9f, 0.23f}));
-    Label(ui, o, "OfferTitle", "REVIEW THE DECISION?", layout.Rect("offerTitle", {0.5f, 0.53f, 0.8f, 0.04f}),
-          30, Color::FromHex("#F7C531"));
+    Label(ui, o, "OfferTitle", "REVIEW THE DECISION?", layout.Rect("offerTitle", {0.46f, 0.53f, 0.7f, 0.04f}),
+          27, Color::FromHex("#F7C531"));
     auto* drs = offer.AddComponent<DRSControl>();
     drs->CoinObject = &OfferButton(ui, o, "CoinButton", layout.Picture("coinButton", "Button_Orange"),
                                    layout.Picture("coinButtonPressed", "Button_Orange_Pressed"), "100 COINS",

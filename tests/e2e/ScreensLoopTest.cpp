@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "ScreenShots.h"
+
 #include <algorithm>
 #include <memory>
 
@@ -89,6 +91,7 @@ TEST(ScreensLoop, CloseRunOutInTheFirstGameGoesToOutThenGameOver) {
 // A run-out that is not close, with a streak of 2, 100 coins and a ball left, after a first game over.
 TEST(ScreensLoop, OfferedReviewIsBoughtForExactlyOneHundredCoinsAndPlayGoesOn) {
     ScreensHarness h(11, false, nullptr, 100);
+    ScreenShots shots(h.scene);
     h.prefs.SetInt("DrsCount", 1);
     StartPlaying(h);
     GST::instance->NumOfWins = 2;
@@ -107,6 +110,7 @@ TEST(ScreensLoop, OfferedReviewIsBoughtForExactlyOneHundredCoinsAndPlayGoesOn) {
     EXPECT_TRUE(ScreensHarness::Shown(umpire->Out));
     EXPECT_EQ(AndroidBackButton::instance->GetCurrentState(), IAndroidBackButton::THIRD_UMPIRE);
     h.Run(0.5);
+    shots.Take(h.scene, "review");
     h.Press(offer->CoinObject);
     EXPECT_EQ(h.Coins(), 0);
     ASSERT_TRUE(h.RunUntil([&] { return ScreensHarness::Shown(umpire->NotOut); }, 4));
