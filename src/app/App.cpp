@@ -65,6 +65,7 @@ SceneOptions SceneOptionsFrom(const Options& o, bool headless) {
     scene.autoplaySkill = o.autoplaySkill;
     scene.clockStart = o.clock;
     scene.tutorial = o.tutorial;
+    scene.noAdverts = o.noAdverts;
     return scene;
 }
 
