@@ -49,44 +49,16 @@ std::filesystem::path OwnFolder() {
     return dir;
 }
 
-// The real scene with its screens, like ScreensHarness, over a save the test may fill first and with
-// the outside services the test hands in (none by default: no links, share sheet or games service).
-struct Game {
-    MemoryKeyValueStore prefs;
-    EconomyStore economy;
-    Scene scene;
-
-    explicit Game(uint64_t seed, bool autoplay = false, const std::function<void(Game&)>& before = nullptr)
-        : scene(seed) {
-        scene.services().prefs = &prefs;
-        scene.services().economy = &economy;
-        Store::InitialiseEconomy(&economy);
-        if (before) before(*this);
-        SceneOptions o;
-        o.autoplay = autoplay;
-        AssembleScene(scene, o);
-    }
-    void Frame() { scene.Step(1.0f / FRAME_RATE); }
-    bool RunUntil(const std::function<bool()>& done, double seconds) {
-        const double end = scene.time().time + seconds;
-        while (scene.time().time < end) {
-            Frame();
-            if (done()) return true;
-        }
-        return false;
-    }
-    void Run(double seconds) {
-        RunUntil([] { return false; }, seconds);
-    }
-    int State() const { return GST::instance != nullptr ? GST::instance->CurrentState() : 0; }
-    int Key(const char* key, int fallback = 0) const { return prefs.GetInt(key, fallback); }
+// The real scene with its screens, over a save the test may fill first and with the outside services
+// the test hands in (none by default: no links, share sheet or games service); a press is of a button
+// on screen.
+struct Game : ScreensHarness {
+    explicit Game(uint64_t seed, bool autoplay = false, const std::function<void(ScreensHarness&)>& before = nullptr)
+        : ScreensHarness(seed, autoplay, nullptr, 0, before) {}
     void Press(const GameObject* o) {
         ASSERT_NE(o, nullptr);
         ASSERT_TRUE(ScreensHarness::Shown(o)) << o->name << " is not on screen";
-        const Vector2 at = o->GetComponent<UIRect>()->ScreenPosition();
-        scene.input().AddTouch({TouchEvent::Phase::Down, at, 0});
-        scene.input().AddTouch({TouchEvent::Phase::Up, at, 0});
-        Frame();
+        ScreensHarness::Press(o);
     }
 };
 
@@ -117,6 +89,15 @@ void ToGameOverMenu(Game& h) {
         },
         240));
     h.Run(0.3);
+}
+
+// Plays a game without a tap, and waits for the rate prompt it ends with (nullptr when none comes).
+const FeedBackControl* ToRatePrompt(Game& h) {
+    ToLevelScreen(h);
+    h.Press(LevelGUIControl::instance->TapButton);
+    if (!h.RunUntil([&] { return BackState() == IAndroidBackButton::FEEDBACK; }, 240)) return nullptr;
+    h.Frame();
+    return h.scene.FindComponent<FeedBackControl>();
 }
 
 GameObject* SlideSet(Game& h) {
@@ -224,7 +205,7 @@ TEST(Panels, EachSettingIsStoredAndTheShakeReadingIsKeptAcrossARestart) {
         EXPECT_TRUE(input->switches().GlobalShake);
         saved = first.prefs.All();
     }
-    Game second(5, false, [&](Game& g) {
+    Game second(5, false, [&](ScreensHarness& g) {
         for (const auto& e : saved) {
             if (e.isInt) g.prefs.SetInt(e.key, e.intValue);
         }
@@ -250,17 +231,14 @@ TEST(Panels, EachSettingIsStoredAndTheShakeReadingIsKeptAcrossARestart) {
 TEST(Panels, TheRatePromptShowsWhatItAsksAndTheFifthCloseEndsIt) {
     RecordedLinks links;
     // Four launches have passed and the prompt has been closed four times already, every time with no.
-    Game h(7, false, [&](Game& g) {
+    Game h(7, false, [&](ScreensHarness& g) {
         g.prefs.SetInt("ratekro", 4);
         g.prefs.SetInt("GlobalRate", 1);
         g.prefs.SetInt("rate", 4);
         g.scene.services().links = &links;
     });
-    ToLevelScreen(h);
-    h.Press(LevelGUIControl::instance->TapButton);
-    const auto* prompt = h.scene.FindComponent<FeedBackControl>();
-    ASSERT_TRUE(h.RunUntil([&] { return BackState() == IAndroidBackButton::FEEDBACK; }, 240));
-    h.Frame();
+    const FeedBackControl* prompt = ToRatePrompt(h);
+    ASSERT_NE(prompt, nullptr);
     // What the back key stands on is on screen.
     EXPECT_TRUE(ScreensHarness::Shown(prompt->yesButton));
     EXPECT_EQ(prompt->Num, 1);
@@ -280,16 +258,13 @@ TEST(Panels, TheRatePromptShowsWhatItAsksAndTheFifthCloseEndsIt) {
 
 TEST(Panels, AYesOnTheSecondQuestionOpensTheStorePageAndStopsThePrompts) {
     RecordedLinks links;
-    Game h(8, false, [&](Game& g) {
+    Game h(8, false, [&](ScreensHarness& g) {
         g.prefs.SetInt("ratekro", 4);
         g.prefs.SetInt("GlobalRate", 1);
         g.scene.services().links = &links;
     });
-    ToLevelScreen(h);
-    h.Press(LevelGUIControl::instance->TapButton);
-    const auto* prompt = h.scene.FindComponent<FeedBackControl>();
-    ASSERT_TRUE(h.RunUntil([&] { return BackState() == IAndroidBackButton::FEEDBACK; }, 240));
-    h.Frame();
+    const FeedBackControl* prompt = ToRatePrompt(h);
+    ASSERT_NE(prompt, nullptr);
     h.Press(prompt->yesButton);
     EXPECT_EQ(ScreenParts::Text(prompt->textline), "GREAT! WOULD YOU RATE IT IN THE STORE?");
     h.Press(prompt->yesButton);
@@ -315,7 +290,7 @@ TEST(Panels, EachLinkSaysOnScreenWhereItWentOrWhereToGo) {
     for (const Case& c : cases) {
         RecordedLinks links;
         links.works = c.works;
-        Game h(18, false, [&](Game& g) { g.scene.services().links = &links; });
+        Game h(18, false, [&](ScreensHarness& g) { g.scene.services().links = &links; });
         ToLevelScreen(h);
         h.Press(LevelGUIControl::instance->SettingPlay);
         if (std::string(c.button) == "FollowButton") {
@@ -341,7 +316,7 @@ TEST(Panels, TopShowsThisComputersBestGamesAndTheBackKeyLeavesIt) {
         games.SubmitScore("zintara.highscore", 100 * game, game);
         games.SubmitScore("zintara.winstreak", 4 - game, game);
     }
-    Game h(9, false, [&](Game& g) { g.scene.services().games = &games; });
+    Game h(9, false, [&](ScreensHarness& g) { g.scene.services().games = &games; });
     ToLevelScreen(h);
     const auto* board = h.scene.FindComponent<LeaderboardPanel>();
     h.Press(LevelGUIControl::instance->LeaderButton);
@@ -367,7 +342,7 @@ TEST(Panels, TheHudChasesTheEarlierGamesAndSaysWhenOneIsBeaten) {
     LocalGamesService games(SaveFile::InMemoryOnly(), nullptr);
     const int earlier[] = {14, 8, 4};
     for (int game = 0; game < 3; ++game) games.SubmitScore("zintara.highscore", earlier[game], 100 + game);
-    Game h(11, true, [&](Game& g) {
+    Game h(11, true, [&](ScreensHarness& g) {
         g.scene.services().games = &games;
         g.prefs.SetInt("FirstOver", 1);
     });
@@ -453,7 +428,7 @@ TEST(Panels, OnlyOnePrintableLineFromTheServerReachesTheTicker) {
         CannedHttp http;
         http.answer.ok = c.ok;
         http.answer.body = c.body;
-        Game h(13, false, [&](Game& g) { g.scene.services().http = &http; });
+        Game h(13, false, [&](ScreensHarness& g) { g.scene.services().http = &http; });
         auto* ticker = LevelGUIControl::instance->Ticker->GetComponent<TickerControl>();
         ticker->server = "http://127.0.0.1:9/";
         ToLevelScreen(h);
@@ -465,7 +440,7 @@ TEST(Panels, OnlyOnePrintableLineFromTheServerReachesTheTicker) {
 TEST(Panels, AShareSavesThePictureAndTextAndSaysWhere) {
     const auto dir = OwnFolder();
     DesktopShareSheet sheet(dir / "Zintara");
-    Game h(14, false, [&](Game& g) { g.scene.services().share = &sheet; });
+    Game h(14, false, [&](ScreensHarness& g) { g.scene.services().share = &sheet; });
     ToLevelScreen(h);
     GUIControl::instance->UI_GameOverShare();
     const ShareControl* share = ShareControl::instance;
@@ -498,7 +473,7 @@ TEST(Panels, AShareThatCannotBeSavedSaysSo) {
     // A file where the folder should be.
     std::ofstream(dir / "Zintara") << "in the way";
     DesktopShareSheet sheet(dir / "Zintara");
-    Game h(15, false, [&](Game& g) { g.scene.services().share = &sheet; });
+    Game h(15, false, [&](ScreensHarness& g) { g.scene.services().share = &sheet; });
     ToLevelScreen(h);
     GUIControl::instance->UI_GiftShare();
     EXPECT_EQ(ShareControl::instance->lastMessage().rfind("NOT SAVED", 0), 0u)
@@ -534,7 +509,7 @@ private:
 TEST(Panels, TheScreenshotPreviewShowsTwoSecondsAndReusesOnePicture) {
     FlatCapture capture;
     LivePictures live(nullptr);
-    Game h(16, false, [&](Game& g) {
+    Game h(16, false, [&](ScreensHarness& g) {
         g.scene.services().capture = &capture;
         g.scene.services().livePictures = &live;
     });
@@ -570,7 +545,7 @@ TEST(Panels, ThePictureKeyShowsACopyOfTheScreenAndKeepsIt) {
     DesktopShareSheet sheet(dir / "Zintara");
     FlatCapture capture;
     LivePictures live(nullptr);
-    Game h(19, false, [&](Game& g) {
+    Game h(19, false, [&](ScreensHarness& g) {
         g.scene.services().capture = &capture;
         g.scene.services().livePictures = &live;
         g.scene.services().share = &sheet;
@@ -604,7 +579,7 @@ TEST(Panels, ThePictureKeyShowsACopyOfTheScreenAndKeepsIt) {
 
 TEST(Panels, TheBuiltInPlayerWorksThePanelsAndPutsTheSettingsBack) {
     LocalGamesService games(SaveFile::InMemoryOnly(), nullptr);
-    Game h(17, true, [&](Game& g) {
+    Game h(17, true, [&](ScreensHarness& g) {
         g.scene.services().games = &games;
         g.prefs.SetInt("ratekro", 4);
         g.prefs.SetInt("GlobalRate", 1);

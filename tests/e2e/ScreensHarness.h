@@ -23,12 +23,15 @@ struct ScreensHarness {
     const InputRecording* replay = nullptr;
     size_t replayCursor = 0;
 
-    ScreensHarness(uint64_t seed, bool autoplay, const InputRecording* feed = nullptr, int coins = 0)
+    // before runs ahead of the scene's assembly: a test fills the save or hands in outside services.
+    ScreensHarness(uint64_t seed, bool autoplay, const InputRecording* feed = nullptr, int coins = 0,
+                   const std::function<void(ScreensHarness&)>& before = nullptr)
         : scene(seed), replay(feed) {
         scene.services().prefs = &prefs;
         scene.services().economy = &economy;
         Store::InitialiseEconomy(&economy);
         if (coins > 0) economy.Give(Store::GOLD_COIN_ID, coins);
+        if (before) before(*this);
         SceneOptions o;
         o.autoplay = autoplay;
         AssembleScene(scene, o);
