@@ -323,6 +323,7 @@ TEST(SightAndSound, AWonOverIsCelebratedWholeWithThePlayPiecesOutOfTheWay) {
     const double plateAt = f.scene.time().time;
     ASSERT_TRUE(f.RunUntil([&] { return !shown(level->WinStreaktext); }, 10));
     EXPECT_GT(f.scene.time().time - plateAt, 1.2);
+    f.Run(0.8);
     f.shots.Take(f.scene, "next-over");
     HUDControl* hud = HUDControl::instance;
     for (GameObject* o : hud->playOnly) EXPECT_FALSE(shown(o)) << o->name << " is under the level screen";
