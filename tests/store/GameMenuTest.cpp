@@ -205,6 +205,19 @@ TEST(GameMenu, TheKeyboardWalksTheOffersAndTheirScreens) {
     EXPECT_FALSE(MenuHarness::Shown(team.screen));
     EXPECT_EQ(h.BackState(), AndroidBackButton::GAME_OVER);
     EXPECT_EQ(h.Coins(), 150) << "Enter on the result took it rather than tossing again";
+
+    // Escape before paying leaves the team toss as it came.
+    h.Run(1);
+    key(Key::Right);
+    key(Key::Right);
+    key(Key::Enter);
+    ASSERT_TRUE(MenuHarness::Shown(team.screen));
+    h.Run(1);
+    h.PressBack();
+    h.Run(0.5);
+    EXPECT_FALSE(MenuHarness::Shown(team.screen));
+    EXPECT_EQ(h.BackState(), AndroidBackButton::GAME_OVER);
+    EXPECT_EQ(h.Coins(), 150);
 }
 
 }  // namespace
