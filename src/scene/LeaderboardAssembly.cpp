@@ -60,8 +60,7 @@ void AssembleLeaderboard(Scene& scene) {
         board->scoreTexts.push_back(&score.gameObject());
         board->dateTexts.push_back(&date.gameObject());
     }
-    board->streak =
-        &l.Label(r, "Streak", "", "board.streak", 24, Color::FromHex("#F7C531")).gameObject();
+    board->streak = &l.Label(r, "Streak", "", "board.streak", 24, Color::FromHex("#F7C531")).gameObject();
     board->streak->SetActive(false);
     board->backButton = &l.Button(r, "BackButton", "BACK", "board.back", Color::FromHex("#2EAD4B"), [board] {
                               board->ShowBoard(false);

@@ -39,7 +39,8 @@ void AssembleRatePrompt(Scene& scene) {
     });
     // The longest answer ("WRITE TO US", "NOT REALLY") fits its button at this size.
     for (UIButton* b : {&yes, &no}) {
-        if (UIText* label = UIBuilder::LabelOf(*b)) label->style.fontSize = std::min(label->style.fontSize, 24.0f);
+        if (UIText* label = UIBuilder::LabelOf(*b))
+            label->style.fontSize = std::min(label->style.fontSize, 24.0f);
     }
     prompt->yesButton = &yes.gameObject();
     prompt->noButton = &no.gameObject();

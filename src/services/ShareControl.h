@@ -38,6 +38,5 @@ public:
     const std::string& lastMessage() const { return lastMessage_; }
 
 private:
-
     std::string lastMessage_;
 };

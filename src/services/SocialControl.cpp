@@ -98,7 +98,8 @@ void SocialControl::Update() {
         }
     }
     // A page that never comes must not leave the target switched off for the rest of the run.
-    if ((loadingScores || loadingStreaks_) && scene().time().unscaledTime - loadStarted_ > SCORE_LOAD_TIMEOUT) {
+    if ((loadingScores || loadingStreaks_) &&
+        scene().time().unscaledTime - loadStarted_ > SCORE_LOAD_TIMEOUT) {
         loadingScores = false;
         loadingStreaks_ = false;
         ++pageVersion_;

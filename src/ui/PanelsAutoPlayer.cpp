@@ -104,7 +104,9 @@ void PanelsAutoPlayer::LateUpdate() {
                     return;
                 }
                 Fault("step " + std::to_string(next_) + " of a round found " +
-                      (button == nullptr ? std::string("no button") : button->name + (Shown(button) ? " covered by " + Covering(button) : " hidden")));
+                      (button == nullptr
+                           ? std::string("no button")
+                           : button->name + (Shown(button) ? " covered by " + Covering(button) : " hidden")));
                 // The way out of a panel it opened is the back key (never in a match, where it pauses).
                 steps_.clear();
                 settingsBefore_.clear();

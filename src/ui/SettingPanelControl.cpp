@@ -48,8 +48,9 @@ void SettingPanelControl::ShowSetting(bool em) {
     if (back_ == nullptr) back_ = scene().FindComponent<IAndroidBackButton>();
     // Back from the credits the screen below is as the first opening found it, less what the opening
     // hid (the counter bar): what is shown again on the way out is what was shown before it.
-    const bool fromCredits = back_ != nullptr && (back_->GetCurrentState() == IAndroidBackButton::CREDITS ||
-                                                  back_->GetCurrentState() == IAndroidBackButton::GAME_PLAY_CREDITS);
+    const bool fromCredits =
+        back_ != nullptr && (back_->GetCurrentState() == IAndroidBackButton::CREDITS ||
+                             back_->GetCurrentState() == IAndroidBackButton::GAME_PLAY_CREDITS);
     if (em && !shown() && !fromCredits) {
         const std::array<GameObject*, 7> covered = Covered();
         for (size_t i = 0; i < covered.size(); ++i)

@@ -53,7 +53,8 @@ std::filesystem::path OwnFolder() {
 // the test hands in (none by default: no links, share sheet or games service); a press is of a button
 // on screen.
 struct Game : ScreensHarness {
-    explicit Game(uint64_t seed, bool autoplay = false, const std::function<void(ScreensHarness&)>& before = nullptr)
+    explicit Game(uint64_t seed, bool autoplay = false,
+                  const std::function<void(ScreensHarness&)>& before = nullptr)
         : ScreensHarness(seed, autoplay, nullptr, 0, before) {}
     void Press(const GameObject* o) {
         ASSERT_NE(o, nullptr);
@@ -445,9 +446,8 @@ TEST(Panels, AShareSavesThePictureAndTextAndSaysWhere) {
     GUIControl::instance->UI_GameOverShare();
     const ShareControl* share = ShareControl::instance;
     ASSERT_FALSE(sheet.lastSaved().empty());
-    EXPECT_EQ(share->lastMessage().rfind("SAVED IN " + (dir / "Zintara").string() + "\n" +
-                                             sheet.lastSaved().filename().string(),
-                                         0),
+    EXPECT_EQ(share->lastMessage().rfind(
+                  "SAVED IN " + (dir / "Zintara").string() + "\n" + sheet.lastSaved().filename().string(), 0),
               0u)
         << share->lastMessage();
     EXPECT_TRUE(ScreensHarness::Shown(share->notice));

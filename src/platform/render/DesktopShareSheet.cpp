@@ -81,7 +81,8 @@ std::filesystem::path DesktopShareSheet::Folder(Outcome& out) const {
     return dir;
 }
 
-std::filesystem::path DesktopShareSheet::WritePng(const Picture& picture, const std::string& prefix, Outcome& out) {
+std::filesystem::path DesktopShareSheet::WritePng(const Picture& picture, const std::string& prefix,
+                                                  Outcome& out) {
     const std::filesystem::path dir = Folder(out);
     if (dir.empty()) return {};
     if (picture.width <= 0 || picture.height <= 0 ||

@@ -38,7 +38,8 @@ bool HaveOpener() {
 bool SdlLinkOpener::Open(const std::string& address) {
     if (address.empty()) return false;
     if (!HaveOpener()) {
-        std::fprintf(stderr, "zintara: %s could not be opened: no xdg-open on this system\n", address.c_str());
+        std::fprintf(stderr, "zintara: %s could not be opened: no xdg-open on this system\n",
+                     address.c_str());
         return false;
     }
     if (SDL_OpenURL(address.c_str()) == 0) return true;

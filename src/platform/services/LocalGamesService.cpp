@@ -129,8 +129,9 @@ std::vector<LeaderboardEntry> LocalGamesService::Best(const std::string& board, 
     page.reserve(rows.size());
     for (size_t i = 0; i < rows.size(); ++i) {
         const Row& r = *rows[i];
-        page.push_back(LeaderboardEntry{std::to_string(i + 1), std::to_string(r.value), RunName(r.played, today),
-                                        r.played, "run-" + std::to_string(r.id), ""});
+        page.push_back(LeaderboardEntry{std::to_string(i + 1), std::to_string(r.value),
+                                        RunName(r.played, today), r.played, "run-" + std::to_string(r.id),
+                                        ""});
     }
     return page;
 }
