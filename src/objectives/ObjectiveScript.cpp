@@ -311,13 +311,16 @@ std::vector<std::string> ObjectiveScript::CompleteFirstObjective() {
     bool all = true;
     for (int n = 1; n <= 3; ++n) {
         const bool achieved = Ratio(n) >= 1;
-        all = all && achieved;
-        if (achieved && prefs_.GetInt(Keys::ObjectiveSlot(n, "Complete"), 0) == 0) {
+        const bool ticked = prefs_.GetInt(Keys::ObjectiveSlot(n, "Complete"), 0) == 1;
+        // A slot ticked earlier stays done when a new game zeroes its per-game counter.
+        all = all && (achieved || ticked);
+        if (achieved && !ticked) {
             result[n - 1] = prefs_.GetString(Keys::ObjectiveSlot(n, "String"), "");
             prefs_.SetInt(Keys::ObjectiveSlot(n, "Complete"), 1);
         }
     }
-    if (all && prefs_.Get(Keys::unlockedFirstObjective) == 0) {
+    // The finger and the hint send the player to collect the reward: not once it has been.
+    if (all && prefs_.Get(Keys::Objective_GiveGift) == 0 && prefs_.Get(Keys::unlockedFirstObjective) == 0) {
         prefs_.Set(Keys::Objective_finger, 1);
         prefs_.Set(Keys::unlockedFirstObjective, 1);
     }

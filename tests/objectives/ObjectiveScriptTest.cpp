@@ -263,6 +263,33 @@ TEST_F(ObjectiveScriptTest, TheCompletionCheckReportsEachObjectiveOnceAndPointsT
     EXPECT_TRUE(f.script->RewardDue());
 }
 
+TEST_F(ObjectiveScriptTest, ASetFinishedAcrossGamesIsNotedUnlessItsRewardIsAlreadyClaimed) {
+    for (const bool claimedFirst : {false, true}) {
+        SCOPED_TRACE(claimedFirst ? "claimed on the objective screen" : "not claimed");
+        ObjectiveFixture g;
+        SmallCatalogue c;
+        // Runs today, sixes in one game, perfect runs today.
+        c.Kind(0, 0, 1, {10}).Kind(0, 3, 1, {2}).Kind(0, 4, 1, {3});
+        g.Build(c.c);
+        g.script->CurrentObjectives();
+        g.data->UpdateSixes(2);
+        g.script->CompleteFirstObjective();
+        g.data->ResetPerGameData();  // the next game: the sixes of the last one are gone
+        g.data->UpdateRuns(10);
+        g.data->UpdatePerfectRuns(3);
+        if (claimedFirst) {
+            g.script->CompleteFirstObjective();
+            g.prefs.SetInt("unlockedFirstObjective", 0);
+            g.prefs.SetInt("Objective_finger", 0);
+            g.script->ObjectiveReward();
+            ASSERT_EQ(g.Int("Objective_GiveGift"), 1);
+        }
+        g.script->CompleteFirstObjective();
+        EXPECT_EQ(g.Int("unlockedFirstObjective"), claimedFirst ? 0 : 1);
+        EXPECT_EQ(g.Int("Objective_finger"), claimedFirst ? 0 : 1);
+    }
+}
+
 TEST_F(ObjectiveScriptTest, CountersFeedTheirKindsAndPerGameOnesStartEachGameAtZero) {
     f.Build();
     struct Update {
