@@ -7,10 +7,17 @@
 #include "objectives/UIObjectiveScript.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Scene.h"
+#include "ui/HUDControl.h"
 #include "ui/LevelGUIControl.h"
 #include "ui/ScreenAutoPlayer.h"
 
 namespace {
+
+// The kinds that count sixes: today, in one game, with a right- and a left-hander.
+constexpr int SIX_PER_DAY = 2;
+constexpr int SIX_PER_GAME = 3;
+constexpr int RIGHT_HAND_SIXES = 12;
+constexpr int LEFT_HAND_SIXES = 13;
 
 // On screen: active with all its parents.
 bool Shown(const GameObject* o) {
@@ -47,6 +54,23 @@ bool ObjectiveAutoPlayer::WantsToLook() const {
     return false;
 }
 
+bool ObjectiveAutoPlayer::WantsSixes() const {
+    if (prefs_.Get(Keys::Objective_starts) != 1) return false;
+    for (int n = 1; n <= 3; ++n) {
+        const int kind = prefs_.GetInt(Keys::ObjectiveSlot(n, "Number"), 0);
+        const bool sixes = kind == SIX_PER_DAY || kind == SIX_PER_GAME || kind == RIGHT_HAND_SIXES ||
+                           kind == LEFT_HAND_SIXES;
+        if (sixes && prefs_.GetInt(Keys::ObjectiveSlot(n, "Complete"), 0) == 0) return true;
+    }
+    return false;
+}
+
+void ObjectiveAutoPlayer::TakeSixes(double now) {
+    const HUDControl* hud = HUDControl::instance;
+    if (hud == nullptr || !Shown(hud->sixButton) || now - sixPressed_ < readTime || !WantsSixes()) return;
+    if (Press(hud->sixButton)) sixPressed_ = now;
+}
+
 ObjectiveAutoPlayer::Step ObjectiveAutoPlayer::Wanted() const {
     if (screen != nullptr && screen->isOpen()) return Step::Objectives;
     for (const ObjectiveRewardScreen* r : {sixes, overthrow}) {
@@ -66,6 +90,7 @@ bool ObjectiveAutoPlayer::Press(const GameObject* button) {
 
 void ObjectiveAutoPlayer::LateUpdate() {
     const double now = scene().time().unscaledTime;
+    TakeSixes(now);
     // One hand at a time: another one at work on its screens goes first.
     for (const IAutoPlayHand* other : others_) {
         if (other->Busy()) {

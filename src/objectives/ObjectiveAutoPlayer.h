@@ -17,7 +17,8 @@ class UIObjectiveScript;
 // when the finger points at it, when a reward is due, or when an objective was reached that has not
 // been ticked yet (as a player keen on missions would, before a new game zeroes a per-game count);
 // there it claims the reward when the button is lit, else closes the screen; on a reward screen it
-// answers the notification question and goes back. Every press is a touch at the button's place.
+// answers the notification question and goes back. In play it takes a power shot with the six
+// button when a mission still asks for sixes. Every press is a touch at the button's place.
 class ObjectiveAutoPlayer : public Component, public IAutoPlayHand {
 public:
     // Seconds it looks at a screen before it acts.
@@ -42,6 +43,9 @@ private:
 
     Step Wanted() const;
     bool WantsToLook() const;
+    // A live objective of this set counts sixes and is not done yet.
+    bool WantsSixes() const;
+    void TakeSixes(double now);
     bool Press(const GameObject* button);
 
     Prefs prefs_;
@@ -51,6 +55,7 @@ private:
     std::vector<const IAutoPlayHand*> others_;
     Step step_ = Step::None;
     double since_ = 0;
+    double sixPressed_ = -1e9;
     int opened_ = 0;
     int claimed_ = 0;
 };
