@@ -366,6 +366,8 @@ void AssembleObjectives(Scene& scene, const SceneOptions& options) {
     auto& overthrow =
         BuildRewardScreen<ObjectiveOverthrow>(scene, ui, l, "ObjectiveOverthrow", "Icon_Coin",
                                               l.Text("overthrowTitle"), l.Text("overthrowLine"), level);
+    overthrow.line = overthrow.screen->FindDescendant("Line")->GetComponent<UIText>();
+    overthrow.lineText = l.Text("overthrowLine");
     script->sixGift = &sixes;
     script->overthrowGift = &overthrow;
 

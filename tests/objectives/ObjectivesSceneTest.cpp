@@ -230,6 +230,7 @@ TEST_F(ObjectiveScreensTest, AllThreeDoneLightTheRewardWhichOpensItsScreenOnce) 
     auto* overthrow = s->scene.FindComponent<ObjectiveOverthrow>();
     ASSERT_NE(overthrow, nullptr);
     EXPECT_TRUE(overthrow->isOpen());
+    EXPECT_EQ(overthrow->line->text, "OVERTHROW CHANCE NOW 8 %");
     s->Run(2);
     shots->Take(s->scene, "objectives-overthrow-reward");
     overthrow->OnBackKey();
@@ -310,6 +311,7 @@ TEST_F(ObjectiveScreensTest, TheFingerTapsTowardsTheButtonUntilSentAway) {
         lo = std::min(lo, finger->transform.localPosition.x);
         hi = std::max(hi, finger->transform.localPosition.x);
     }
+    shots->Take(s->scene, "objectives-finger");
     EXPECT_NEAR(lo, move->nearX, 0.5f);
     EXPECT_NEAR(hi, move->farX, 0.5f);
     move->DeactivateFinger();
