@@ -255,8 +255,8 @@ HUDControl& BuildHud(Scene& scene, Layout& l) {
     fill.transform().localPosition = {0, -0.5f * l.Size("hud.meter").y, 0};
     fill.transform().localScale = {1, 0, 1};
     meter->ChangeUI = G(fill);
-    UIImage& icon = l.Plate(T(meterObject), "SixIconUI", "hud.meterIcon", Color::FromHex("#F39C1F"));
-    l.Label(T(icon), "Six", "SIX", 22);
+    // A round badge, not a plate: it is the meter's label, not a button to press.
+    UIImage& icon = l.Picture(T(meterObject), "SixIconUI", "Icon_Six", "hud.meterIcon");
     meter->SixIconUI = G(icon);
 
     // The HUD copy of "perfect", flying from the runner to the meter.

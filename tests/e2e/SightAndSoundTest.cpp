@@ -282,6 +282,8 @@ TEST(SightAndSound, ASixIsHeardFromTheBatAndTheCommentatorWhoDropsInAndLeaves) {
     // The six button, as the player presses it.
     UIButton* six = HUDControl::instance->sixButton->GetComponent<UIButton>();
     ASSERT_TRUE(six != nullptr && six->onClick);
+    f.Run(0.6);
+    f.shots.Take(f.scene, "six-button");
     six->onClick();
     GameObject* vortle = f.scene.FindComponent<SixVortle>() != nullptr
                              ? &f.scene.FindComponent<SixVortle>()->gameObject()
