@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iomanip>
+#include <iterator>
 #include <sstream>
 
 namespace {
@@ -39,8 +40,25 @@ const char* KindName(InputRecording::Event::Kind k) {
             return "accel";
         case InputRecording::Event::Kind::Back:
             return "back";
+        case InputRecording::Event::Kind::KeyDown:
+            return "key";
     }
     return "?";
+}
+
+// The keys by their names in the file, in the order of the Key enumeration.
+constexpr const char* KEY_NAMES[] = {"left", "right", "up", "down", "enter", "pause", "power", "picture"};
+constexpr int KEY_COUNT = static_cast<int>(std::size(KEY_NAMES));
+static_assert(KEY_COUNT == static_cast<int>(Key::Picture) + 1, "every key has its name in record files");
+
+bool KeyFrom(const std::string& name, Key& key) {
+    for (int i = 0; i < KEY_COUNT; ++i) {
+        if (name == KEY_NAMES[i]) {
+            key = static_cast<Key>(i);
+            return true;
+        }
+    }
+    return false;
 }
 
 bool KindFrom(const std::string& s, InputRecording::Event::Kind& k) {
@@ -53,6 +71,8 @@ bool KindFrom(const std::string& s, InputRecording::Event::Kind& k) {
         k = K::Acceleration;
     else if (s == "back")
         k = K::Back;
+    else if (s == "key")
+        k = K::KeyDown;
     else
         return false;
     return true;
@@ -70,6 +90,10 @@ void InputRecording::Capture(const Input& input, int64_t frame) {
         events.push_back(e);
     }
     if (input.backKey()) events.push_back(Event{frame, Event::Kind::Back, {}, 0});
+    for (int i = 0; i < KEY_COUNT; ++i) {
+        if (input.keyDown(static_cast<Key>(i)))
+            events.push_back(Event{frame, Event::Kind::KeyDown, {}, 0, static_cast<Key>(i)});
+    }
     if (!(input.acceleration() == lastAcceleration_)) {
         lastAcceleration_ = input.acceleration();
         events.push_back(Event{frame, Event::Kind::Acceleration, lastAcceleration_, 0});
@@ -93,6 +117,9 @@ void InputRecording::Feed(Input& input, int64_t frame, size_t& cursor) const {
                 break;
             case Event::Kind::Back:
                 input.PressBack();
+                break;
+            case Event::Kind::KeyDown:
+                input.PressKey(e.key);
                 break;
         }
     }
@@ -121,6 +148,9 @@ std::string InputRecording::Save(const std::string& path) const {
                 out << ' ' << e.value.x << ' ' << e.value.y << ' ' << e.value.z;
                 break;
             case Event::Kind::Back:
+                break;
+            case Event::Kind::KeyDown:
+                out << ' ' << KEY_NAMES[static_cast<int>(e.key)];
                 break;
         }
         out << '\n';
@@ -212,6 +242,11 @@ InputRecording::Loaded InputRecording::Load(const std::string& path) {
                 break;
             case Event::Kind::Back:
                 break;
+            case Event::Kind::KeyDown: {
+                std::string name;
+                fields = static_cast<bool>(s >> name) && KeyFrom(name, e.key);
+                break;
+            }
         }
         if (!fields || !AtLineEnd(s)) return refuse("has an unreadable event on line " + std::to_string(lineNumber + i + 2));
         lastFrame = e.frame;

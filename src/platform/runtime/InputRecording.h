@@ -14,11 +14,12 @@ public:
     static constexpr int VERSION = 2;
 
     struct Event {
-        enum class Kind { TouchDown, TouchUp, Acceleration, Back };
+        enum class Kind { TouchDown, TouchUp, Acceleration, Back, KeyDown };
         int64_t frame = 0;  // the scene's frame count of the frame that saw it
         Kind kind = Kind::TouchDown;
         Vector3 value{};  // touch position (x, y) or the acceleration
         int finger = 0;
+        Key key = Key::Enter;  // the key of a KeyDown
     };
 
     uint64_t seed = 0;
@@ -32,7 +33,8 @@ public:
     // Frames the recorded run lasted.
     int64_t frames = 0;
 
-    // Appends what the input holds for this frame (touches, the back key, an accelerometer change).
+    // Appends what the input holds for this frame (touches, the back key, keys pressed, an accelerometer
+    // change).
     void Capture(const Input& input, int64_t frame);
     // Adds to the input every event of this frame, moving cursor past them; events are in frame order.
     void Feed(Input& input, int64_t frame, size_t& cursor) const;

@@ -29,6 +29,8 @@ protected:
         input.AddTouch({TouchEvent::Phase::Up, {270.25f, 481.0f}, 0});
         input.SetAcceleration({0.1f, -3.3f, 0.7f});
         input.PressBack();
+        input.PressKey(Key::Power);
+        input.PressKey(Key::Left);
         r.Capture(input, 15);
         r.frames = 900;
         return r;
@@ -59,6 +61,7 @@ TEST_F(InputRecordingFile, SavedRunComesBackExactly) {
         EXPECT_EQ(back.events[i].frame, r.events[i].frame);
         EXPECT_EQ(back.events[i].kind, r.events[i].kind);
         EXPECT_EQ(back.events[i].value, r.events[i].value) << i;
+        EXPECT_EQ(back.events[i].key, r.events[i].key) << i;
     }
 }
 
@@ -77,6 +80,10 @@ TEST_F(InputRecordingFile, FeedGivesEachFrameItsOwnEvents) {
     EXPECT_EQ(input.touches()[0].phase, TouchEvent::Phase::Up);
     EXPECT_TRUE(input.backKey());
     EXPECT_EQ(input.acceleration(), (Vector3{0.1f, -3.3f, 0.7f}));
+    // Keys pressed (the six key, a menu arrow) come back with their frame, and only they.
+    EXPECT_TRUE(input.keyDown(Key::Power));
+    EXPECT_TRUE(input.keyDown(Key::Left));
+    EXPECT_FALSE(input.keyDown(Key::Enter));
 }
 
 TEST_F(InputRecordingFile, DamagedFilesAreRefusedWithAReason) {
@@ -93,6 +100,10 @@ TEST_F(InputRecordingFile, DamagedFilesAreRefusedWithAReason) {
         {"cut in the events", good.substr(0, good.find("15 up")), "truncated"},
         {"cut before the end line", good.substr(0, good.find("end ")), "truncated"},
         {"a bad event", "zintara-input 2\nseed 1\nstop none 0\nstate 0\nevents 1\n3 wiggle\nend 4\n",
+         "unreadable event"},
+        {"an unknown key", "zintara-input 2\nseed 1\nstop none 0\nstate 0\nevents 1\n3 key jump\nend 4\n",
+         "unreadable event"},
+        {"a key without its name", "zintara-input 2\nseed 1\nstop none 0\nstate 0\nevents 1\n3 key\nend 4\n",
          "unreadable event"},
         {"a bad stop", "zintara-input 2\nseed 1\nstop laps 3\nevents 0\nend 4\n", "unknown stop"},
         // The count is the file's word: a huge one must not be taken as memory to set aside.
