@@ -93,35 +93,19 @@ void GameMenu::Shown() {
     ImageTween();
     Tweens& tweens = s.tweens();
     tweens.Scale(transform(), Vector3{1, 1, 1}, unfoldTime).SetEase(Ease::OutBounce).SetTarget(&gameObject());
-    Seq1 = tweens.NewSequence();
-    Seq1.SetTarget(&gameObject());
-
     if (VideoText != nullptr) VideoText->SetText("EARN\nCOINS");
     videoOn_ = VideoReady();
     SetMode(VideoButton, VideoImage, videoOn_);
-    if (videoOn_) AppendPulse(VideoButton);
 
     if (TeamText != nullptr) TeamText->SetText("GET\nTEAMS");
     teamOn_ = TeamReady();
     SetMode(TeamButton, TeamImage, teamOn_);
-    if (teamOn_) {
-        AppendPulse(TeamButton);
-        if (prefs_.Get(Keys::TapFirstTime) == 1 && prefs_.Get(Keys::TapSecTime) == 0) {
-            Show(Tap2, true);
-            time = hintTime;
-        }
-    }
+    if (teamOn_ && TeamHint()) time = hintTime;
 
     prizeOn_ = PrizeReady();
     SetMode(PrizeButton, PrizeImage, prizeOn_);
-    if (prizeOn_) {
-        AppendPulse(PrizeButton);
-        if (prefs_.Get(Keys::TapFirstTime) == 0) {
-            Show(Tap1, true);
-            time = hintTime;
-        }
-    }
-    Seq1.SetLoops(-1);
+    if (prizeOn_ && PrizeHint()) time = hintTime;
+    Pulse();
 
     Invoke("MainMenuIn", time, [this] {
         if (MainMenu == nullptr) return;
@@ -143,6 +127,31 @@ void GameMenu::SetMode(GameObject* button, GameObject* image, bool available) {
     if (button != nullptr && !available) button->transform.localScale = Vector3{restScale, restScale, 1};
 }
 
+bool GameMenu::TeamHint() {
+    const bool hint = prefs_.Get(Keys::TapFirstTime) == 1 && prefs_.Get(Keys::TapSecTime) == 0;
+    if (hint) Show(Tap2, true);
+    return hint;
+}
+
+bool GameMenu::PrizeHint() {
+    const bool hint = prefs_.Get(Keys::TapFirstTime) == 0;
+    if (hint) Show(Tap1, true);
+    return hint;
+}
+
+void GameMenu::Pulse() {
+    Seq1.Kill();
+    Seq1 = scene().tweens().NewSequence();
+    Seq1.SetTarget(&gameObject());
+    for (GameObject* b : {VideoButton, TeamButton, PrizeButton}) {
+        if (b != nullptr) b->transform.localScale = Vector3{restScale, restScale, 1};
+    }
+    if (videoOn_) AppendPulse(VideoButton);
+    if (teamOn_) AppendPulse(TeamButton);
+    if (prizeOn_) AppendPulse(PrizeButton);
+    Seq1.SetLoops(-1);
+}
+
 void GameMenu::AppendPulse(GameObject* button) {
     if (button == nullptr) return;
     Tweens& tweens = scene().tweens();
@@ -156,22 +165,31 @@ void GameMenu::Update() {
         PrizeText->text != TimeControl::instance->timer)
         PrizeText->SetText(TimeControl::instance->timer);
     // The prize clock runs out while the menu is up: the button turns to its ready look at once.
+    // An offer that comes or goes while the menu is up changes its look, joins or leaves the pulse, and
+    // brings its finger for a first-time player.
+    bool changed = false;
     const bool prize = PrizeReady();
     if (prize != prizeOn_) {
         prizeOn_ = prize;
         SetMode(PrizeButton, PrizeImage, prizeOn_);
+        if (prizeOn_) PrizeHint();
+        changed = true;
     }
     // A video can go (watched, or the service stopped having one) while the menu is up.
     const bool video = VideoReady();
     if (video != videoOn_) {
         videoOn_ = video;
         SetMode(VideoButton, VideoImage, videoOn_);
+        changed = true;
     }
     const bool team = TeamReady();
     if (team != teamOn_) {
         teamOn_ = team;
         SetMode(TeamButton, TeamImage, teamOn_);
+        if (teamOn_) TeamHint();
+        changed = true;
     }
+    if (changed) Pulse();
 }
 
 void GameMenu::VideoPressed() {

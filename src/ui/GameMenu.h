@@ -96,6 +96,11 @@ private:
     void Shown();
     void SetMode(GameObject* button, GameObject* image, bool available);
     void AppendPulse(GameObject* button);
+    // The pulse of the offers available now, from their rest scale.
+    void Pulse();
+    // Shows the finger on the offer for a first-time player; true when it did.
+    bool TeamHint();
+    bool PrizeHint();
     void Bob(bool second);
     bool VideoReady() const;
     bool TeamReady() const;

@@ -41,6 +41,8 @@ TEST(MenuCareer, EveryCoinDiveAndTeamAddsUpToTheGivesAndTakesOfTheRun) {
     SceneOptions o;
     o.autoplay = true;
     o.clockStart = LocalTime::FromCivil(2026, 3, 1, 9, 0, 0);
+    // A player who loses now and then comes by the menu often.
+    o.autoplaySkill = 0.5f;
     MenuHarness h(0, 21, {}, o);
     std::vector<Change> ledger;
     int64_t step = -1;

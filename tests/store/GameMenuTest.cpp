@@ -220,4 +220,31 @@ TEST(GameMenu, TheKeyboardWalksTheOffersAndTheirScreens) {
     EXPECT_EQ(h.Coins(), 150);
 }
 
+// Coins from a video make the team toss affordable: when the menu comes back the teams button is awake,
+// pulses and, for a player who has had the gift but never the team toss, gets the finger.
+TEST(GameMenu, CoinsFromAVideoWakeTheTeamsButtonWithItsPulseAndFinger) {
+    MenuHarness h(80, 5, [](MenuHarness& m) {
+        m.prefs.SetInt(std::string(Keys::TapFirstTime.name), 1);
+        PrizeInTwoHours(m);
+    });
+    GameMenu* menu = h.LoseOver();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_FALSE(menu->teamAvailable());
+    EXPECT_FALSE(MenuHarness::Shown(menu->Tap2));
+    h.Press(menu->VideoButton);
+    h.Run(11);
+    ASSERT_EQ(h.Coins(), 100);
+    ASSERT_TRUE(menu->isActiveAndEnabled());
+    EXPECT_TRUE(menu->teamAvailable());
+    EXPECT_TRUE(Available(h, menu->TeamButton));
+    EXPECT_TRUE(MenuHarness::Shown(menu->Tap2));
+    float lowest = 1, highest = 0;
+    for (int i = 0; i < 60; ++i) {
+        h.Frame();
+        lowest = std::min(lowest, menu->TeamButton->transform.localScale.x);
+        highest = std::max(highest, menu->TeamButton->transform.localScale.x);
+    }
+    EXPECT_GT(highest - lowest, 0.01f) << "the teams button pulses";
+}
+
 }  // namespace
