@@ -270,6 +270,12 @@ HUDControl& BuildHud(Scene& scene, Layout& l) {
 
     // The commentator's call-out over a power shot, shown by the camera's six trigger.
     UIImage& vortle = l.Picture(T(root), "Vortle", "cheerleader1", "hud.vortle");
+    // His call written over his head, so a six reads at a glance with the sound off too.
+    const Vector2 vortleSize = l.Size("hud.vortle");
+    UIImage& call = l.ui().Image(T(vortle), "SixCall", "Banner_Six", {vortleSize.x * 1.3f, vortleSize.y * 0.4f});
+    call.preserveAspect = true;
+    call.raycastTarget = false;
+    call.transform().localPosition = {0, 0.62f * vortleSize.y, 0};
     vortle.gameObject().SetActive(false);
     vortle.gameObject().AddComponent<SixVortle>();
     if (GameObject* cam = scene.FindWithTag("MainCamera")) {
