@@ -181,7 +181,9 @@ void SocialControl::CheckRankNow(int score) {
     long long value = 0;
     if (score == 0) {
         currentRank = count;
-        if (count < 2) {
+        // One entry is a rival unless it is the player's own (on this computer's board every earlier
+        // game is an entry of its own, and the second game has the first to chase).
+        if (count == 0 || (count == 1 && IsLocalPlayer(ldb.front()))) {
             currentRank = 0;
             NoTarget();
             return;
@@ -203,8 +205,7 @@ void SocialControl::CheckRankNow(int score) {
             break;
         }
     }
-    if (currentRank == 0 || count == 1) {
-        currentRank = 0;
+    if (currentRank == 0) {
         NoTarget();
         return;
     }

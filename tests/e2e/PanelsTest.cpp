@@ -340,27 +340,33 @@ TEST(Panels, TopShowsThisComputersBestGamesAndTheBackKeyLeavesIt) {
 }
 
 TEST(Panels, TheHudChasesTheEarlierGamesAndSaysWhenOneIsBeaten) {
-    LocalGamesService games(SaveFile::InMemoryOnly(), nullptr);
-    const int earlier[] = {14, 8, 4};
-    for (int game = 0; game < 3; ++game) games.SubmitScore("zintara.highscore", earlier[game], 100 + game);
-    Game h(11, true, [&](ScreensHarness& g) {
-        g.scene.services().games = &games;
-        g.prefs.SetInt("FirstOver", 1);
-    });
-    const HUDControl* hud = h.scene.FindComponent<HUDControl>();
-    bool sawNext = false;
-    bool sawBeat = false;
-    h.RunUntil(
-        [&] {
-            sawNext = sawNext || ScreenParts::Text(hud->TopScore1).rfind("NEXT: YOUR EARLIER RUN  ", 0) == 0;
-            sawBeat =
-                sawBeat || (ScreensHarness::Shown(hud->NT) &&
-                            ScreenParts::Text(hud->NextTgt).rfind(" YOU BEAT YOUR EARLIER RUN", 0) == 0);
-            return sawNext && sawBeat;
-        },
-        400);
-    EXPECT_TRUE(sawNext);
-    EXPECT_TRUE(sawBeat);
+    // Three earlier games, and a second game that has only the first to chase (the lost over stops
+    // each run: the chase is in the game that began with the earlier ones on the page).
+    for (const std::vector<int>& earlier : {std::vector<int>{14, 8, 4}, std::vector<int>{5}}) {
+        LocalGamesService games(SaveFile::InMemoryOnly(), nullptr);
+        for (size_t game = 0; game < earlier.size(); ++game)
+            games.SubmitScore("zintara.highscore", earlier[game], 100 + static_cast<int>(game));
+        Game h(11, true, [&](ScreensHarness& g) {
+            g.scene.services().games = &games;
+            g.prefs.SetInt("FirstOver", 1);
+        });
+        const HUDControl* hud = h.scene.FindComponent<HUDControl>();
+        bool sawNext = false;
+        bool sawBeat = false;
+        h.RunUntil(
+            [&] {
+                sawNext =
+                    sawNext || ScreenParts::Text(hud->TopScore1).rfind("NEXT: YOUR EARLIER RUN  ", 0) == 0;
+                sawBeat =
+                    sawBeat || (ScreensHarness::Shown(hud->NT) &&
+                                ScreenParts::Text(hud->NextTgt).rfind(" YOU BEAT YOUR EARLIER RUN", 0) == 0);
+                // In the first game: the page loaded at the start is all it has.
+                return (sawNext && sawBeat) || h.Key("LoseCount") >= 1;
+            },
+            400);
+        EXPECT_TRUE(sawNext) << earlier.size() << " earlier games";
+        EXPECT_TRUE(sawBeat) << earlier.size() << " earlier games";
+    }
 }
 
 TEST(Panels, TheTickerScrollsFullyOutBeforeItStartsAgain) {

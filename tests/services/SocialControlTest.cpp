@@ -104,13 +104,21 @@ TEST(SocialControl, TheTargetSkipsThePlayersOwnEntry) {
     EXPECT_EQ(s.social->GetNextTarget().name, "A");
 }
 
-TEST(SocialControl, OnePageEntryNeverGivesATargetNorDoesAnEmptyPage) {
+TEST(SocialControl, ALoneEntryIsATargetUnlessItIsThePlayersOwnAndAnEmptyPageIsNone) {
     HeldGamesService games;
     SocialScene s(&games);
-    s.social->ldb = {Entry("A", "500")};
+    s.social->ldb = {Entry("Me", "500", "me")};
     s.social->CheckRankNow(0);
     EXPECT_EQ(s.social->GetNextTarget().name, "none");
     s.social->CheckRankNow(100);
+    EXPECT_EQ(s.social->GetNextTarget().name, "none");
+    // One earlier run of someone else's (or of an earlier game here) is there to be chased, and passed.
+    s.social->ldb = {Entry("A", "500")};
+    s.social->CheckRankNow(0);
+    EXPECT_EQ(s.social->GetNextTarget().name, "A");
+    s.social->CheckRankNow(100);
+    EXPECT_EQ(s.social->GetNextTarget().name, "A");
+    s.social->CheckRankNow(501);
     EXPECT_EQ(s.social->GetNextTarget().name, "none");
 
     s.social->ldb = {Entry("A", "500"), Entry("B", "300")};
