@@ -44,7 +44,7 @@ void AssemblePause(Scene& scene) {
     pause->panel = &root;
     // The match stays in view, dimmed; the backdrop takes the touches meant for the field.
     UIImage& dim = ui.Image(root.transform, "Backdrop", "", {0, 0});
-    dim.color = Color::FromHex(f.Get<std::string>(f.root(), "backdrop", "#0B1830C0").c_str());
+    dim.color = f.Get<Color>(f.root(), "backdrop", Color::FromHex("#0B1830C0"));
     if (auto* r = dim.gameObject().GetComponent<UIRect>()) {
         r->PlaceByFraction(0.5f, 0.5f);
         r->SetSizeByFraction(1, 1);

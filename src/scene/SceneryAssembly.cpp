@@ -24,14 +24,7 @@ Vector3 ReadVector(const DataFile& data, const nlohmann::json& obj, const char* 
 }
 
 Color ReadColour(const DataFile& data, const nlohmann::json& obj, const char* key, Color fallback) {
-    const std::string text = data.Get<std::string>(obj, key, "");
-    if (text.empty()) return fallback;
-    const Color c = Color::FromHex(text.c_str(), Color::Clear());
-    if (c == Color::Clear()) {
-        data.Report(key, "is not a colour (#rrggbb)");
-        return fallback;
-    }
-    return c;
+    return data.Get<Color>(obj, key, fallback);
 }
 
 const nlohmann::json& Section(const DataFile& data, const char* name) {
@@ -66,12 +59,8 @@ Patch Round(Patch::Shape shape, float a, float b, Color c) {
 // Outer tiers first: nearer rows are drawn over farther ones. (Two rows a tier keep the ground within
 // the software renderer's frame budget; each more row costs about a millisecond.)
 void AddCrowd(GroundRenderer& g, const DataFile& data, const nlohmann::json& field, const Patch& stands) {
-    std::vector<Color> bodies;
-    for (const std::string& hex : data.Get<std::vector<std::string>>(field, "crowdColours", {}))
-        bodies.push_back(Color::FromHex(hex.c_str()));
-    std::vector<Color> heads;
-    for (const std::string& hex : data.Get<std::vector<std::string>>(field, "crowdHeadColours", {}))
-        heads.push_back(Color::FromHex(hex.c_str()));
+    const std::vector<Color> bodies = data.Get<std::vector<Color>>(field, "crowdColours", {});
+    const std::vector<Color> heads = data.Get<std::vector<Color>>(field, "crowdHeadColours", {});
     if (bodies.size() < 2 || heads.empty()) return;
     const float bodyHeight = data.Get<float>(field, "crowdHeight", 0.42f);
     const float seat = std::max(0.1f, data.Get<float>(field, "crowdSeatWidth", 0.6f));

@@ -52,8 +52,7 @@ public:
         return data_.Get<std::string>(pics, key, fallback);
     }
     Color Colour(const char* key, const char* fallback) const {
-        const std::string hex = data_.Get<std::string>(key, fallback);
-        return Color::FromHex(hex.c_str(), Color::FromHex(fallback));
+        return data_.Get<Color>(key, Color::FromHex(fallback));
     }
     float Number(const char* key, float fallback) const { return data_.Get<float>(key, fallback); }
 

@@ -22,8 +22,7 @@ namespace {
 constexpr int HINTS[] = {1, 2, 3, 4, 6, 7, 8, 9, 10, 11, 12, 19};
 
 Color Hex(const MenuLayout& l, const char* key, const char* fallback) {
-    const std::string text = l.data().Get<std::string>(key, fallback);
-    return Color::FromHex(text.c_str(), Color::FromHex(fallback));
+    return l.data().Get<Color>(key, Color::FromHex(fallback));
 }
 
 // One hint card: the picture with its title and a line or two under it, on a dark card.

@@ -163,6 +163,10 @@ TEST_F(BadInputTest, AFaultInADataFileStopsTheGameInOneLineNamingFileKeyAndExpec
          "an object"},
         {"teams.json", [](json& j) { j["teams"][7]["kit"].erase("shirt"); }, nullptr,
          "data/teams.json: key \"teams[7].kit.shirt\" is missing"},
+        // A colour is read as a colour, not as any text that falls back to white.
+        {"teams.json", [](json& j) { j["teams"][7]["kit"]["trim"] = "gold"; }, nullptr,
+         "data/teams.json: key \"teams[7].kit.trim\" has the wrong type: expected a colour of the form "
+         "#rrggbb or #rrggbbaa, found the text \"gold\""},
         {"screens.json", [](json& j) { j["layout"]["hud.runsPlate"][1] = "7"; }, nullptr,
          "data/screens.json: key \"layout.hud.runsPlate[1]\" has the wrong type: expected a number, found "
          "the text \"7\""},

@@ -153,6 +153,12 @@ std::string DataFile::PathOf(const nlohmann::json& value) const {
     return path;
 }
 
+bool DataFile::IsColour(const std::string& text) {
+    // Any parsed colour has channels of 0..1: the fallback below cannot come out of a good text.
+    constexpr Color UNREAD{-1, -1, -1, -1};
+    return Color::FromHex(text.c_str(), UNREAD) != UNREAD;
+}
+
 std::string DataFile::Plural(const std::string& one) {
     if (one.empty()) return "values";
     std::string many = one.rfind("a ", 0) == 0 ? one.substr(2) : one;

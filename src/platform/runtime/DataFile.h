@@ -12,6 +12,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/runtime/Color.h"
+
+// A colour of a data file is a text "#rrggbb" or "#rrggbbaa" (DataFile checks it before it is read).
+inline void from_json(const nlohmann::json& j, Color& c) {
+    c = Color::FromHex(j.get_ref<const std::string&>().c_str());
+}
+
 // One data file of data/: scene values kept out of the code, and the one place that checks them.
 // Anything unreadable, missing, mistyped or unknown is a fault named by the file, the path of its key
 // (with array indices, "teams[20].kit.shirt") and what was expected; the reader gets its fallback
@@ -21,6 +28,7 @@
 //     const DataFile file = DataFile::Load("fielding.json");
 //     const nlohmann::json& rows = file.List(file.root(), "rows");   // [] and a fault when it is not a list
 //     for (const nlohmann::json& row : rows) speed = file.Get<float>(row, "speed", 1.0f);
+//     const Color kit = file.Get<Color>(row, "shirt", Color::White());     // "#rrggbb" or "#rrggbbaa"
 class DataFile {
 public:
     // Reads data/<name> (from the folder set with SetDirectory, else $ZINTARA_DATA, else the source
@@ -138,6 +146,10 @@ private:
             return fits ? Mismatch{} : Mismatch{"a number", ""};
         } else if constexpr (std::is_same_v<T, std::string>) {
             return value.is_string() ? Mismatch{} : Mismatch{"a text", ""};
+        } else if constexpr (std::is_same_v<T, Color>) {
+            return value.is_string() && IsColour(value.get_ref<const std::string&>())
+                       ? Mismatch{}
+                       : Mismatch{"a colour of the form #rrggbb or #rrggbbaa", ""};
         } else if constexpr (IsVector<T>::value || IsArray<T>::value) {
             using E = typename T::value_type;
             std::string what = "a list of ";
@@ -163,6 +175,8 @@ private:
     static std::string Join(const std::string& path, const std::string& key) {
         return path.empty() ? key : path + "." + key;
     }
+    // "#rrggbb" or "#rrggbbaa" in hexadecimal digits.
+    static bool IsColour(const std::string& text);
     // "a whole number" -> "whole numbers", for "a list of whole numbers".
     static std::string Plural(const std::string& one);
     // What a value is, for a message: "an object", "the text \"7\"", "the number 2.5".

@@ -5,14 +5,7 @@
 namespace {
 
 Color ReadColor(const DataFile& data, const char* key, Color fallback) {
-    const std::string text = data.Get<std::string>(key, "");
-    if (text.empty()) return fallback;
-    const Color c = Color::FromHex(text.c_str(), Color{-1, -1, -1, -1});
-    if (c.r < 0) {
-        data.Report(key, "is not a colour like \"#rrggbb\" or \"#rrggbbaa\"");
-        return fallback;
-    }
-    return c;
+    return data.Get<Color>(key, fallback);
 }
 
 SoftShadow ReadShadow(const DataFile& data, const char* key, SoftShadow fallback) {

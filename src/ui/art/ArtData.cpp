@@ -13,9 +13,7 @@ void ReadInt(const DataFile& f, const Json& obj, const char* key, int& value) {
     if (obj.contains(key)) value = f.Get<int>(obj, key, value);
 }
 void ReadColor(const DataFile& f, const Json& obj, const char* key, Color& value) {
-    if (!obj.contains(key)) return;
-    const std::string hex = f.Get<std::string>(obj, key, "");
-    value = Color::FromHex(hex.c_str(), value);
+    if (obj.contains(key)) value = f.Get<Color>(obj, key, value);
 }
 
 void ReadFigure(const DataFile& f, const Json& o, FigureStyle& s) {

@@ -5,8 +5,7 @@
 namespace {
 
 Color KitColor(const DataFile& file, const nlohmann::json& kit, const char* key, Color fallback) {
-    const std::string hex = file.Get<std::string>(kit, key, "");
-    return hex.empty() ? fallback : Color::FromHex(hex.c_str(), fallback);
+    return file.Get<Color>(kit, key, fallback);
 }
 
 }  // namespace

@@ -141,6 +141,30 @@ TEST_F(DataFileTest, MistypedValuesFallBackAndNameTheirKey) {
     }
 }
 
+// A colour is a text "#rrggbb" or "#rrggbbaa"; any other text would have read as white, silently.
+TEST_F(DataFileTest, ColoursAreReadAndAnUnreadableOneIsNamed) {
+    Write("kit.json", R"({"shirt": "#2EAD4B", "glass": "#00000080", "trim": "gold", "cap": "#12345",
+                          "dots": ["#FFFFFF", "#GG0000"], "sleeve": 7})");
+    const DataFile file = DataFile::Load("kit.json");
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(file.Get<Color>("shirt", Color::Black()), Color::FromHex("#2EAD4B"));
+    EXPECT_FLOAT_EQ(file.Get<Color>("glass", Color::White()).a, 128.0f / 255.0f);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    for (const char* key : {"trim", "cap", "sleeve"}) {
+        ::testing::internal::CaptureStderr();
+        EXPECT_EQ(file.Get<Color>(key, Color::Black()), Color::Black()) << key;
+        const std::string said = ::testing::internal::GetCapturedStderr();
+        EXPECT_NE(said.find(std::string("kit.json: key \"") + key +
+                            "\" has the wrong type: expected a colour of the form #rrggbb or #rrggbbaa"),
+                  std::string::npos)
+            << said;
+    }
+    ::testing::internal::CaptureStderr();
+    EXPECT_TRUE(file.Get<std::vector<Color>>("dots", {}).empty());
+    EXPECT_NE(::testing::internal::GetCapturedStderr().find("key \"dots[1]\" has the wrong type: expected a colour"),
+              std::string::npos);
+}
+
 TEST_F(DataFileTest, OptionalKeysMayBeLeftOutButNotMistyped) {
     Write("layers.json", R"({"layer": {"gain": "loud"}})");
     const DataFile file = DataFile::Load("layers.json");
