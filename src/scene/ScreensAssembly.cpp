@@ -364,7 +364,9 @@ LevelGUIControl& BuildLevel(Scene& scene, Layout& l, GUIControl& gui) {
     UIImage& signIn = l.ui().Panel(T(root), "SignIn", {0, 0});
     l.Place(signIn.gameObject(), "level.signIn");
     const Vector2 signSize = l.Size("level.signIn");
-    l.Label(T(signIn), "Text", "SIGN IN TO SEE THE LEADERBOARDS", 24, {0, 0.25f * signSize.y});
+    // Words and buttons keep a margin inside the panel.
+    l.Label(T(signIn), "Text", "SIGN IN TO SEE THE LEADERBOARDS", 21, {0, 0.25f * signSize.y}).style.maxWidth =
+        0.84f * signSize.x;
     UIButton& yes =
         l.ui().Button(T(signIn), "SignInHere", "SIGN IN", {0.42f * signSize.x, 0.32f * signSize.y});
     yes.transform().localPosition = {-0.24f * signSize.x, -0.18f * signSize.y, 0};
@@ -374,6 +376,9 @@ LevelGUIControl& BuildLevel(Scene& scene, Layout& l, GUIControl& gui) {
     no.transform().localPosition = {0.24f * signSize.x, -0.18f * signSize.y, 0};
     if (auto* face = no.gameObject().GetComponent<UIImage>()) face->color = Color::FromHex("#8A9099");
     no.onClick = [level] { level->ResumeSequence(); };
+    for (UIButton* b : {&yes, &no}) {
+        if (UIText* label = UIBuilder::LabelOf(*b)) label->style.fontSize = 22;
+    }
     level->SignIn = G(signIn);
 
     GameObject& bonus = l.Group(T(root), "BonusPoint", "level.bonusPoint");

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "ScreenShots.h"
 #include "ScreensHarness.h"
 #include "core/Keys.h"
 #include "levels/TimeControl.h"
@@ -80,8 +81,10 @@ TEST(LevelScreen, TheSignInPromptHoldsTheSequenceUntilAnswered) {
         p.SetInt("currentFirstMatchs", 3);
         p.SetInt("currPlay", 1);
     });
+    ScreenShots shots(h.scene);
     ASSERT_TRUE(h.RunUntil([&] { return ScreensHarness::Visible(h.level().SignIn); }, 20));
     h.Run(5);
+    shots.Take(h.scene, "sign-in");
     EXPECT_TRUE(h.level().waitingForSignIn());
     EXPECT_FALSE(TapShown(h));
     EXPECT_FALSE(ScreensHarness::Visible(h.level().StoreButton));
