@@ -268,6 +268,15 @@ HUDControl& BuildHud(Scene& scene, Layout& l) {
     hud->PerfectUI = &perfect;
     perfect.SetActive(false);
 
+    // The flash of a six over the whole screen, under the commentator.
+    UIImage& flash = l.ui().Image(T(root), "SixFlash", "", {0, 0});
+    flash.color = Color::White();
+    flash.raycastTarget = false;
+    if (auto* r = flash.gameObject().GetComponent<UIRect>()) {
+        r->PlaceByFraction(0.5f, 0.5f);
+        r->SetSizeByFraction(1, 1);
+    }
+    flash.gameObject().SetActive(false);
     // The commentator's call-out over a power shot, shown by the camera's six trigger.
     UIImage& vortle = l.Picture(T(root), "Vortle", "cheerleader1", "hud.vortle");
     // His call written over his head, so a six reads at a glance with the sound off too.
@@ -277,7 +286,7 @@ HUDControl& BuildHud(Scene& scene, Layout& l) {
     call.raycastTarget = false;
     call.transform().localPosition = {0, 0.62f * vortleSize.y, 0};
     vortle.gameObject().SetActive(false);
-    vortle.gameObject().AddComponent<SixVortle>();
+    vortle.gameObject().AddComponent<SixVortle>()->flash = G(flash);
     if (GameObject* cam = scene.FindWithTag("MainCamera")) {
         if (auto* script = cam->GetComponent<CameraScript>()) {
             script->Vortle = G(vortle);

@@ -2,6 +2,7 @@
 
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Scene.h"
+#include "platform/ui/UIFade.h"
 #include "platform/ui/UIImage.h"
 #include "services/ISoundControl.h"
 
@@ -12,6 +13,7 @@ void SixVortle::OnEnable() {
         image->picture = sprites[static_cast<size_t>(pick)];
     }
     if (auto* sound = s.FindComponent<ISoundControl>()) sound->PlayClip(SoundList::SixVortle);
+    Flash();
 
     Transform& t = transform();
     const float h = s.screenSize().y;
@@ -35,4 +37,14 @@ void SixVortle::OnEnable() {
 
 void SixVortle::OnDisable() {
     seq_.Kill();
+}
+
+void SixVortle::Flash() {
+    UIImage* image = flash != nullptr ? flash->GetComponent<UIImage>() : nullptr;
+    if (image == nullptr) return;
+    flashFade_.Kill();
+    flash->SetActive(true);
+    image->opacity = FLASH_OPACITY;
+    GameObject* shown = flash;
+    flashFade_ = UIFade::Image(scene().tweens(), *image, 0, FLASH_TIME).OnComplete([shown] { shown->SetActive(false); });
 }

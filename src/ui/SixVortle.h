@@ -19,12 +19,19 @@ public:
     static constexpr float SETTLE_TIME = 0.1f;
     static constexpr float LEAVE_TIME = 1.0f;
     static constexpr float SHOW_TIME = DROP_TIME + WOBBLES * 2 * WOBBLE_TIME + SETTLE_TIME + LEAVE_TIME;
+    // The flash of the hit over the whole screen as he comes, fading by itself.
+    static constexpr float FLASH_OPACITY = 0.65f;
+    static constexpr float FLASH_TIME = 0.35f;
 
     std::array<std::string, 3> sprites{"cheerleader1", "cheerleader2", "cheerleader3"};
+    // A full-screen picture for the flash; may be null.
+    GameObject* flash = nullptr;
 
     void OnEnable() override;
     void OnDisable() override;
 
 private:
+    void Flash();
     Sequence seq_;
+    Tween flashFade_;
 };

@@ -290,6 +290,9 @@ TEST(SightAndSound, ASixIsHeardFromTheBatAndTheCommentatorWhoDropsInAndLeaves) {
                              : nullptr;
     ASSERT_NE(vortle, nullptr);
     ASSERT_TRUE(f.RunUntil([&] { return vortle->activeSelf(); }, 10)) << "the commentator comes on a six";
+    GameObject* flash = vortle->GetComponent<SixVortle>()->flash;
+    ASSERT_NE(flash, nullptr);
+    EXPECT_TRUE(flash->activeInHierarchy()) << "with a flash of the hit";
     EXPECT_EQ(f.Heard(SoundList::ShotHitSix), 1);
     EXPECT_EQ(f.HeardShotHit(), 0);
     EXPECT_EQ(f.Heard(SoundList::SixVortle), 1);
@@ -297,6 +300,7 @@ TEST(SightAndSound, ASixIsHeardFromTheBatAndTheCommentatorWhoDropsInAndLeaves) {
     EXPECT_GT(vortle->transform.localPosition.y, h) << "he starts above the screen";
     f.Run(SixVortle::DROP_TIME + 0.05);
     EXPECT_NEAR(vortle->transform.localPosition.y, SixVortle::DROP_TO * h, 1.0) << "and drops in";
+    EXPECT_FALSE(flash->activeInHierarchy()) << "the flash is gone by then";
     f.shots.Take(f.scene, "six");
     MeterUIscript* meter = MeterUIscript::instance;
     ASSERT_NE(meter, nullptr);
