@@ -2,7 +2,6 @@
 
 #include "levels/TimeControl.h"
 #include "platform/runtime/GameObject.h"
-#include "platform/runtime/Input.h"
 #include "platform/runtime/Scene.h"
 #include "services/ISoundControl.h"
 #include "ui/IAndroidBackButton.h"
@@ -57,6 +56,4 @@ void ObjectiveRewardScreen::Update() {
         if (back_ != nullptr && back_->GetCurrentState() == IAndroidBackButton::TEMP)
             back_->SetCurrentState(IAndroidBackButton::MAIN_MENU);
     }
-    if (isOpen() && ScreenParts::Shown(backButton) && scene().input().keyDown(Key::Enter))
-        ObjectiveBackButton();
 }

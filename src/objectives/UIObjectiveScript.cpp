@@ -3,7 +3,6 @@
 #include "core/Keys.h"
 #include "objectives/IObjectiveScript.h"
 #include "platform/runtime/GameObject.h"
-#include "platform/runtime/Input.h"
 #include "platform/runtime/Scene.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIImage.h"
@@ -133,14 +132,5 @@ void UIObjectiveScript::Update() {
         giveBackKey_ = false;
         if (back_ != nullptr && back_->GetCurrentState() == IAndroidBackButton::TEMP)
             back_->SetCurrentState(backBefore_ != 0 ? backBefore_ : IAndroidBackButton::MAIN_MENU);
-    }
-    if (!isOpen()) return;
-    const Input& input = scene().input();
-    if (input.keyDown(Key::Enter)) {
-        if (rewardLit_) {
-            ObjectiveRewardButton();
-        } else {
-            ObjectiveCloseButton();
-        }
     }
 }

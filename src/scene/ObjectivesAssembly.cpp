@@ -30,6 +30,7 @@
 #include "scene/ScreensAssembly.h"
 #include "ui/CdControl.h"
 #include "ui/Confetti.h"
+#include "ui/KeyChoice.h"
 #include "ui/LevelGUIControl.h"
 
 namespace {
@@ -340,6 +341,16 @@ GameObject& BuildQuestion(Scene& scene, UIBuilder& ui, const Layout& l, GameObje
     return panel.gameObject();
 }
 
+// The arrows and Enter on a screen while it is up: Enter presses the first of its buttons that is up
+// unless the arrows chose another.
+void KeysFor(GameObject& holder, const GameObject* screen, std::vector<GameObject*> buttons,
+             int mainButton = -1) {
+    auto* keys = holder.AddComponent<KeyChoice>();
+    keys->buttons = std::move(buttons);
+    keys->mainButton = mainButton;
+    keys->onTop = [screen] { return screen->activeInHierarchy(); };
+}
+
 }  // namespace
 
 void AssembleObjectives(Scene& scene, const SceneOptions& options) {
@@ -370,6 +381,14 @@ void AssembleObjectives(Scene& scene, const SceneOptions& options) {
     overthrow.lineText = l.Text("overthrowLine");
     script->sixGift = &sixes;
     script->overthrowGift = &overthrow;
+    // The claim when it is lit, else the way out.
+    KeysFor(screen.gameObject(), screen.screen,
+            {screen.screen->FindDescendant("rewardButton"), screen.closeButton});
+    KeysFor(sixes.gameObject(), sixes.screen,
+            {sixes.NotificationObject->FindDescendant("Yes"), sixes.NotificationObject->FindDescendant("No"),
+             sixes.backButton},
+            2);
+    KeysFor(overthrow.gameObject(), overthrow.screen, {overthrow.backButton});
 
     if (level != nullptr && level->ObjectiveButton != nullptr) {
         objectiveFingerMovement* finger = nullptr;

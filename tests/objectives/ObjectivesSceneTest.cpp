@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ScreenShots.h"
+#include "core/GST.h"
 #include "core/Keys.h"
 #include "objectives/ObjectiveAutoPlayer.h"
 #include "objectives/ObjectiveOverthrow.h"
@@ -14,6 +15,7 @@
 #include "objectives/objectiveFingerMovement.h"
 #include "objectives/pauseObjective.h"
 #include "platform/runtime/GameObject.h"
+#include "platform/runtime/Input.h"
 #include "platform/runtime/Scene.h"
 #include "platform/services/SettableClock.h"
 #include "platform/store/EconomyStore.h"
@@ -239,6 +241,56 @@ TEST_F(ObjectiveScreensTest, AllThreeDoneLightTheRewardWhichOpensItsScreenOnce) 
     screen->ObjectiveOpenButton();
     s->Frame();
     EXPECT_FALSE(RewardEnabled()) << "claimed: dim until the next renewal";
+}
+
+TEST_F(ObjectiveScreensTest, TheKeyboardClaimsTheRewardAndGoesBackOrChoosesTheWayOut) {
+    const auto press = [this](Key k) {
+        s->scene.input().QueueKey(k);
+        s->Run(0.1);
+    };
+    screen->ObjectiveOpenButton();
+    s->Frame();
+    press(Key::Enter);
+    EXPECT_FALSE(screen->isOpen()) << "nothing to claim: Enter is the way out";
+    EXPECT_EQ(s->Int("Objective_GiveGift"), 0);
+
+    s->prefs.SetInt("winMatchesPerDay", 3);
+    s->prefs.SetInt(s->Slot(3, "Data"), 3);
+    screen->ObjectiveOpenButton();
+    s->Frame();
+    press(Key::Down);
+    press(Key::Down);
+    press(Key::Enter);
+    EXPECT_FALSE(screen->isOpen()) << "the arrows chose the way out";
+    EXPECT_EQ(s->Int("Objective_GiveGift"), 0);
+
+    screen->ObjectiveOpenButton();
+    s->Frame();
+    press(Key::Enter);
+    EXPECT_EQ(s->Int("Objective_GiveGift"), 1) << "Enter claims a lit reward";
+    auto* overthrow = s->scene.FindComponent<ObjectiveOverthrow>();
+    ASSERT_NE(overthrow, nullptr);
+    EXPECT_TRUE(overthrow->isOpen()) << "and the same press does not go back at once";
+    press(Key::Enter);
+    EXPECT_FALSE(overthrow->isOpen());
+    EXPECT_TRUE(screen->tapButton->activeSelf()) << "the menu is back";
+}
+
+TEST_F(ObjectiveScreensTest, EnterThatClosesTheScreenOverTheLevelScreenDoesNotAlsoStartTheOver) {
+    const LevelGUIControl* level = s->scene.FindComponent<LevelGUIControl>();
+    ASSERT_NE(level, nullptr);
+    for (int i = 0; i < 60 * 30 && !level->TapButton->activeInHierarchy(); ++i) s->Frame();
+    ASSERT_TRUE(level->TapButton->activeInHierarchy()) << "the level screen is up";
+    screen->ObjectiveOpenButton();
+    s->Run(0.5);
+    s->scene.input().QueueKey(Key::Enter);
+    s->Run(0.5);
+    EXPECT_FALSE(screen->isOpen());
+    EXPECT_EQ(GST::instance->CurrentState(), GST::GAME_LEVEL);
+    EXPECT_TRUE(level->TapButton->activeInHierarchy()) << "TAP TO PLAY waits for its own press";
+    s->scene.input().QueueKey(Key::Enter);
+    s->Run(0.5);
+    EXPECT_NE(GST::instance->CurrentState(), GST::GAME_LEVEL) << "which starts the over";
 }
 
 TEST_F(ObjectiveScreensTest, PastTheLastLevelTheScreenShowsTheTrophyAndThePauseHasNoObjectives) {
