@@ -161,3 +161,19 @@ TEST_F(BinaryTest, AHundredOversOfTheGameAsItShipsKeepEveryRuleAndNeverStandStil
         EXPECT_EQ(LastJsonLine(run.out)["overs"], 100) << "seed " << seed;
     }
 }
+
+// Without a display the game says so in its own line and leaves (it used to play on in a window drawn
+// into memory that nobody could see, after a line of the display library's own); a screenshot needs
+// no display and is drawn offscreen, without a word.
+TEST_F(BinaryTest, WithoutADisplayTheGameSaysSoOnceAndAScreenshotIsStillDrawn) {
+    const std::string noDisplay = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER ";
+    const GameRun run = RunGame("--mute --seconds 1 --data-dir " + dir.string(), true, noDisplay);
+    EXPECT_EQ(run.exitCode, 1) << run.out;
+    EXPECT_EQ(run.out, "zintara: no display could be opened; try --headless\n");
+    const std::filesystem::path shot = dir / "shot.png";
+    const GameRun drawn =
+        RunGame("--screenshot " + shot.string() + " --at 0.5 --data-dir " + dir.string(), true, noDisplay);
+    EXPECT_EQ(drawn.exitCode, 0) << drawn.out;
+    EXPECT_EQ(drawn.out, "") << "nothing to say";
+    EXPECT_TRUE(std::filesystem::exists(shot));
+}

@@ -4,35 +4,10 @@
 #include <cstdio>
 
 #include <SDL.h>
-#include <fcntl.h>
-#include <unistd.h>
+
+#include "platform/runtime/QuietStderr.h"
 
 namespace {
-
-// Sound libraries write their own errors on the terminal while looking for a device (ALSA prints
-// eight lines when there is no card): for as long as this lives, stderr goes nowhere. The game then
-// says once, in its own words, what it found.
-class QuietStderr {
-public:
-    QuietStderr() {
-        std::fflush(stderr);
-        saved_ = dup(STDERR_FILENO);
-        const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
-        if (saved_ >= 0 && null >= 0) dup2(null, STDERR_FILENO);
-        if (null >= 0) close(null);
-    }
-    ~QuietStderr() {
-        std::fflush(stderr);
-        if (saved_ < 0) return;
-        dup2(saved_, STDERR_FILENO);
-        close(saved_);
-    }
-    QuietStderr(const QuietStderr&) = delete;
-    QuietStderr& operator=(const QuietStderr&) = delete;
-
-private:
-    int saved_ = -1;
-};
 
 // How far ahead of the card the mix runs: enough to ride out a slow frame, short enough that a bat
 // hit is heard with the picture.

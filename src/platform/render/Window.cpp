@@ -12,6 +12,7 @@
 #include "platform/render/ScreenPainter.h"
 #include "platform/render/TextureCache.h"
 #include "platform/render/WorldRenderer.h"
+#include "platform/runtime/QuietStderr.h"
 #include "platform/runtime/Scene.h"
 
 Window::Window() = default;
@@ -22,8 +23,20 @@ Window::~Window() {
 
 bool Window::Open(const Options& options, PictureSource* pictures) {
     Close();
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    bool started = false;
+    {
+        const QuietStderr quiet;
+        started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    }
+    if (!started) {
         std::fprintf(stderr, "zintara: no display: %s\n", SDL_GetError());
+        return false;
+    }
+    // Without a display SDL falls back to drawing into memory: a window nobody can see is no window
+    // (a player would wait on a game that never shows), unless that driver was asked for.
+    const std::string_view driver = SDL_GetCurrentVideoDriver() != nullptr ? SDL_GetCurrentVideoDriver() : "";
+    if ((driver == "offscreen" || driver == "dummy") && SDL_getenv("SDL_VIDEODRIVER") == nullptr) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return false;
     }
     videoStarted_ = true;
