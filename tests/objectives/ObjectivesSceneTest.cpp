@@ -259,6 +259,7 @@ TEST_F(ObjectiveScreensTest, TheKeyboardClaimsTheRewardAndGoesBackOrChoosesTheWa
     screen->ObjectiveOpenButton();
     s->Frame();
     press(Key::Down);
+    shots->Take(s->scene, "objectives-keyboard");
     press(Key::Down);
     press(Key::Enter);
     EXPECT_FALSE(screen->isOpen()) << "the arrows chose the way out";
