@@ -4,6 +4,7 @@
 #include "core/Prefs.h"
 #include "field/BallControl.h"
 #include "field/Bowl.h"
+#include "field/FlyingBails.h"
 #include "field/IBowler.h"
 #include "field/IStumper.h"
 #include "field/IWicketKeeper.h"
@@ -80,6 +81,7 @@ void Wicket::OnTriggerEnter(Collider& other) {
 }
 
 void Wicket::SetStumpsState(int st) {
+    if (st == BAILS_OFF && stumpsState_ != BAILS_OFF && bails != nullptr) bails->Fly();
     stumpsState_ = st;
     if (stumps != nullptr) stumps->off = st == BAILS_OFF;
 }

@@ -6,6 +6,7 @@
 #include "platform/runtime/Vector3.h"
 
 class BoxCollider;
+class FlyingBails;
 class GameObject;
 class SpriteRenderer;
 class IBowler;
@@ -27,6 +28,8 @@ public:
     GameObject* Bowler_sign = nullptr;
     // The stumps as drawn: whole, or with the bails off.
     SpriteRenderer* stumps = nullptr;
+    // The bails thrown up when the wicket is broken; may be null.
+    FlyingBails* bails = nullptr;
     // Shared by both wickets: an overthrow may happen on the next arrival.
     static bool canOverThrow;
 

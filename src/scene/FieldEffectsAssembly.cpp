@@ -5,6 +5,7 @@
 
 #include "field/Batsman.h"
 #include "field/BowlerControl.h"
+#include "field/FlyingBails.h"
 #include "field/UmpireAnim.h"
 #include "field/Wicket.h"
 #include "platform/render/SpriteRenderer.h"
@@ -133,11 +134,43 @@ void BuildSigns(Scene& scene, const DataFile& f) {
     }
 }
 
+// Two bails over each set of stumps, thrown up when the wicket is broken.
+void BuildBails(Scene& scene, const DataFile& f) {
+    const json& d = Section(f, f.root(), "bails");
+    f.CheckKeys(d, {"size", "colour", "rest", "speed"}, "bails");
+    const Vector2 size = Pair(f, d, "size", {0.14f, 0.035f});
+    const Color colour = Color::FromHex(f.Get<std::string>(d, "colour", "#E8C07A").c_str());
+    const std::vector<float> rest = f.Get<std::vector<float>>(d, "rest", {0, 0.5f, 0});
+    const std::vector<float> speed = f.Get<std::vector<float>>(d, "speed", {1.2f, 2.6f, 0.5f});
+    for (const char* tag : {"Wicket1", "Wicket2"}) {
+        GameObject* w = scene.FindWithTag(tag);
+        Wicket* wicket = w != nullptr ? w->GetComponent<Wicket>() : nullptr;
+        if (wicket == nullptr || wicket->stumps == nullptr) continue;
+        // At the stumps' foot, unscaled: the bails' flight is in world units from the ground.
+        GameObject& holder = scene.CreateObject("Bails", &w->transform);
+        holder.transform.SetPosition(wicket->stumps->transform().position());
+        auto* flying = holder.AddComponent<FlyingBails>();
+        if (rest.size() == 3) flying->restPosition = {rest[0], rest[1], rest[2]};
+        if (speed.size() == 3) flying->speed = {speed[0], speed[1], speed[2]};
+        for (size_t i = 0; i < flying->bails.size(); ++i) {
+            GameObject& bail = scene.CreateObject("Bail", &holder.transform);
+            auto* sprite = bail.AddComponent<SpriteRenderer>();
+            sprite->fallbackSize = size;
+            sprite->color = colour;
+            sprite->sortBias = 5;
+            bail.SetActive(false);
+            flying->bails[i] = &bail;
+        }
+        wicket->bails = flying;
+    }
+}
+
 }  // namespace
 
 void AssembleFieldEffects(Scene& scene) {
     const DataFile f = DataFile::Load("field_effects.json");
-    f.CheckKeys(f.root(), {"creaseGlow", "umpire", "signs"});
+    f.CheckKeys(f.root(), {"creaseGlow", "umpire", "signs", "bails"});
+    BuildBails(scene, f);
     BuildCreaseGlow(scene, f);
     BuildUmpire(scene, f);
     BuildSigns(scene, f);

@@ -11,6 +11,7 @@
 #include "field/Batsman.h"
 #include "field/Bowl.h"
 #include "field/BowlerControl.h"
+#include "field/FlyingBails.h"
 #include "field/UmpireAnim.h"
 #include "field/Wicket.h"
 #include "levels/LevelGenerator.h"
@@ -252,8 +253,15 @@ TEST(SightAndSound, ARunTooManyBreaksTheStumpsAudiblyAndTheUmpireGivesIt) {
         15))
         << "state " << f.State() << " runs " << f.levels->currentRuns;
     EXPECT_EQ(f.Heard(SoundList::StumpsBreak), 1);
+    Wicket* broken1 = w1->stumpsState() == Wicket::BAILS_OFF ? w1 : w2;
+    ASSERT_NE(broken1->bails, nullptr);
+    EXPECT_TRUE(broken1->bails->flying()) << "the bails fly";
+    const float bailStart = broken1->bails->bails[0]->transform.position().y;
     f.Run(0.2);
     f.shots.Take(f.scene, "run-out");
+    EXPECT_GT(broken1->bails->bails[0]->transform.position().y, bailStart) << "up first";
+    f.Run(FlyingBails::FLY_TIME);
+    EXPECT_FALSE(broken1->bails->bails[0]->activeInHierarchy()) << "and are gone";
     if (f.State() == GST::GAME_OVER) {
         auto* umpire = f.scene.FindWithTag("Umpire")->GetComponent<UmpireAnim>();
         EXPECT_EQ(umpire->currentSprite(), umpire->OutSprite);
