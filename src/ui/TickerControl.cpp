@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstdio>
 
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Scene.h"
@@ -115,7 +116,8 @@ void TickerControl::OnEnable() {
     if (http == nullptr || server.empty()) return;
     std::string url = server;
     while (!url.empty() && url.back() == '/') url.pop_back();
-    http->Start(url + PATH);
+    asked_ = url + PATH;
+    http->Start(asked_);
     waiting_ = true;
 }
 
@@ -133,7 +135,17 @@ void TickerControl::Update() {
                 waiting_ = false;
                 // Anything but one good line leaves the message empty: the tips come back below.
                 message = r->ok ? CheckedLine(r->body) : std::string();
-                if (!message.empty()) Measure(message);
+                if (!message.empty()) {
+                    Measure(message);
+                } else {
+                    // Whoever set the address learns why the tips stay, in one line.
+                    std::fprintf(stderr,
+                                 "zintara: the ticker text of %s is not shown (%s); the built-in tips stay\n",
+                                 asked_.c_str(),
+                                 r->ok              ? "it is not one printable line"
+                                 : r->error.empty() ? "no answer"
+                                                    : r->error.c_str());
+                }
             }
         }
     }

@@ -47,5 +47,7 @@ private:
 
     bool started_ = false;
     bool downloadStarted_ = false;
+    // The address of the download asked for.
+    std::string asked_;
     bool waiting_ = false;
 };
