@@ -22,8 +22,9 @@ JsonlAnalyticsSink::~JsonlAnalyticsSink() {
 void JsonlAnalyticsSink::Report(const char* what, int error) {
     if (reported_) return;
     reported_ = true;
-    std::fprintf(stderr, "zintara: analytics file %s: %s (%s); events that cannot be written are not kept\n",
-                 path_.c_str(), what, std::strerror(error));
+    std::fprintf(stderr, "zintara: analytics file %s: %s (%s); %s\n", path_.c_str(), what, std::strerror(error),
+                 full_ ? "no more events are written in this run, so that the save keeps the space there is"
+                       : "events that cannot be written are not kept");
 }
 
 bool JsonlAnalyticsSink::Open() {
@@ -77,6 +78,8 @@ bool JsonlAnalyticsSink::Append(const std::string& line) {
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
             const int error = n < 0 ? errno : ENOSPC;
+            // Out of room: the save needs what is left (or freed later) far more than the log does.
+            full_ = error == ENOSPC || error == EFBIG || error == EDQUOT;
             // Take back the part that made it, so that no half line stays behind.
             if (written > 0 && ftruncate(fd_, info.st_size) != 0) {
                 Report("a cut line cannot be taken back", errno);
@@ -91,7 +94,7 @@ bool JsonlAnalyticsSink::Append(const std::string& line) {
 
 void JsonlAnalyticsSink::DesignEvent(const std::string& name, std::optional<float> value) {
     if (recorder_ != nullptr) recorder_->DesignEvent(name, value);
-    if (path_.empty() || !Open()) return;
+    if (path_.empty() || full_ || !Open()) return;
     nlohmann::ordered_json line;
     line["time"] = clock_ != nullptr ? clock_->Now().ToText() : std::string();
     line["name"] = name;

@@ -12,8 +12,9 @@ class LocalClock;
 // Each line is written whole or not at all: a write cut short (a full disk, a file-size limit) is
 // taken back, and a line left cut short by an earlier crash is dropped before the first new event,
 // so two events are never fused. A file that cannot be opened or written is reported once on stderr
-// (later events are still tried); events are always passed on to the attached recorder. With no path
-// at all (no save folder) they are only passed on.
+// (later events are still tried, except on a full disk or past a file-size limit: then the log stops
+// for the run, leaving the space to the save); events are always passed on to the attached recorder.
+// With no path at all (no save folder) they are only passed on.
 class JsonlAnalyticsSink : public AnalyticsService {
 public:
     JsonlAnalyticsSink(std::string path, const LocalClock* clock);
@@ -35,5 +36,7 @@ private:
     const LocalClock* clock_;
     int fd_ = -1;
     bool reported_ = false;
+    // A write failed for want of room.
+    bool full_ = false;
     AnalyticsService* recorder_ = nullptr;
 };

@@ -75,7 +75,8 @@ TEST(AnalyticsSinkLimits, ALineCutShortByAnEarlierCrashIsDroppedNotJoinedToTheNe
 }
 
 // Under a file-size limit (as with `ulimit -f`) the writes fail part way; the game must not be ended
-// by the signal, every line kept must be whole, and the fault is reported once.
+// by the signal, every line kept must be whole, and the fault is reported once. Once out of room the
+// log stops for the run: room that comes back (here the limit raised) is left to the save.
 TEST(AnalyticsSinkLimits, UnderAFileSizeLimitEveryLineIsWholeAndTheFaultIsReportedOnce) {
     const std::filesystem::path dir = FreshDir();
     const std::filesystem::path file = dir / "analytics.jsonl";
@@ -85,11 +86,14 @@ TEST(AnalyticsSinkLimits, UnderAFileSizeLimitEveryLineIsWholeAndTheFaultIsReport
     if (child == 0) {
         std::freopen(errors.c_str(), "w", stderr);
         std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{1000, 1000};
+        rlimit limit{1000, RLIM_INFINITY};
         setrlimit(RLIMIT_FSIZE, &limit);
         SettableClock clock{LocalTime::FromCivil(2026, 12, 24, 16, 0, 0)};
         JsonlAnalyticsSink sink(file.string(), &clock);
         for (int i = 0; i < 50; ++i) sink.DesignEvent("Perfect Runs:" + std::to_string(i), std::nullopt);
+        limit.rlim_cur = RLIM_INFINITY;
+        setrlimit(RLIMIT_FSIZE, &limit);
+        for (int i = 0; i < 10; ++i) sink.DesignEvent("Later:" + std::to_string(i), std::nullopt);
         std::fflush(stderr);
         _exit(7);
     }
@@ -101,7 +105,7 @@ TEST(AnalyticsSinkLimits, UnderAFileSizeLimitEveryLineIsWholeAndTheFaultIsReport
     EXPECT_GT(lines.size(), 5u);
     EXPECT_LT(lines.size(), 50u) << "the limit was never reached";
     for (size_t i = 0; i < lines.size(); ++i)
-        EXPECT_EQ(lines[i]["name"], "Perfect Runs:" + std::to_string(i));
+        EXPECT_EQ(lines[i]["name"], "Perfect Runs:" + std::to_string(i)) << "nothing after the log filled up";
     std::ifstream in(errors);
     const std::string said{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
