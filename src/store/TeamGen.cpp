@@ -325,7 +325,8 @@ void TeamGen::Take(TeamID team) {
         teams->SelectBatsmenTeam(team);
         // A new side is drawn to field against the new batting side: the level screen under the store
         // names both, and must not go on announcing the old match.
-        if (auto* level = scene().FindComponent<ILevelGUIControl>()) level->SetFieldName(teams->GetCurrentTeamNames());
+        if (auto* level = scene().FindComponent<ILevelGUIControl>())
+            level->SetFieldName(teams->GetCurrentTeamNames());
     }
     if (LevelGenerator* level = LevelGenerator::instance) level->PlaceFielderStore();
     if (gui == nullptr) gui = GUIControl::instance;

@@ -77,9 +77,10 @@ TEST(StoreBinaryCareer, TeamsAndDivesGotInTheStoreAreKeptAcrossLaunchesAndTheBat
     int divesFromTheStoreAndPrizes = 0;
     for (const int seed : {3, 14, 27, 40}) {
         const size_t before = Lines(analytics);
-        const GameRun run = Game("--headless --autoplay --overs 120 --seed " + std::to_string(seed) + " --data-dir " +
-                             dir.string());
-        ASSERT_EQ(run.exitCode, 0) << "seed " << seed << ": " << run.out.substr(run.out.rfind('\n', run.out.size() - 2));
+        const GameRun run = Game("--headless --autoplay --overs 120 --seed " + std::to_string(seed) +
+                                 " --data-dir " + dir.string());
+        ASSERT_EQ(run.exitCode, 0) << "seed " << seed << ": "
+                                   << run.out.substr(run.out.rfind('\n', run.out.size() - 2));
         const GameRun dump = Game("--dump-store --data-dir " + dir.string());
         ASSERT_EQ(dump.exitCode, 0) << dump.out;
         const nlohmann::json save = nlohmann::json::parse(dump.out);

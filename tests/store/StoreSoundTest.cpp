@@ -26,7 +26,8 @@ struct HeardStore {
 
     HeardStore() {
         for (const std::string& clip : sounds.slotClips) {
-            if (!clip.empty() && device.FindClip(clip) == NO_CLIP) device.AddClip(clip, std::vector<float>(16, 0));
+            if (!clip.empty() && device.FindClip(clip) == NO_CLIP)
+                device.AddClip(clip, std::vector<float>(16, 0));
         }
         h = std::make_unique<StoreHarness>(3, false, [this](StoreHarness& s) {
             s.scene.services().audio = &device;
@@ -37,7 +38,8 @@ struct HeardStore {
     // Plays of a slot's clip among the device's recent ones.
     int Heard(SoundList slot) const {
         const std::vector<std::string> plays = device.RecentPlays();
-        return static_cast<int>(std::count(plays.begin(), plays.end(), sounds.slotClips[static_cast<size_t>(slot)]));
+        return static_cast<int>(
+            std::count(plays.begin(), plays.end(), sounds.slotClips[static_cast<size_t>(slot)]));
     }
 };
 
