@@ -5,6 +5,7 @@
 #include "field/BallControl.h"
 #include "field/Bowl.h"
 #include "field/CreaseScript.h"
+#include "field/DustPuff.h"
 #include "field/IAnimatable.h"
 #include "field/IBowler.h"
 #include "field/ICamera.h"
@@ -306,6 +307,7 @@ void Batsman::StartDiving() {
         movement_->SetSpeed(speed + diveSpeed);
         movement_->MoveTo(diveTo);
     }
+    if (diveDust != nullptr) diveDust->Puff(diveTo);
 }
 
 void Batsman::TakeDiveToken() {

@@ -11,6 +11,7 @@
 
 class BallControl;
 class Bowl;
+class DustPuff;
 class GameObject;
 class IAnimatable;
 class IBowler;
@@ -37,6 +38,8 @@ public:
     GameObject* perfectText = nullptr;
     GameObject* TooSlowText = nullptr;
     GameObject* LateText = nullptr;
+    // The dust where a dive lands; may be null.
+    DustPuff* diveDust = nullptr;
     bool strikerEnd = false;
     bool isRunning = false;
     Vector3 strikerPos{0.35f, 0, 2.1f};

@@ -5,6 +5,7 @@
 
 #include "field/Batsman.h"
 #include "field/BowlerControl.h"
+#include "field/DustPuff.h"
 #include "field/FlyingBails.h"
 #include "field/UmpireAnim.h"
 #include "field/Wicket.h"
@@ -134,6 +135,31 @@ void BuildSigns(Scene& scene, const DataFile& f) {
     }
 }
 
+// A dust puff for each runner's dive, lying on the ground where he lands.
+void BuildDiveDust(Scene& scene, const DataFile& f) {
+    const json& d = Section(f, f.root(), "diveDust");
+    f.CheckKeys(d, {"size", "colour"}, "diveDust");
+    const float size = f.Get(d, "size", 0.6f);
+    const Color colour = Color::FromHex(f.Get<std::string>(d, "colour", "#DCBD85CC").c_str());
+    for (const char* tag : {"Batsman1", "Batsman2"}) {
+        GameObject* runner = scene.FindWithTag(tag);
+        Batsman* bat = runner != nullptr ? runner->GetComponent<Batsman>() : nullptr;
+        if (bat == nullptr) continue;
+        GameObject& dust = scene.CreateObject("DiveDust");
+        GameObject& picture = scene.CreateObject("Picture", &dust.transform);
+        // The picture is 0.6 world units across at scale 1.
+        picture.transform.localScale = {size / 0.6f, 1, size / 0.6f};
+        auto* sprite = picture.AddComponent<SpriteRenderer>();
+        sprite->sprite = "Dust";
+        sprite->facing = SpriteRenderer::Facing::Flat;
+        auto* puff = dust.AddComponent<DustPuff>();
+        puff->sprite = sprite;
+        puff->colour = colour;
+        dust.SetActive(false);
+        bat->diveDust = puff;
+    }
+}
+
 // Two bails over each set of stumps, thrown up when the wicket is broken.
 void BuildBails(Scene& scene, const DataFile& f) {
     const json& d = Section(f, f.root(), "bails");
@@ -169,8 +195,9 @@ void BuildBails(Scene& scene, const DataFile& f) {
 
 void AssembleFieldEffects(Scene& scene) {
     const DataFile f = DataFile::Load("field_effects.json");
-    f.CheckKeys(f.root(), {"creaseGlow", "umpire", "signs", "bails"});
+    f.CheckKeys(f.root(), {"creaseGlow", "umpire", "signs", "bails", "diveDust"});
     BuildBails(scene, f);
+    BuildDiveDust(scene, f);
     BuildCreaseGlow(scene, f);
     BuildUmpire(scene, f);
     BuildSigns(scene, f);

@@ -11,6 +11,7 @@
 #include "field/Batsman.h"
 #include "field/Bowl.h"
 #include "field/BowlerControl.h"
+#include "field/DustPuff.h"
 #include "field/FlyingBails.h"
 #include "field/UmpireAnim.h"
 #include "field/Wicket.h"
@@ -212,7 +213,7 @@ TEST(SightAndSound, AShortRunGlowsRedShowsLateAndPlaysShortRun) {
     EXPECT_FALSE(toStriker->LateText->activeSelf()) << "and goes by itself";
 }
 
-TEST(SightAndSound, ADiveIsHeardOnceForThePair) {
+TEST(SightAndSound, ADiveIsHeardOnceForThePairAndRaisesDustWhereTheyLand) {
     HeardScene f;
     f.StartOver(2);
     ASSERT_TRUE(f.economy.Give("dive_id", 3));
@@ -224,6 +225,14 @@ TEST(SightAndSound, ADiveIsHeardOnceForThePair) {
     f.Run(0.1);
     ASSERT_TRUE(f.b1->isDiving);
     EXPECT_EQ(f.Heard(SoundList::UseDive), 1);
+    for (Batsman* b : {f.b1, f.b2}) {
+        ASSERT_NE(b->diveDust, nullptr);
+        EXPECT_TRUE(b->diveDust->puffing());
+        EXPECT_NEAR(b->diveDust->transform().position().z, b->diveTo.z, 1e-3f) << "where the dive ends";
+    }
+    f.shots.Take(f.scene, "dive");
+    f.Run(DustPuff::PUFF_TIME);
+    EXPECT_FALSE(f.b1->diveDust->gameObject().activeSelf()) << "and settles";
 }
 
 TEST(SightAndSound, ARunTooManyBreaksTheStumpsAudiblyAndTheUmpireGivesIt) {

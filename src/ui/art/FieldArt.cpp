@@ -115,6 +115,24 @@ std::shared_ptr<PictureTable> FieldArt::Make(std::shared_ptr<const ArtData> art)
         }
         return c.ToPicture(0.5f, 0.5f, W / 1.5f);
     });
+    // A puff of dust, white so that the game tints it: a few soft blobs, thickest in the middle.
+    table->Add("", "Dust", [] {
+        constexpr int S = 96;
+        Canvas c(S, S);
+        if (cairo_t* cr = c.cr()) {
+            const double blobs[][3] = {{48, 48, 30}, {30, 54, 20}, {66, 52, 22}, {46, 34, 18}, {56, 64, 16}};
+            for (const auto& b : blobs) {
+                cairo_pattern_t* g = cairo_pattern_create_radial(b[0], b[1], 0, b[0], b[1], b[2]);
+                cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 1, 0.7);
+                cairo_pattern_add_color_stop_rgba(g, 1, 1, 1, 1, 0);
+                cairo_set_source(cr, g);
+                cairo_arc(cr, b[0], b[1], b[2], 0, 2 * 3.14159265);
+                cairo_fill(cr);
+                cairo_pattern_destroy(g);
+            }
+        }
+        return c.ToPicture(0.5f, 0.5f, S / 0.6f);
+    });
     table->Add("", "Umpire_Stand", [figures] { return figures->Paint(UmpirePose(0), figures->UmpireKit()); });
     table->Add("", "Umpire_Out", [figures] { return figures->Paint(UmpirePose(1), figures->UmpireKit()); });
     table->Add("", "Umpire_NotOut",
