@@ -207,8 +207,11 @@ int RunWindowed(const Options& o, FrameStats::Clock::time_point launch) {
         const uint64_t now = SDL_GetPerformanceCounter();
         const float real = static_cast<float>(static_cast<double>(now - last) / frequency);
         last = now;
-        // Nobody can see the window: the match waits, as a phone's does in the background.
+        // Nobody can see the window: the match waits, as a phone's does in the background, and the
+        // notifications the game left behind come when they are due.
         if (!shooting && !window.input().visible()) {
+            host.notifier().SetInBackground(true);
+            host.notifier().Update();
             SDL_Delay(static_cast<Uint32>(1000 / FRAME_RATE));
             continue;
         }
