@@ -38,7 +38,7 @@ void ArtLibrary::AddSearchFolder(std::string folder) {
     searchFolders_.emplace_back(WithoutTrailingSlash(folder));
 }
 
-const ArtLibrary::Sheet* ArtLibrary::SheetOf(std::string_view folder) {
+ArtLibrary::Sheet* ArtLibrary::SheetOf(std::string_view folder) {
     folder = WithoutTrailingSlash(folder);
     if (auto it = sheets_.find(folder); it != sheets_.end()) return &it->second;
     for (const auto& [prefix, painter] : painters_) {
@@ -47,26 +47,37 @@ const ArtLibrary::Sheet* ArtLibrary::SheetOf(std::string_view folder) {
         std::vector<std::string> frames = painter->Frames(rest);
         if (frames.empty()) continue;
         Sheet sheet;
-        sheet.names.reserve(frames.size());
-        sheet.pictures.reserve(frames.size());
-        for (const std::string& frame : frames) {
+        sheet.painter = painter;
+        sheet.rest = std::string(rest);
+        for (std::string& frame : frames) {
             if (sheet.byFrame.contains(frame)) continue;
-            Picture picture;
-            if (!painter->Paint(rest, frame, picture) || picture.width <= 0 || picture.height <= 0) continue;
-            sheet.byFrame.emplace(frame, sheet.pictures.size());
+            sheet.byFrame.emplace(frame, sheet.frames.size());
             sheet.names.push_back(std::string(folder) + "/" + frame);
-            sheet.pictures.push_back(std::move(picture));
+            sheet.frames.push_back(std::move(frame));
         }
+        sheet.pictures.resize(sheet.frames.size());
+        sheet.painted.assign(sheet.frames.size(), Paint::NotYet);
         return &sheets_.emplace(std::string(folder), std::move(sheet)).first->second;
     }
     return nullptr;
 }
 
 const Picture* ArtLibrary::FindIn(std::string_view folder, std::string_view frame) {
-    const Sheet* sheet = SheetOf(folder);
+    Sheet* sheet = SheetOf(folder);
     if (sheet == nullptr) return nullptr;
     const auto it = sheet->byFrame.find(frame);
-    return it != sheet->byFrame.end() ? &sheet->pictures[it->second] : nullptr;
+    if (it == sheet->byFrame.end()) return nullptr;
+    const size_t i = it->second;
+    if (sheet->painted[i] == Paint::NotYet) {
+        // Marked first: a painter that asks for this same picture while painting it gets nothing.
+        sheet->painted[i] = Paint::Painting;
+        Picture picture;
+        const bool ok = sheet->painter->Paint(sheet->rest, sheet->frames[i], picture) && picture.width > 0 &&
+                        picture.height > 0;
+        if (ok) sheet->pictures[i] = std::move(picture);
+        sheet->painted[i] = ok ? Paint::Done : Paint::Failed;
+    }
+    return sheet->painted[i] == Paint::Done ? &sheet->pictures[i] : nullptr;
 }
 
 const Picture* ArtLibrary::Find(std::string_view name) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -11,9 +12,10 @@
 #include "platform/art/Picture.h"
 #include "platform/art/PictureSource.h"
 
-// Every picture the art code can make, by name "folder/frame". A folder is painted whole the
-// first time any of its pictures is asked for, then kept until it is unloaded. Pointers from
-// Find stay valid until their folder is unloaded.
+// Every picture the art code can make, by name "folder/frame". A picture is painted the first time
+// it is asked for, then kept until its folder is unloaded: a new team or screen costs a frame only
+// the pictures it shows then, not its whole folder at once. Listing a folder paints nothing. Pointers
+// from Find stay valid until their folder is unloaded.
 class ArtLibrary : public PictureSource {
 public:
     // Folders equal to the prefix (without its trailing '/'), or starting with a prefix that ends
@@ -31,13 +33,19 @@ public:
     size_t LoadedFolderCount() const { return sheets_.size(); }
 
 private:
+    enum class Paint : uint8_t { NotYet, Painting, Done, Failed };
     struct Sheet {
+        std::shared_ptr<const FolderPainter> painter;
+        std::string rest;                // the folder as its painter knows it
         std::vector<std::string> names;  // full names, in clip order
+        std::vector<std::string> frames;
+        // One place per frame, made with the sheet, so pointers to painted ones stay put.
         std::vector<Picture> pictures;
+        std::vector<Paint> painted;
         std::map<std::string, size_t, std::less<>> byFrame;
     };
 
-    const Sheet* SheetOf(std::string_view folder);
+    Sheet* SheetOf(std::string_view folder);
     const Picture* FindIn(std::string_view folder, std::string_view frame);
 
     std::vector<std::pair<std::string, std::shared_ptr<const FolderPainter>>> painters_;

@@ -61,14 +61,18 @@ TEST_F(ArtLibraryTest, UnknownNamesGiveNothing) {
     }
 }
 
-TEST_F(ArtLibraryTest, AFolderIsPaintedWholeOnFirstUseAndKept) {
+// A new team costs the frame that shows it only the pictures it shows, not its whole sheet.
+TEST_F(ArtLibraryTest, APictureIsPaintedOnFirstUseAndKept) {
     EXPECT_EQ(library.LoadedFolderCount(), 0u);
     const Picture* first = library.Find("Teams/sheetAU1/Run_2");
     ASSERT_NE(first, nullptr);
-    EXPECT_EQ(teams->painted, 3);
+    EXPECT_EQ(teams->painted, 1);
     EXPECT_EQ(library.Find("Teams/sheetAU1/Run_2"), first);
-    EXPECT_NE(library.Find("Teams/sheetAU1/Stand"), nullptr);
-    EXPECT_EQ(teams->painted, 3);
+    EXPECT_EQ(teams->painted, 1);
+    const Picture* stand = library.Find("Teams/sheetAU1/Stand");
+    ASSERT_NE(stand, nullptr);
+    EXPECT_EQ(teams->painted, 2);
+    EXPECT_EQ(library.Find("Teams/sheetAU1/Run_2"), first) << "painting another keeps the first in place";
     EXPECT_EQ(library.LoadedFolderCount(), 1u);
 }
 
@@ -78,28 +82,29 @@ TEST_F(ArtLibraryTest, ListGivesFullNamesInClipOrder) {
     EXPECT_EQ(library.List("Teams/sheetAU1"), expected);
     EXPECT_EQ(library.List("Teams/sheetAU1/"), expected);
     EXPECT_TRUE(library.List("Teams/sheetXX1").empty());
-    EXPECT_EQ(teams->painted, 3);
+    EXPECT_EQ(teams->painted, 0) << "listing paints nothing";
 }
 
-TEST_F(ArtLibraryTest, APictureThatCannotBePaintedIsLeftOut) {
+TEST_F(ArtLibraryTest, APictureThatCannotBePaintedIsNotFoundAndTheOthersAre) {
     teams->refused = "Run_2";
-    EXPECT_EQ(library.List("Teams/sheetAU1"),
-              (std::vector<std::string>{"Teams/sheetAU1/Run_1", "Teams/sheetAU1/Stand"}));
     EXPECT_EQ(library.Find("Teams/sheetAU1/Run_2"), nullptr);
+    EXPECT_EQ(library.Find("Teams/sheetAU1/Run_2"), nullptr) << "asked again";
+    EXPECT_NE(library.Find("Teams/sheetAU1/Run_1"), nullptr);
+    EXPECT_NE(library.Find("Teams/sheetAU1/Stand"), nullptr);
 }
 
 TEST_F(ArtLibraryTest, UnloadFreesTheFolderAndItIsPaintedAgainWhenAsked) {
-    library.List("Teams/sheetAU1");
+    EXPECT_NE(library.Find("Teams/sheetAU1/Stand"), nullptr);
     library.Unload("Teams/sheetAU1");
     EXPECT_EQ(library.LoadedFolderCount(), 0u);
     EXPECT_NE(library.Find("Teams/sheetAU1/Stand"), nullptr);
-    EXPECT_EQ(teams->painted, 6);
+    EXPECT_EQ(teams->painted, 2);
 }
 
 // Sheet names that begin alike must not free each other.
 TEST_F(ArtLibraryTest, UnloadKeepsFoldersThatOnlyShareABeginning) {
     for (const char* f : {"Teams/sheetAU1", "Teams/sheetAUS_ASHES1", "Teams/sheetIN1", "Teams/sheetIN10"}) {
-        library.List(f);
+        library.Find(std::string(f) + "/Stand");
     }
     library.Unload("Teams/sheetAU1");
     library.Unload("Teams/sheetIN1/");
