@@ -8,8 +8,8 @@
 #include "platform/ui/UIRect.h"
 #include "ui/DRSControl.h"
 #include "ui/GameOverGUIControl.h"
-#include "ui/IAutoPlayHand.h"
 #include "ui/IAndroidBackButton.h"
+#include "ui/IAutoPlayHand.h"
 #include "ui/LevelGUIControl.h"
 
 namespace {

@@ -39,7 +39,8 @@ Said RunGame(const std::string& args, const std::string& env = "") {
 
 // What the game prints for --dump-store of a save folder, parsed.
 json DumpOf(const std::filesystem::path& save) {
-    const std::string cmd = std::string(ZINTARA_BINARY) + " --dump-store --data-dir " + save.string() + " 2>/dev/null";
+    const std::string cmd =
+        std::string(ZINTARA_BINARY) + " --dump-store --data-dir " + save.string() + " 2>/dev/null";
     std::string out;
     FILE* pipe = popen(cmd.c_str(), "r");
     if (pipe == nullptr) return {};
@@ -218,14 +219,16 @@ TEST_F(BadInputTest, UnderAFileSizeLimitTheGamePlaysOnSaysSoOnceAndTheSaveKeepsE
         EXPECT_EQ(std::count(seen.begin(), seen.end(), line), 0) << "said twice: " << line;
         seen.push_back(line);
     }
-    EXPECT_NE(said.err.find("analytics file"), std::string::npos) << "the analytics file outgrew it: " << said.err;
+    EXPECT_NE(said.err.find("analytics file"), std::string::npos)
+        << "the analytics file outgrew it: " << said.err;
     EXPECT_EQ(said.err.find("progress could not be saved"), std::string::npos) << said.err;
 
     const json want = DumpOf(free);
     const json got = DumpOf(limited);
     ASSERT_TRUE(want.contains("keys")) << want;
     ASSERT_TRUE(got.contains("keys")) << got;
-    for (const char* key : {"highscore", "GetScore", "LoseCount"}) EXPECT_EQ(got["keys"][key], want["keys"][key]) << key;
+    for (const char* key : {"highscore", "GetScore", "LoseCount"})
+        EXPECT_EQ(got["keys"][key], want["keys"][key]) << key;
     EXPECT_EQ(got["balances"], want["balances"]);
 }
 

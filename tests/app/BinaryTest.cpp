@@ -95,7 +95,8 @@ TEST_F(BinaryTest, WithoutAUsableSaveFolderThePlayerIsToldOnceAndNothingIsWritte
     };
     const Case cases[] = {
         {"no HOME, no XDG_DATA_HOME, no --data-dir", "", "no save folder"},
-        {"a save folder that cannot be made", " --data-dir /dev/null/zintara", "cannot create the save folder"},
+        {"a save folder that cannot be made", " --data-dir /dev/null/zintara",
+         "cannot create the save folder"},
     };
     for (const Case& c : cases) {
         std::filesystem::remove_all(dir);
@@ -111,8 +112,10 @@ TEST_F(BinaryTest, WithoutAUsableSaveFolderThePlayerIsToldOnceAndNothingIsWritte
         EXPECT_EQ(told, 1u) << c.what << ": " << run.out;
         EXPECT_EQ(run.out.find("analytics file"), std::string::npos)
             << c.what << ": nothing to report about a file never meant to be: " << run.out;
-        EXPECT_NE(run.out.find("\"frames\":1200"), std::string::npos) << c.what << ": play goes on: " << run.out;
-        EXPECT_TRUE(std::filesystem::is_empty(dir)) << c.what << ": " << std::filesystem::directory_iterator(dir)->path();
+        EXPECT_NE(run.out.find("\"frames\":1200"), std::string::npos)
+            << c.what << ": play goes on: " << run.out;
+        EXPECT_TRUE(std::filesystem::is_empty(dir))
+            << c.what << ": " << std::filesystem::directory_iterator(dir)->path();
     }
 }
 
@@ -120,9 +123,9 @@ TEST_F(BinaryTest, WithoutAUsableSaveFolderThePlayerIsToldOnceAndNothingIsWritte
 // nothing of a missing folder, and leaves nothing behind.
 TEST_F(BinaryTest, ADemoWithoutASaveFolderPlaysInAThrowawayOneAndLeavesNothing) {
     std::filesystem::create_directories(dir);
-    const GameRun run = RunGame("--headless --autoplay --overs 1 --seed 1", true,
-                                "cd '" + dir.string() + "' && env -u HOME -u XDG_DATA_HOME TMPDIR='" +
-                                    dir.string() + "' ");
+    const GameRun run =
+        RunGame("--headless --autoplay --overs 1 --seed 1", true,
+                "cd '" + dir.string() + "' && env -u HOME -u XDG_DATA_HOME TMPDIR='" + dir.string() + "' ");
     ASSERT_EQ(run.exitCode, 0) << run.out;
     EXPECT_EQ(run.out.find("progress will not be kept"), std::string::npos) << run.out;
     EXPECT_EQ(LastJsonLine(run.out)["overs"], 1) << run.out;
@@ -136,8 +139,8 @@ TEST_F(BinaryTest, TheTutorialPlayedByTheBuiltInPlayerKeepsEveryRuleOfTheMatch) 
     // Seed 4 broke the plan's rule in the lesson's first over; seed 2 stood still at a run tap.
     for (const int seed : {2, 4}) {
         std::filesystem::remove_all(dir);
-        const GameRun run = RunGame("--headless --autoplay --tutorial --overs 12 --seed " + std::to_string(seed) +
-                                        " --data-dir " + dir.string(),
+        const GameRun run = RunGame("--headless --autoplay --tutorial --overs 12 --seed " +
+                                        std::to_string(seed) + " --data-dir " + dir.string(),
                                     true);
         ASSERT_EQ(run.exitCode, 0) << "seed " << seed << ": " << run.out;
         EXPECT_EQ(run.out.find("broken rule"), std::string::npos) << run.out;
@@ -152,9 +155,9 @@ TEST_F(BinaryTest, TheTutorialPlayedByTheBuiltInPlayerKeepsEveryRuleOfTheMatch) 
 TEST_F(BinaryTest, AHundredOversOfTheGameAsItShipsKeepEveryRuleAndNeverStandStill) {
     for (const int seed : {5, 8, 12}) {
         std::filesystem::remove_all(dir);
-        const GameRun run = RunGame(
-            "--headless --autoplay --overs 100 --seed " + std::to_string(seed) + " --data-dir " + dir.string(),
-            true);
+        const GameRun run = RunGame("--headless --autoplay --overs 100 --seed " + std::to_string(seed) +
+                                        " --data-dir " + dir.string(),
+                                    true);
         const size_t said = run.out.rfind("zintara:");
         ASSERT_EQ(run.exitCode, 0) << "seed " << seed << ": "
                                    << (said == std::string::npos ? "" : run.out.substr(said));

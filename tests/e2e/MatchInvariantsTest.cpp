@@ -46,7 +46,8 @@ TEST(MatchInvariants, EachBrokenRuleIsNamedWithItsOverAndBall) {
         {"one runner turned alone",
          [](SceneHarness& h) { Runner(h, "Batsman2").strikerEnd = Runner(h, "Batsman1").strikerEnd; },
          "bowled with both runners at the"},
-        {"runs that no over booked", [](SceneHarness&) { GST::instance->UpdateScore(3); }, "score 3 at the delivery"},
+        {"runs that no over booked", [](SceneHarness&) { GST::instance->UpdateScore(3); },
+         "score 3 at the delivery"},
         {"a top score below the score", [](SceneHarness& h) { h.prefs.SetInt("highscore", -1); },
          "\"highscore\" -1 below the score"},
     };

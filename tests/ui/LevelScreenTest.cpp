@@ -52,7 +52,8 @@ TEST(LevelScreen, FirstOverEndsOnTheTapButtonAndTheTapStartsPlay) {
 // starts by itself: the tap button never comes up (the built-in player would press it if it did).
 TEST(LevelScreen, AfterAWinTheNextOverStartsByItself) {
     ScreensHarness h(5, {}, true);
-    ASSERT_TRUE(h.RunUntil([&] { return h.gst().CurrentState() == GST::GAME_WON; }, 300)) << "no over was won";
+    ASSERT_TRUE(h.RunUntil([&] { return h.gst().CurrentState() == GST::GAME_WON; }, 300))
+        << "no over was won";
     const double wonAt = h.scene.time().time;
     const int streak = h.gst().GetStreak();
     bool tapSeen = false, wonSeen = false;

@@ -12,7 +12,6 @@ namespace {
 
 constexpr long long MAX_RESERVED_EVENTS = 65536;
 
-
 constexpr const char* MAGIC = "zintara-input";
 
 // Nothing but spaces is left on the line: "12abc" is no number, nor "3 4" one value.
@@ -24,7 +23,8 @@ bool AtLineEnd(std::istringstream& s) {
 // A seed as the command line takes it: digits only (a stream would take "-1" as the largest seed).
 bool ReadSeed(std::istringstream& s, uint64_t& seed) {
     std::string digits;
-    if (!(s >> digits) || !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    if (!(s >> digits) ||
+        !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
         return false;
     const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), seed);
     return ec == std::errc() && end == digits.data() + digits.size();
@@ -248,7 +248,8 @@ InputRecording::Loaded InputRecording::Load(const std::string& path) {
                 break;
             }
         }
-        if (!fields || !AtLineEnd(s)) return refuse("has an unreadable event on line " + std::to_string(lineNumber + i + 2));
+        if (!fields || !AtLineEnd(s))
+            return refuse("has an unreadable event on line " + std::to_string(lineNumber + i + 2));
         lastFrame = e.frame;
         r.events.push_back(e);
     }

@@ -22,7 +22,8 @@ JsonlAnalyticsSink::~JsonlAnalyticsSink() {
 void JsonlAnalyticsSink::Report(const char* what, int error) {
     if (reported_) return;
     reported_ = true;
-    std::fprintf(stderr, "zintara: analytics file %s: %s (%s); %s\n", path_.c_str(), what, std::strerror(error),
+    std::fprintf(stderr, "zintara: analytics file %s: %s (%s); %s\n", path_.c_str(), what,
+                 std::strerror(error),
                  full_ ? "no more events are written in this run, so that the save keeps the space there is"
                        : "events that cannot be written are not kept");
 }

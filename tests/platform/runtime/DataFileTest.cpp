@@ -161,7 +161,8 @@ TEST_F(DataFileTest, ColoursAreReadAndAnUnreadableOneIsNamed) {
     }
     ::testing::internal::CaptureStderr();
     EXPECT_TRUE(file.Get<std::vector<Color>>("dots", {}).empty());
-    EXPECT_NE(::testing::internal::GetCapturedStderr().find("key \"dots[1]\" has the wrong type: expected a colour"),
+    EXPECT_NE(::testing::internal::GetCapturedStderr().find(
+                  "key \"dots[1]\" has the wrong type: expected a colour"),
               std::string::npos);
 }
 
