@@ -4,6 +4,7 @@
 #include "platform/runtime/Scene.h"
 #include "platform/services/PinnedClock.h"
 #include "scene/AdvertAssembly.h"
+#include "scene/CelebrationAssembly.h"
 #include "scene/CreditsAssembly.h"
 #include "scene/FieldAssembly.h"
 #include "scene/LeaderboardAssembly.h"
@@ -48,6 +49,8 @@ void AssembleScene(Scene& scene, const SceneOptions& options) {
     AssembleRatePrompt(scene);
     AssembleLeaderboard(scene);
     AssembleSharing(scene);
+    // Over the screens and their pop-ups, under the tutorial's hints.
+    AssembleCelebrations(scene);
     // The tutorial's hints over the match and its screens.
     AssembleTutorial(scene, options);
     AssembleSound(scene, options);

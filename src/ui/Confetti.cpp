@@ -1,6 +1,5 @@
 #include "ui/Confetti.h"
 
-#include <array>
 #include <cmath>
 
 #include "platform/runtime/GameObject.h"
@@ -10,20 +9,15 @@
 
 namespace {
 
-const std::array<Color, 5> COLOURS = {Color::FromHex("#F7C531"), Color::FromHex("#E0413A"),
-                                      Color::FromHex("#2EAD4B"), Color::FromHex("#2A7DE1"),
-                                      Color::FromHex("#FFFFFF")};
-constexpr float PIECE_W = 10;
-constexpr float PIECE_H = 16;
-
 }  // namespace
 
 void Confetti::Awake() {
     for (int i = 0; i < pieces; ++i) {
         GameObject& o = scene().CreateObject("Piece", &transform());
-        o.AddComponent<UIRect>(Vector2{PIECE_W, PIECE_H});
+        o.AddComponent<UIRect>(pieceSize);
         auto* image = o.AddComponent<UIImage>();
-        image->color = COLOURS[static_cast<size_t>(i) % COLOURS.size()];
+        image->picture = picture;
+        if (picture.empty() && !colours.empty()) image->color = colours[static_cast<size_t>(i) % colours.size()];
         image->raycastTarget = false;
         pieces_.push_back({&o, 0, 0, 0});
     }
@@ -31,7 +25,7 @@ void Confetti::Awake() {
 
 void Confetti::Scatter(Piece& p, bool anywhere) {
     const Vector2 screen = scene().screenSize();
-    const float y = anywhere ? random_.Range(0.0f, screen.y) : screen.y + PIECE_H;
+    const float y = anywhere ? random_.Range(0.0f, screen.y) : screen.y + pieceSize.y;
     p.object->transform.localPosition = {random_.Range(0.0f, screen.x), y, 0};
     p.fall = random_.Range(minFall, maxFall) * screen.y;
     p.spin = random_.Range(-360.0f, 360.0f);
@@ -49,6 +43,6 @@ void Confetti::Update() {
         t.localPosition.y -= p.fall * dt;
         t.localPosition.x += p.sway * dt;
         t.localEulerAngles.z += p.spin * dt;
-        if (t.localPosition.y < -PIECE_H) Scatter(p, false);
+        if (t.localPosition.y < -pieceSize.y) Scatter(p, false);
     }
 }

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
+#include "platform/runtime/Color.h"
 #include "platform/runtime/Component.h"
+#include "platform/runtime/Vector2.h"
 #include "platform/runtime/Random.h"
 
 class GameObject;
@@ -15,6 +18,12 @@ public:
     // Fall speed range in screen heights per second.
     float minFall = 0.12f;
     float maxFall = 0.3f;
+    // A picture for every piece (coins), else paper of the colours below.
+    std::string picture;
+    Vector2 pieceSize{10, 16};
+    std::vector<Color> colours = {Color::FromHex("#F7C531"), Color::FromHex("#E0413A"),
+                                  Color::FromHex("#2EAD4B"), Color::FromHex("#2A7DE1"),
+                                  Color::FromHex("#FFFFFF")};
 
     void Awake() override;
     void OnEnable() override;
