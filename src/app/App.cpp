@@ -110,10 +110,10 @@ int RunHeadless(const Options& given) {
             }
         }
     };
-    if (o.overs) {
-        runner.shouldStop = [&] { return oversEnded >= *o.overs; };
-        runner.progress = [&] { return static_cast<long long>(oversEnded); };
-    }
+    if (o.overs) runner.shouldStop = [&] { return oversEnded >= *o.overs; };
+    // The built-in player always gets on with the game, so its overs keep ending: a run of it that
+    // stops ending them is stuck somewhere, whichever stop was asked for.
+    if (o.overs || o.autoplay) runner.progress = [&] { return static_cast<long long>(oversEnded); };
     MatchInvariants invariants(scene);
     runner.check = [&invariants] { return invariants.Check(); };
     recordReplay.Attach(runner, scene, o);
