@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "ShellRun.h"
+
 #include <algorithm>
-#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -18,20 +18,11 @@ namespace fs = std::filesystem;
 constexpr const char* APP_ID = "org.zintara.Zintara";
 constexpr int ICON_SIZES[] = {48, 64, 128, 256, 512};
 
-struct Ran {
-    int exitCode = -1;
-    std::string out;  // stdout and stderr
-};
+using Ran = ShellRun;
 
+// Standard output and error of the command.
 Ran Shell(const std::string& cmd) {
-    Ran ran;
-    FILE* pipe = popen(("(" + cmd + ") 2>&1").c_str(), "r");
-    if (pipe == nullptr) return ran;
-    std::array<char, 4096> buf{};
-    while (fgets(buf.data(), buf.size(), pipe) != nullptr) ran.out += buf.data();
-    const int status = pclose(pipe);
-    ran.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return ran;
+    return RunShell("(" + cmd + ") 2>&1");
 }
 
 bool Have(const char* tool) {

@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "ShellRun.h"
 #include "TestTemp.h"
 
-#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <string>
 
-#include <sys/wait.h>
 #include <nlohmann/json.hpp>
 
 namespace {
@@ -23,15 +22,9 @@ protected:
     void TearDown() override { std::filesystem::remove_all(dir); }
 
     static std::string Run(const std::string& args, int& exitCode) {
-        const std::string cmd = std::string(ZINTARA_BINARY) + " " + args + " 2>/dev/null";
-        std::string out;
-        FILE* pipe = popen(cmd.c_str(), "r");
-        if (pipe == nullptr) return out;
-        std::array<char, 4096> buf{};
-        while (fgets(buf.data(), buf.size(), pipe) != nullptr) out += buf.data();
-        const int status = pclose(pipe);
-        exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        return out;
+        const ShellRun run = RunShell(std::string(ZINTARA_BINARY) + " " + args + " 2>/dev/null");
+        exitCode = run.exitCode;
+        return run.out;
     }
     void Play(const std::string& clock, int seconds, int seed) {
         int code = -1;

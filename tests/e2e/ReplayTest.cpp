@@ -1,33 +1,21 @@
 #include <gtest/gtest.h>
 
+#include "ShellRun.h"
 #include "TestTemp.h"
 
-#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
-#include <sys/wait.h>
 #include <nlohmann/json.hpp>
 
 namespace {
 
-struct GameRun {
-    int exitCode = -1;
-    std::string out;
-};
+using GameRun = ShellRun;
 
 GameRun RunGame(const std::string& args) {
-    const std::string cmd = std::string(ZINTARA_BINARY) + " " + args + " 2>&1";
-    GameRun run;
-    FILE* pipe = popen(cmd.c_str(), "r");
-    if (pipe == nullptr) return run;
-    std::array<char, 4096> buf{};
-    while (fgets(buf.data(), buf.size(), pipe) != nullptr) run.out += buf.data();
-    const int status = pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
+    return RunGameBinary(args);
 }
 
 // The run's summary, the last line, without the wall time (the one thing allowed to differ).
