@@ -84,9 +84,9 @@ TextMesh& Sign(GameObject& o, const DataFile& f, const json& d) {
     if (text == nullptr) text = o.AddComponent<TextMesh>();
     text->text = f.Get<std::string>(d, "text", "");
     text->characterSize = f.Get(d, "size", 0.4f);
-    text->color = Color::FromHex(f.Get<std::string>(d, "color", "#FFFFFF").c_str());
+    text->color = f.Get<Color>(d, "color", Color::White());
     text->sortBias = 10;
-    text->outline = Color::FromHex(f.Get<std::string>(d, "outline", "#00000000").c_str());
+    text->outline = f.Get<Color>(d, "outline", Color::FromHex("#00000000"));
     // "ahead" moves it towards the striker's end: up the screen in the pitch view, clear of a figure
     // standing close to the camera.
     o.transform.localPosition = {0, f.Get(d, "height", 1.0f), f.Get(d, "ahead", 0.0f)};
@@ -140,7 +140,7 @@ void BuildDiveDust(Scene& scene, const DataFile& f) {
     const json& d = Section(f, f.root(), "diveDust");
     f.CheckKeys(d, {"size", "colour"}, "diveDust");
     const float size = f.Get(d, "size", 0.6f);
-    const Color colour = Color::FromHex(f.Get<std::string>(d, "colour", "#DCBD85CC").c_str());
+    const Color colour = f.Get<Color>(d, "colour", Color::FromHex("#DCBD85CC"));
     for (const char* tag : {"Batsman1", "Batsman2"}) {
         GameObject* runner = scene.FindWithTag(tag);
         Batsman* bat = runner != nullptr ? runner->GetComponent<Batsman>() : nullptr;
@@ -165,7 +165,7 @@ void BuildBails(Scene& scene, const DataFile& f) {
     const json& d = Section(f, f.root(), "bails");
     f.CheckKeys(d, {"size", "colour", "rest", "speed"}, "bails");
     const Vector2 size = Pair(f, d, "size", {0.14f, 0.035f});
-    const Color colour = Color::FromHex(f.Get<std::string>(d, "colour", "#E8C07A").c_str());
+    const Color colour = f.Get<Color>(d, "colour", Color::FromHex("#E8C07A"));
     const std::vector<float> rest = f.Get<std::vector<float>>(d, "rest", {0, 0.5f, 0});
     const std::vector<float> speed = f.Get<std::vector<float>>(d, "speed", {1.2f, 2.6f, 0.5f});
     for (const char* tag : {"Wicket1", "Wicket2"}) {

@@ -86,8 +86,7 @@ public:
         return file_.GetOptional<std::string>(Section("texts"), key, "", "texts");
     }
     Color Colour(const char* key, const char* fallback) const {
-        return Color::FromHex(
-            file_.GetOptional<std::string>(Section("colours"), key, fallback, "colours").c_str());
+        return file_.GetOptional<Color>(Section("colours"), key, Color::FromHex(fallback), "colours");
     }
     float Number(const char* section, const char* key, float fallback) const {
         return file_.GetOptional<float>(Section(section), key, fallback, section);

@@ -55,7 +55,7 @@ public:
     }
     float Number(const char* key, float fallback) const { return data_.Get<float>(key, fallback); }
     Color Colour(const char* key, const char* fallback) const {
-        return Color::FromHex(data_.Get<std::string>(key, fallback).c_str(), Color::FromHex(fallback));
+        return data_.Get<Color>(key, Color::FromHex(fallback));
     }
     std::string Words(const char* key, const char* fallback) const {
         const nlohmann::json& words = data_.root().contains("labels") ? data_.root()["labels"] : empty_;

@@ -168,6 +168,9 @@ TEST_F(BadInputTest, AFaultInADataFileStopsTheGameInOneLineNamingFileKeyAndExpec
         {"teams.json", [](json& j) { j["teams"][7]["kit"]["trim"] = "gold"; }, nullptr,
          "data/teams.json: key \"teams[7].kit.trim\" has the wrong type: expected a colour of the form "
          "#rrggbb or #rrggbbaa, found the text \"gold\""},
+        {"field_effects.json", [](json& j) { j["signs"]["wide"]["outline"] = "#12345"; }, nullptr,
+         "data/field_effects.json: key \"signs.wide.outline\" has the wrong type: expected a colour of the "
+         "form #rrggbb or #rrggbbaa, found the text \"#12345\""},
         {"screens.json", [](json& j) { j["layout"]["hud.runsPlate"][1] = "7"; }, nullptr,
          "data/screens.json: key \"layout.hud.runsPlate[1]\" has the wrong type: expected a number, found "
          "the text \"7\""},
