@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "ShellRun.h"
+
 #include <algorithm>
-#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -10,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include <sys/wait.h>
 #include <unistd.h>
 #include <nlohmann/json.hpp>
 
@@ -26,28 +26,15 @@ struct Said {
 // Runs the game with a time limit of its own, so that a run that would never end fails the test
 // instead of hanging it (timeout's exit code, 124, is no exit code of the game).
 Said RunGame(const std::string& args, const std::string& env = "") {
-    const std::string cmd = env + " timeout 60 " + ZINTARA_BINARY + " " + args + " 2>&1 >/dev/null";
-    Said said;
-    FILE* pipe = popen(cmd.c_str(), "r");
-    if (pipe == nullptr) return said;
-    std::array<char, 4096> buf{};
-    while (fgets(buf.data(), buf.size(), pipe) != nullptr) said.err += buf.data();
-    const int status = pclose(pipe);
-    said.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return said;
+    const ShellRun run = RunShell(env + " timeout 60 " + ZINTARA_BINARY + " " + args + " 2>&1 >/dev/null");
+    return Said{run.exitCode, run.out};
 }
 
 // What the game prints for --dump-store of a save folder, parsed.
 json DumpOf(const std::filesystem::path& save) {
-    const std::string cmd =
-        std::string(ZINTARA_BINARY) + " --dump-store --data-dir " + save.string() + " 2>/dev/null";
-    std::string out;
-    FILE* pipe = popen(cmd.c_str(), "r");
-    if (pipe == nullptr) return {};
-    std::array<char, 4096> buf{};
-    while (fgets(buf.data(), buf.size(), pipe) != nullptr) out += buf.data();
-    pclose(pipe);
-    return json::parse(out, nullptr, false);
+    const ShellRun run =
+        RunShell(std::string(ZINTARA_BINARY) + " --dump-store --data-dir " + save.string() + " 2>/dev/null");
+    return json::parse(run.out, nullptr, false);
 }
 
 long Lines(const std::string& text) {

@@ -1,35 +1,22 @@
 #include <gtest/gtest.h>
 
+#include "ShellRun.h"
 #include "TestTemp.h"
 
-#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <string>
 
-#include <sys/wait.h>
 #include <nlohmann/json.hpp>
 
 namespace {
 
-struct GameRun {
-    int exitCode;
-    std::string out;
-};
+using GameRun = ShellRun;
 
 // Runs the game binary with arguments; stderr goes to /dev/null unless asked for. `before` is put in
 // front of the command (a folder to start in, an environment).
 GameRun RunGame(const std::string& args, bool withStderr = false, const std::string& before = "") {
-    const std::string cmd =
-        before + std::string(ZINTARA_BINARY) + " " + args + (withStderr ? " 2>&1" : " 2>/dev/null");
-    FILE* pipe = popen(cmd.c_str(), "r");
-    GameRun run{-1, ""};
-    if (pipe == nullptr) return run;
-    std::array<char, 4096> buf{};
-    while (fgets(buf.data(), buf.size(), pipe) != nullptr) run.out += buf.data();
-    const int status = pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
+    return RunShell(before + std::string(ZINTARA_BINARY) + " " + args + (withStderr ? " 2>&1" : " 2>/dev/null"));
 }
 
 nlohmann::json LastJsonLine(const std::string& out) {
