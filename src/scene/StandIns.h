@@ -5,10 +5,9 @@
 
 class Scene;
 
-// Do-nothing stand-ins for the collaborators whose own pieces are still to come. Each is added to
-// the scene only when no real one is there; each later piece deletes its own stand-in here.
+// Do-nothing stand-ins for collaborators a scene may be built without. Each is added only when no
+// real one is there: today only the adverts, which a scene without the advert card still asks for.
 
-// The hint overlay: none yet, but its pause goes to the pause screen.
-// Adds a stand-in for every collaborator the scene does not have yet; call after every other
+// Adds a stand-in for every such collaborator the scene does not have; call after every other
 // assembly and before the scene begins.
 void AssembleStandIns(Scene& scene);
