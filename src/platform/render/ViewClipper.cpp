@@ -30,8 +30,24 @@ ViewClipper::ViewClipper(const CameraProjection& view, float guard) : near_(view
 
 int ViewClipper::Clip(const ClipVertex* in, int n, ClipVertex* out) const {
     if (n < 3 || n > MAX_IN) return 0;
-    std::array<ClipVertex, MAX_OUT> a{};
-    std::array<ClipVertex, MAX_OUT> b{};
+    // Most polygons lie wholly inside every plane, or wholly outside one: those need no cutting.
+    unsigned insideAll = 0x1f;
+    unsigned outsideAll = 0x1f;
+    for (int i = 0; i < n; ++i) {
+        unsigned inside = 0;
+        for (int plane = 0; plane < 5; ++plane) {
+            if (Side(plane, in[i].p, near_, tanX_, tanY_) >= 0) inside |= 1u << plane;
+        }
+        insideAll &= inside;
+        outsideAll &= ~inside;
+    }
+    if (outsideAll != 0) return 0;
+    if (insideAll == 0x1f) {
+        for (int i = 0; i < n; ++i) out[i] = in[i];
+        return n;
+    }
+    std::array<ClipVertex, MAX_OUT> a;
+    std::array<ClipVertex, MAX_OUT> b;
     int count = n;
     for (int i = 0; i < n; ++i) a[i] = in[i];
     ClipVertex* src = a.data();

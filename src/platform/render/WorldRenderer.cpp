@@ -116,6 +116,8 @@ void WorldRenderer::Draw(const Scene& scene, CameraProjection view, Color backgr
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     view.screen = {static_cast<float>(w), static_cast<float>(h)};
     view_ = view;
+    focal_ = view_.FocalLength();
+    clipper_ = ViewClipper(view_);
     now_ = scene.time().time;
 
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
@@ -396,8 +398,9 @@ void WorldRenderer::DrawGround(const GroundRenderer& ground) {
         BuildGround(ground);
     }
     groundCamera_.resize(groundPoints_.size());
+    const Quaternion toCamera = view_.rotation.Inverse();
     for (size_t i = 0; i < groundPoints_.size(); ++i)
-        groundCamera_[i] = view_.ToCameraSpace(groundPoints_[i]);
+        groundCamera_[i] = toCamera * (groundPoints_[i] - view_.position);
     for (const GroundRun& run : groundRuns_) {
         // Opaque shapes skip blending, which the software renderer does pixel by pixel.
         SDL_SetRenderDrawBlendMode(renderer_, run.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -417,14 +420,16 @@ void WorldRenderer::DrawGround(const GroundRenderer& ground) {
 void WorldRenderer::QueuePolygon(const ClipVertex* corners, int n) {
     static_assert(ViewClipper::MAX_OUT >= 8);
     ClipVertex clipped[ViewClipper::MAX_OUT];
-    const ViewClipper clipper(view_);
-    const int count = clipper.Clip(corners, n, clipped);
+    const int count = clipper_.Clip(corners, n, clipped);
     if (count < 3) return;
     const int base = static_cast<int>(vertices_.size());
     for (int i = 0; i < count; ++i) {
         const ClipVertex& c = clipped[i];
-        const Vector2 s = view_.CameraToScreen(c.p);
+        // As view_.CameraToScreen, with the focal length of the frame.
+        const float z = c.p.z > 1e-6f ? c.p.z : 1e-6f;
         SDL_Vertex v;
+        const Vector2 s{view_.screen.x * 0.5f + focal_ * c.p.x / z,
+                        view_.screen.y * 0.5f + focal_ * c.p.y / z};
         v.position = {s.x, view_.screen.y - s.y};
         v.color = {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)};
         v.tex_coord = {c.u, c.v};

@@ -10,6 +10,7 @@
 #include "platform/render/CameraProjection.h"
 #include "platform/render/ClipVertex.h"
 #include "platform/render/TextRasterizer.h"
+#include "platform/render/ViewClipper.h"
 #include "platform/runtime/Color.h"
 
 class GroundRenderer;
@@ -91,6 +92,9 @@ private:
     TextureCache* textures_;
     TextRasterizer text_;
     CameraProjection view_;
+    // Of view_, worked out once a frame rather than for every corner drawn.
+    float focal_ = 1;
+    ViewClipper clipper_{CameraProjection{}};
     Stats stats_;
     int64_t frame_ = 0;
 
