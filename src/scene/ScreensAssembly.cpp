@@ -21,6 +21,7 @@
 #include "scene/ScreensAssembly2.h"
 #include "ui/AndroidBackButton.h"
 #include "ui/BonusStreak.h"
+#include "store/AdvertCard.h"
 #include "store/STI.h"
 #include "ui/CdControl.h"
 #include "ui/GUIControl.h"
@@ -30,6 +31,7 @@
 #include "ui/ImageTween.h"
 #include "ui/Jump.h"
 #include "ui/JustTween.h"
+#include "ui/KeyChoice.h"
 #include "ui/LevelGUIControl.h"
 #include "ui/MeterUIscript.h"
 #include "ui/PanelControl.h"
@@ -313,6 +315,33 @@ HUDControl& BuildHud(Scene& scene, Layout& l) {
     return *hud;
 }
 
+// The keyboard's (and a pad's) way through the level screen: the arrows ring its buttons from the top
+// down (GOAL, SET, SHOP, TOP, TAP TO PLAY) and Enter presses the ringed one, or TAP TO PLAY while none
+// is ringed, so that Enter and Space still start the over. The sign-in prompt has its own two.
+void AddLevelKeys(Scene& scene, LevelGUIControl& level, GameObject& yes, GameObject& no) {
+    const auto onLevel = [&scene] {
+        const AdvertCard* card = scene.FindComponent<AdvertCard>();
+        if (card != nullptr && card->shown()) return false;
+        // Screens opened over the level screen (the leaderboard, the store, the settings) take the
+        // back key from it.
+        const auto* back = scene.FindComponent<IAndroidBackButton>();
+        return back == nullptr || back->GetCurrentState() == IAndroidBackButton::MAIN_MENU;
+    };
+    auto* keys = level.gameObject().AddComponent<KeyChoice>();
+    keys->buttons = {level.ObjectiveButton, level.SettingPlay, level.StoreButton, level.LeaderButton,
+                     level.TapButton};
+    keys->mainButton = 4;
+    keys->onTop = [&level, onLevel] {
+        return level.TapButton->activeInHierarchy() && !level.waitingForSignIn() && onLevel();
+    };
+    auto* prompt = level.gameObject().AddComponent<KeyChoice>();
+    prompt->buttons = {&yes, &no};
+    prompt->mainButton = 0;
+    prompt->onTop = [&level, onLevel] {
+        return level.SignIn->activeInHierarchy() && level.waitingForSignIn() && onLevel();
+    };
+}
+
 LevelGUIControl& BuildLevel(Scene& scene, Layout& l, GUIControl& gui) {
     GameObject& holder = scene.CreateObject("LevelScreen");
     auto* level = holder.AddComponent<LevelGUIControl>();
@@ -406,6 +435,7 @@ LevelGUIControl& BuildLevel(Scene& scene, Layout& l, GUIControl& gui) {
           level->BonusPoint, level->BonusCoin, level->FingerPoint}) {
         o->SetActive(false);
     }
+    AddLevelKeys(scene, *level, yes.gameObject(), no.gameObject());
     return *level;
 }
 

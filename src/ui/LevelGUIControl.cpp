@@ -214,10 +214,6 @@ void LevelGUIControl::BuildButtonSequence(bool afterPrompt) {
     seq1.OnComplete([this] { SequenceDone(); });
 }
 
-void LevelGUIControl::Update() {
-    if (Shown(TapButton) && scene().input().keyDown(Key::Enter)) StartGame();
-}
-
 void LevelGUIControl::SequenceDone() {
     menuIn_ = true;
     if (gst_ != nullptr && gst_->GetStreak() > 0) {

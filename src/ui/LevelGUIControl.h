@@ -15,7 +15,8 @@ class TimeControl;
 
 // The level screen between overs: the get-ready banner, the match caption and the menu buttons
 // before a game's first over (it ends on the tap button), the celebration and streak bonus after a
-// won over (the next over then starts by itself), and the leaderboard sign-in prompt.
+// won over (the next over then starts by itself), and the leaderboard sign-in prompt. The keys reach its
+// buttons through the KeyChoice the screen is built with.
 class LevelGUIControl : public Component, public ILevelGUIControl {
 public:
     static LevelGUIControl* instance;
@@ -53,7 +54,6 @@ public:
 
     void Awake() override;
     void Start() override;
-    void Update() override;
     void OnDestroy() override;
 
     void SetState(int n) override;

@@ -1,8 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "SceneHarness.h"
+#include "ScreenShots.h"
 #include "core/GST.h"
+#include "objectives/UIObjectiveScript.h"
 #include "platform/ui/UIRect.h"
+#include "ui/IAndroidBackButton.h"
+#include "ui/KeyChoice.h"
+#include "ui/LeaderboardPanel.h"
 #include "ui/LevelGUIControl.h"
 #include "ui/ScreenParts.h"
 
@@ -36,6 +44,86 @@ TEST(LevelScreenStart, TheMatchStartsAsSoonAsTapToPlayIsShownByTapOrEnter) {
         }
         EXPECT_TRUE(h.RunUntil([&] { return state() == GST::GAME_PLAY; }, 2)) << "the press was lost";
     }
+}
+
+// The level screen with its GOAL button, after the menu buttons are in.
+struct LevelKeys {
+    SceneHarness h{37, false, 0.8f, [](MemoryKeyValueStore& p) { p.SetInt("Objective_ShowButton", 1); }};
+    LevelGUIControl* level = nullptr;
+    KeyChoice* keys = nullptr;
+
+    bool Ready() {
+        const bool up = h.RunUntil(
+            [&] {
+                level = LevelGUIControl::instance;
+                return level != nullptr && level->menuIn() && ScreenParts::Shown(level->TapButton);
+            },
+            20);
+        if (up) keys = level->gameObject().GetComponent<KeyChoice>();
+        return up && keys != nullptr;
+    }
+    void Press(Key k) {
+        h.scene.input().QueueKey(k);
+        h.Run(0.1);
+    }
+    int Back() const { return h.scene.FindComponent<IAndroidBackButton>()->GetCurrentState(); }
+    int State() const { return GST::instance->CurrentState(); }
+};
+
+// Every button of the level screen can be reached by keys: the arrows ring them from the top down and
+// Enter opens the ringed one instead of starting the over; back on the level screen nothing is ringed
+// any more, so Enter is TAP TO PLAY again.
+TEST(LevelScreenStart, TheArrowsRingEachButtonAndEnterOpensItsScreenInsteadOfPlaying) {
+    struct Case {
+        const char* name;
+        int downs;
+        std::function<bool(LevelKeys&)> open;
+    };
+    const Case cases[] = {
+        {"GOAL", 1, [](LevelKeys& t) { return t.h.scene.FindComponent<UIObjectiveScript>()->isOpen(); }},
+        {"SET", 2, [](LevelKeys& t) { return t.Back() == IAndroidBackButton::SETTING_PLAY; }},
+        {"SHOP", 3, [](LevelKeys& t) { return t.Back() == IAndroidBackButton::STORE; }},
+        {"TOP", 4, [](LevelKeys& t) { return t.h.scene.FindComponent<LeaderboardPanel>()->shown(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LevelKeys t;
+        ASSERT_TRUE(t.Ready()) << "the level screen never came";
+        ASSERT_TRUE(ScreenParts::Shown(t.level->ObjectiveButton));
+        for (int i = 0; i < c.downs; ++i) t.Press(Key::Down);
+        ASSERT_NE(t.keys->chosen(), nullptr);
+        EXPECT_EQ(t.keys->chosen()->name, t.keys->buttons[static_cast<size_t>(c.downs - 1)]->name);
+        if (c.downs == 1) {
+            ScreenShots shots(t.h.scene);
+            shots.Take(t.h.scene, std::string("level-keys-") + c.name);
+        }
+        t.Press(Key::Enter);
+        EXPECT_TRUE(c.open(t)) << "Enter opened the ringed button's screen";
+        EXPECT_EQ(t.State(), GST::GAME_LEVEL) << "and did not start the over";
+        t.h.scene.input().QueueBack();
+        t.h.Run(1);
+        EXPECT_FALSE(c.open(t)) << "the back key closes it";
+        ASSERT_TRUE(t.h.RunUntil([&] { return ScreenParts::Shown(t.level->TapButton); }, 5))
+            << "back on the level screen";
+        EXPECT_EQ(t.keys->chosen(), nullptr) << "with nothing ringed";
+        t.Press(Key::Enter);
+        EXPECT_TRUE(t.h.RunUntil([&] { return t.State() == GST::GAME_PLAY; }, 2)) << "Enter plays again";
+    }
+}
+
+// Up goes round the other way, to TAP TO PLAY first; Enter on it plays, and the arrows on their own
+// start nothing (Up is also the dive's swipe in play).
+TEST(LevelScreenStart, UpRingsTapToPlayFirstAndArrowsAloneNeverStartTheOver) {
+    LevelKeys t;
+    ASSERT_TRUE(t.Ready());
+    for (Key k : {Key::Left, Key::Right, Key::Up, Key::Down, Key::Up}) t.Press(k);
+    t.h.Run(1);
+    EXPECT_EQ(t.State(), GST::GAME_LEVEL);
+    ASSERT_NE(t.keys->chosen(), nullptr);
+    EXPECT_EQ(t.keys->chosen(), t.level->TapButton);
+    t.Press(Key::Enter);
+    EXPECT_TRUE(t.h.RunUntil([&] { return t.State() == GST::GAME_PLAY; }, 2));
+    EXPECT_EQ(t.keys->chosen(), nullptr) << "the ring goes with the level screen";
 }
 
 }  // namespace
