@@ -3,8 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstdlib>
-#include <ctime>
 #include <fstream>
 #include <system_error>
 
@@ -42,18 +42,18 @@ std::string Shown(const std::filesystem::path& path) {
     return text;
 }
 
-std::string Stamp() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+// "20261222-190500" of 2026-12-22T19:05:00.
+std::string Stamp(LocalTime now) {
+    std::string text = now.ToText();
+    std::erase_if(text, [](char c) { return c == '-' || c == ':'; });
+    std::replace(text.begin(), text.end(), 'T', '-');
     return text;
 }
 
 }  // namespace
 
-DesktopShareSheet::DesktopShareSheet(std::filesystem::path folder) : folder_(std::move(folder)) {}
+DesktopShareSheet::DesktopShareSheet(std::filesystem::path folder, const LocalClock* clock)
+    : folder_(std::move(folder)), clock_(clock != nullptr ? clock : &system_) {}
 
 std::filesystem::path DesktopShareSheet::PicturesFolder() {
     if (const char* xdg = std::getenv("XDG_PICTURES_DIR"); xdg != nullptr && *xdg == '/') return xdg;
@@ -91,7 +91,7 @@ std::filesystem::path DesktopShareSheet::WritePng(const Picture& picture, const 
         return {};
     }
     // A name not taken yet: two pictures in one second get a number.
-    const std::string stem = prefix + Stamp();
+    const std::string stem = prefix + Stamp(clock_->Now());
     std::filesystem::path png = dir / (stem + ".png");
     for (int n = 2; std::filesystem::exists(png) && n < 1000; ++n)
         png = dir / (stem + "-" + std::to_string(n) + ".png");

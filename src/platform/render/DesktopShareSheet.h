@@ -4,13 +4,16 @@
 #include <string>
 
 #include "platform/services/ShareSheet.h"
+#include "platform/services/SystemClock.h"
 
 // Sharing on the desktop: the picture is saved as PNG, with the text beside it, in the user's pictures
 // folder (XDG) under "Zintara", and the text goes to the clipboard when there is a display.
 class DesktopShareSheet : public ShareSheet {
 public:
-    // folder empty: the XDG pictures folder's "Zintara".
-    explicit DesktopShareSheet(std::filesystem::path folder = {});
+    // folder empty: the XDG pictures folder's "Zintara". The pictures are named after the moment on
+    // `clock` (not owned; nullptr: the machine's clock), so that a run with a pinned clock names them
+    // by its own time.
+    explicit DesktopShareSheet(std::filesystem::path folder = {}, const LocalClock* clock = nullptr);
 
     Outcome Share(const std::string& caption, const std::string& text, const Picture& picture) override;
     // A picture of the screen, as "zintara-screen-<time>.png" in the same folder.
@@ -27,5 +30,7 @@ private:
     std::filesystem::path WritePng(const Picture& picture, const std::string& prefix, Outcome& out);
 
     std::filesystem::path folder_;
+    SystemClock system_;
+    const LocalClock* clock_;
     std::filesystem::path lastSaved_;
 };
