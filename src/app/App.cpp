@@ -30,6 +30,8 @@
 #include "platform/runtime/DataFile.h"
 #include "platform/runtime/Scene.h"
 #include "platform/services/DesktopNotifier.h"
+#include "platform/services/FollowingClock.h"
+#include "platform/services/PinnedClock.h"
 #include "platform/store/SaveDirectory.h"
 #include "platform/store/StoreDump.h"
 #include "platform/ui/UICanvas.h"
@@ -79,6 +81,8 @@ int RunHeadless(const Options& given) {
     ServiceHost host(o.dataDir, false);
     Scene scene(SeedFrom(o));
     scene.services() = host.services();
+    // The analytics file and the leaderboard keep the scene's clock (pinned, in most headless runs).
+    const FollowingClock::Lead clockLead(host.clock(), scene);
     recordReplay.UseServices(scene.services(), o);
     AssembleScene(scene, SceneOptionsFrom(o, true));
     if (StopForDataFault()) return 2;
@@ -168,6 +172,7 @@ int RunWindowed(const Options& o, FrameStats::Clock::time_point launch) {
     host.UseDesktop();
     Scene scene(SeedFrom(o));
     scene.services() = host.services();
+    const FollowingClock::Lead clockLead(host.clock(), scene);
 
     Window window;
     Window::Options shape;
@@ -199,6 +204,7 @@ int RunWindowed(const Options& o, FrameStats::Clock::time_point launch) {
     });
     if (events != nullptr)
         window.input().isBlocked = [events](Vector2 p) { return events->IsOverInteractable(p); };
+    PinnedClock* pinnedClock = scene.FindComponent<PinnedClock>();
 
     constexpr float FRAME = 1.0f / FRAME_RATE;
     uint64_t last = SDL_GetPerformanceCounter();
@@ -207,9 +213,10 @@ int RunWindowed(const Options& o, FrameStats::Clock::time_point launch) {
         const uint64_t now = SDL_GetPerformanceCounter();
         const float real = static_cast<float>(static_cast<double>(now - last) / frequency);
         last = now;
-        // Nobody can see the window: the match waits, as a phone's does in the background, and the
-        // notifications the game left behind come when they are due.
+        // Nobody can see the window: the match waits, as a phone's does in the background, a pinned
+        // clock runs on, and the notifications the game left behind come when they are due.
         if (!shooting && !window.input().visible()) {
+            if (pinnedClock != nullptr) pinnedClock->PassTimeAway(real);
             host.notifier().SetInBackground(true);
             host.notifier().Update();
             SDL_Delay(static_cast<Uint32>(1000 / FRAME_RATE));

@@ -78,7 +78,8 @@ const std::vector<Flag>& Flags() {
              return std::string();
          }},
         {"--clock", "TIME", Group::Play,
-         "start the local clock at TIME (e.g. 2026-12-22T10:59:30), running with game time",
+         "start the local clock at TIME (e.g. 2026-12-22T10:59:30), running in real time even while the "
+         "window is hidden (frame by frame headless)",
          [](Options& o, const std::string& v) {
              o.clock = LocalTime::Parse(v);
              if (!o.clock) return "--clock needs a local time like 2026-12-22T10:59:30, not \"" + v + "\"";

@@ -14,7 +14,7 @@
 #include "platform/services/JsonlAnalyticsSink.h"
 #include "platform/services/LocalGamesService.h"
 #include "platform/services/LocalAdvertService.h"
-#include "platform/services/SystemClock.h"
+#include "platform/services/FollowingClock.h"
 #include "platform/store/EconomyStore.h"
 #include "platform/store/SaveDirectory.h"
 #include "platform/store/SaveFile.h"
@@ -31,7 +31,7 @@ ServiceHost::ServiceHost(const std::string& dataDir, bool openAudio) {
     save_ = haveFolder ? SaveFile::Open(dir) : SaveFile::InMemoryOnly();
     prefs_ = std::make_unique<SqliteKeyValueStore>(save_);
     economy_ = std::make_unique<EconomyStore>(std::make_unique<SqliteBalanceStorage>(save_));
-    clock_ = std::make_unique<SystemClock>();
+    clock_ = std::make_unique<FollowingClock>();
     // Without a save folder there is nowhere to keep events: a bare file name would land in whatever
     // folder the game was started from.
     analytics_ = std::make_unique<JsonlAnalyticsSink>(haveFolder ? (dir / "analytics.jsonl").string() : "",
@@ -43,7 +43,8 @@ ServiceHost::ServiceHost(const std::string& dataDir, bool openAudio) {
     games_ = std::make_unique<LocalGamesService>(save_, clock_.get());
     http_ = std::make_unique<CurlHttpClient>();
     // Shared pictures go to the pictures folder unless data/services.json names another.
-    share_ = std::make_unique<DesktopShareSheet>(DataFile::Load("services.json").Get<std::string>("shareFolder", ""));
+    share_ = std::make_unique<DesktopShareSheet>(
+        DataFile::Load("services.json").Get<std::string>("shareFolder", ""), clock_.get());
     links_ = std::make_unique<SdlLinkOpener>();
     grabber_ = std::make_unique<FrameGrabber>();
     audio_ = std::make_unique<AudioDevice>(openAudio);

@@ -8,7 +8,7 @@
 class SaveFile;
 class SqliteKeyValueStore;
 class EconomyStore;
-class SystemClock;
+class FollowingClock;
 class JsonlAnalyticsSink;
 class DesktopNotifier;
 class ArtLibrary;
@@ -22,7 +22,8 @@ class AudioDevice;
 class LocalAdvertService;
 
 // Owns the outside services of one run: the save with its key-value store and balances, the local
-// clock, the analytics file and the desktop notifier, and hands them to the scene.
+// clock (the scene's, pinned or not, once it follows one), the analytics file and the desktop
+// notifier, and hands them to the scene.
 class ServiceHost {
 public:
     // openAudio false keeps the sound silent (headless and --mute runs), though it still plays.
@@ -40,12 +41,15 @@ public:
     void UseDesktop() { desktop_ = true; }
     FrameGrabber& frameGrabber() { return *grabber_; }
     AudioDevice& audio() { return *audio_; }
+    // The clock of the analytics file, the leaderboard, the notifier and saved pictures: the scene's,
+    // once it follows one.
+    FollowingClock& clock() { return *clock_; }
 
 private:
     std::shared_ptr<SaveFile> save_;
     std::unique_ptr<SqliteKeyValueStore> prefs_;
     std::unique_ptr<EconomyStore> economy_;
-    std::unique_ptr<SystemClock> clock_;
+    std::unique_ptr<FollowingClock> clock_;
     std::unique_ptr<JsonlAnalyticsSink> analytics_;
     std::unique_ptr<DesktopNotifier> notifier_;
     std::unique_ptr<ArtLibrary> art_;

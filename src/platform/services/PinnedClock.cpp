@@ -5,5 +5,5 @@
 #include "platform/runtime/Scene.h"
 
 LocalTime PinnedClock::Now() const {
-    return start_.PlusSeconds(static_cast<int64_t>(std::floor(scene().time().unscaledTime)));
+    return start_.PlusSeconds(static_cast<int64_t>(std::floor(scene().time().unscaledTime + away_)));
 }
