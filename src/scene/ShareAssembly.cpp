@@ -1,5 +1,7 @@
 #include "scene/ShareAssembly.h"
 
+#include <vector>
+
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Scene.h"
 #include "platform/ui/UIImage.h"
@@ -11,12 +13,46 @@
 #include "services/ShareControl.h"
 #include "ui/GUIControl.h"
 #include "ui/GameOverGUIControl.h"
+#include "ui/KeyChoice.h"
 #include "ui/SharePanelControl.h"
+
+namespace {
+
+// A dim layer under the pop-up's panel: what lies under it (the game-over menu) waits.
+void Veil(PanelLayout& l, GameObject& screen) {
+    std::vector<Transform*> parts = screen.transform.children();
+    UIImage& veil = l.ui().Image(screen.transform, "Veil", "", screen.GetComponent<UIRect>()->size);
+    veil.color = Color::FromHex("#000000A0");
+    veil.cornerRadius = 0;
+    if (auto* rect = veil.gameObject().GetComponent<UIRect>()) {
+        rect->pivot = {0, 0};
+        rect->SetLocalPosition({0, 0});
+        rect->SetSizeByFraction(1, 1);
+    }
+    // Drawn first, under the panel and its buttons.
+    for (Transform* part : parts) {
+        part->SetParent(nullptr);
+        part->SetParent(&screen.transform);
+    }
+}
+
+}  // namespace
 
 void AssembleSharing(Scene& scene) {
     PanelLayout l(scene);
     if (auto* over = scene.FindComponent<GameOverGUIControl>();
         over != nullptr && over->ShareScreen != nullptr) {
+        // The pop-up can still be up when the game-over menu unfolds: it is drawn over the menu, so
+        // that what takes the touches and the back key is what the player sees on top.
+        over->ShareScreen->transform.SetParent(&ScreenRoot(scene, "SharePopUp").transform);
+        Veil(l, *over->ShareScreen);
+        // By keys: the arrows choose SHARE or CLOSE, Enter closes unless SHARE is chosen.
+        auto* keys = over->ShareScreen->AddComponent<KeyChoice>();
+        keys->buttons = {over->ShareScreen->FindDescendant("ShareButton"),
+                         over->ShareScreen->FindDescendant("CloseButton")};
+        keys->mainButton = 1;
+        const GameObject* screen = over->ShareScreen;
+        keys->onTop = [screen] { return screen->activeInHierarchy(); };
         auto* share = over->ShareScreen->AddComponent<SharePanelControl>();
         share->ShareButton = over->ShareScreen->FindDescendant("ShareButton");
         // The button rests at the pulse's low size: it is laid out that much larger.

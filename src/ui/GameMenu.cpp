@@ -28,6 +28,10 @@ void Show(GameObject* o, bool on) {
     if (o != nullptr) o->SetActive(on);
 }
 
+bool PopUpUp(int backState) {
+    return backState == IAndroidBackButton::SHARE_SCORE || backState == IAndroidBackButton::FEEDBACK;
+}
+
 }  // namespace
 
 void GameMenu::Awake() {
@@ -87,7 +91,10 @@ void GameMenu::Shown() {
 
     Show(MainMenu, false);
     time = 0.3f;
-    if (back_ != nullptr) back_->SetCurrentState(IAndroidBackButton::GAME_OVER);
+    // A pop-up of the game over that is still up (the share screen, the rate prompt) keeps the back
+    // key: it hands it to this menu when it closes.
+    if (back_ != nullptr && !PopUpUp(back_->GetCurrentState()))
+        back_->SetCurrentState(IAndroidBackButton::GAME_OVER);
     Seq1.Kill();
     Seq2.Kill();
     ImageTween();

@@ -5,9 +5,11 @@
 #include <string>
 
 #include "levels/TimeControl.h"
+#include "platform/ui/UIEventSystem.h"
 #include "platform/services/LocalTime.h"
 #include "store/FreeTeamGift.h"
 #include "store/GiftControl.h"
+#include "ui/GameOverGUIControl.h"
 #include "ui/KeyChoice.h"
 #include "store/MenuHarness.h"
 
@@ -245,6 +247,72 @@ TEST(GameMenu, CoinsFromAVideoWakeTheTeamsButtonWithItsPulseAndFinger) {
         highest = std::max(highest, menu->TeamButton->transform.localScale.x);
     }
     EXPECT_GT(highest - lowest, 0.01f) << "the teams button pulses";
+}
+
+}  // namespace
+
+namespace {
+
+// A big score's share screen is still up when the game-over menu unfolds: it stays on top, keeps the
+// back key, the touches and the arrows, and the menu's keys wait for it; once it is closed (by the back
+// key, or by the arrows and Enter) the menu is the screen.
+TEST(GameMenu, AShareScreenStillUpStaysOnTopOfTheMenuUntilClosed) {
+    for (const bool byBack : {true, false}) {
+        SCOPED_TRACE(byBack ? "the back key" : "the arrows and Enter");
+        MenuHarness h;
+        h.Press(LevelGUIControl::instance->TapButton);
+        ASSERT_TRUE(h.RunUntil([] { return GST::instance->CurrentState() == GST::GAME_PLAY; }, 10));
+        // The first score over fifty brings the share screen.
+        GST::instance->UpdateScore(60);
+        h.prefs.SetInt(std::string(Keys::GetScore.name), 60);
+        GST::instance->GoToGameOver();
+        auto* over = h.scene.FindComponent<GameOverGUIControl>();
+        ASSERT_NE(over, nullptr);
+        ASSERT_TRUE(h.RunUntil([&] { return MenuHarness::Shown(over->ShareScreen); }, 15)) << "no share screen";
+        ASSERT_TRUE(h.RunUntil(
+            [] { return GameMenu::instance != nullptr && GameMenu::instance->mainMenuIn(); }, 30))
+            << "the menu never came";
+        h.Run(0.5);
+        h.Shot("share_over_menu");
+        ASSERT_TRUE(MenuHarness::Shown(over->ShareScreen)) << "the pop-up is still up";
+        EXPECT_EQ(h.BackState(), AndroidBackButton::SHARE_SCORE) << "and keeps the back key";
+        const GameObject* close = over->ShareScreen->FindDescendant("CloseButton");
+        ASSERT_NE(close, nullptr);
+        const auto* events = h.scene.FindComponent<UIEventSystem>();
+        ASSERT_NE(events, nullptr);
+        for (const GameObject* spot : {close, static_cast<const GameObject*>(GameMenu::instance->PrizeButton)}) {
+            const GameObject* hit = events->Raycast(spot->GetComponent<UIRect>()->ScreenPosition());
+            bool onShare = false;
+            for (const Transform* t = hit != nullptr ? &hit->transform : nullptr; t != nullptr; t = t->parent())
+                onShare = onShare || &t->gameObject() == over->ShareScreen;
+            EXPECT_TRUE(onShare) << spot->name << ": a touch there goes to the share screen on top";
+        }
+        const KeyChoice* menuKeys = GameMenu::instance->gameObject().GetComponent<KeyChoice>();
+        const KeyChoice* shareKeys = over->ShareScreen->GetComponent<KeyChoice>();
+        ASSERT_NE(shareKeys, nullptr);
+        const int coins = h.Coins();
+        if (byBack) {
+            h.PressBack();
+        } else {
+            for (int i = 0; i < 2; ++i) {
+                h.scene.input().PressKey(Key::Right);
+                h.Frame();
+            }
+            EXPECT_EQ(shareKeys->chosen(), close) << "the arrows go through the pop-up's buttons";
+            EXPECT_EQ(menuKeys->chosen(), nullptr) << "not the menu's under it";
+            h.scene.input().PressKey(Key::Enter);
+            h.Frame();
+        }
+        EXPECT_FALSE(MenuHarness::Shown(over->ShareScreen)) << "the key closed what was on top";
+        EXPECT_EQ(h.BackState(), AndroidBackButton::GAME_OVER);
+        EXPECT_TRUE(GameMenu::instance->isActiveAndEnabled()) << "and left the menu, not the game over";
+        EXPECT_FALSE(MenuHarness::Shown(GiftControl::instance->screen)) << "nothing under it was pressed";
+        EXPECT_EQ(h.Coins(), coins);
+        h.Frame();
+        h.scene.input().PressKey(Key::Right);
+        h.Frame();
+        EXPECT_EQ(menuKeys->chosen(), GameMenu::instance->VideoButton) << "now the menu takes the keys";
+    }
 }
 
 }  // namespace
