@@ -3,6 +3,7 @@
 #include "core/Keys.h"
 #include "core/Prefs.h"
 #include "field/ITeamFrames.h"
+#include "levels/IFieldingKit.h"
 #include "platform/art/PictureSource.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Scene.h"
@@ -166,13 +167,15 @@ void TeamHandler::RandomFieldingTeam() {
 }
 
 void TeamHandler::LoadBatsmen() {
-    listBatsmen = LoadSheet(currentBattingTeam);
+    listBatsmen = LoadSheet(SpriteSheet(currentBattingTeam));
     Reload(batsman1);
     Reload(batsman2);
 }
 
 void TeamHandler::LoadFieldingSide(TeamID t) {
-    listFielders = LoadSheet(t);
+    fieldingSheet_ = kits != nullptr ? kits->FieldingSheet(t, currentBattingTeam) : std::string{};
+    if (fieldingSheet_.empty()) fieldingSheet_ = SpriteSheet(t);
+    listFielders = LoadSheet(fieldingSheet_);
     Reload(bowler);
     Reload(wicketkeeper);
     currentFieldingTeam = t;
@@ -181,7 +184,7 @@ void TeamHandler::LoadFieldingSide(TeamID t) {
 void TeamHandler::SelectBatsmenTeam(TeamID t) {
     // The remove-ads item and values outside the table are not sides a player can bat with.
     if (!IsTeam(t)) return;
-    listBatsmen = LoadSheet(t);
+    listBatsmen = LoadSheet(SpriteSheet(t));
     Reload(batsman1);
     Reload(batsman2);
     ClearMemory();
@@ -233,8 +236,7 @@ int TeamHandler::GetBatsmenTeamNumber(TeamID t) const {
     return StoredNumberOf(t);
 }
 
-std::vector<std::string> TeamHandler::LoadSheet(TeamID t) {
-    const std::string sheet = SpriteSheet(t);
+std::vector<std::string> TeamHandler::LoadSheet(const std::string& sheet) {
     loadedSheets_.insert(sheet);
     if (pictures == nullptr) return {};
     return pictures->List(SHEET_FOLDER + sheet);
@@ -243,7 +245,7 @@ std::vector<std::string> TeamHandler::LoadSheet(TeamID t) {
 void TeamHandler::UnloadUnusedSheets() {
     if (pictures == nullptr) return;
     const std::string batting = SpriteSheet(currentBattingTeam);
-    const std::string fielding = SpriteSheet(currentFieldingTeam);
+    const std::string fielding = fieldingSheet_.empty() ? SpriteSheet(currentFieldingTeam) : fieldingSheet_;
     for (auto it = loadedSheets_.begin(); it != loadedSheets_.end();) {
         if (*it == batting || *it == fielding) {
             ++it;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "levels/ITeamHandler.h"
 #include "platform/runtime/Component.h"
 
+class IFieldingKit;
 class ITeamFrames;
 class PictureSource;
 
@@ -29,6 +31,8 @@ public:
     ITeamFrames* batsman2 = nullptr;
     // Where the sheets come from; without one the frame lists stay empty.
     PictureSource* pictures = nullptr;
+    // Chooses a change kit when the fielding side's would clash; without one each side wears its own.
+    std::shared_ptr<const IFieldingKit> kits;
 
     void Awake() override;
     void Start() override;
@@ -61,8 +65,9 @@ public:
 
 private:
     Routine ClearMemoryLater();
-    std::vector<std::string> LoadSheet(TeamID t);
+    std::vector<std::string> LoadSheet(const std::string& sheet);
     void UnloadUnusedSheets();
 
     std::set<std::string> loadedSheets_;
+    std::string fieldingSheet_;
 };

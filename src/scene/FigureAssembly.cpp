@@ -1,5 +1,6 @@
 #include "scene/FigureAssembly.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,7 @@
 #include "platform/runtime/DataFile.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Scene.h"
+#include "ui/art/KitClash.h"
 
 namespace {
 
@@ -181,7 +183,9 @@ void DressKeeper(GameObject& figure) {
     keeper->animationControl = animation;
     keeper->movementControl = figure.GetComponent<FigureMovement>();
     // A keeper does not celebrate a broken wicket once the over is already won.
-    keeper->isOverWon = [] { return LevelGenerator::instance != nullptr && LevelGenerator::instance->gameWon; };
+    keeper->isOverWon = [] {
+        return LevelGenerator::instance != nullptr && LevelGenerator::instance->gameWon;
+    };
 }
 
 void DressFieldList(GameObject& fieldList) {
@@ -213,6 +217,8 @@ void DressCoinSpawner(GameObject& spawner) {
 void DressTeamHandler(GameObject& holder, PictureSource* pictures) {
     auto* teams = holder.AddComponent<TeamHandler>();
     teams->pictures = pictures;
+    teams->kits =
+        std::make_shared<const KitClash>(std::make_shared<const TeamArtTable>(TeamArtTable::Load()));
 }
 
 void RegisterFigureTemplates(Scene& scene) {

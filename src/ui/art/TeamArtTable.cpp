@@ -14,7 +14,19 @@ TeamArtTable TeamArtTable::Load() {
     TeamArtTable table;
     const DataFile file = DataFile::Load("teams.json");
     if (!file.ok()) return table;
-    file.CheckKeys(file.root(), {"teams"});
+    file.CheckKeys(file.root(), {"teams", "changeKits"});
+    const nlohmann::json& change = file.Object(file.root(), "changeKits");
+    file.CheckKeys(change, {"minDistance", "kits"});
+    table.minKitDistance_ = file.Get<float>(change, "minDistance", table.minKitDistance_);
+    const nlohmann::json& kits = file.List(change, "kits");
+    for (const nlohmann::json& kit : kits) {
+        file.CheckKeys(kit, {"shirt", "trim", "headgear"});
+        TeamArt t;
+        t.shirt = KitColor(file, kit, "shirt", t.shirt);
+        t.trim = KitColor(file, kit, "trim", t.trim);
+        t.headgear = KitColor(file, kit, "headgear", t.headgear);
+        table.changeKits_.push_back(t);
+    }
     const nlohmann::json& rows = file.List(file.root(), "teams");
     for (size_t i = 0; i < rows.size(); ++i) {
         const nlohmann::json& row = rows[i];
@@ -54,6 +66,13 @@ const TeamArt* TeamArtTable::BySheet(std::string_view sheet) const {
         if (found == nullptr || found->id == 0) found = &t;
     }
     return found;
+}
+
+const TeamArt* TeamArtTable::ById(int id) const {
+    for (const TeamArt& t : teams_) {
+        if (t.id == id) return &t;
+    }
+    return nullptr;
 }
 
 const TeamArt* TeamArtTable::ByStoreName(std::string_view storeName) const {

@@ -18,7 +18,15 @@ public:
     const TeamArt* ByStoreName(std::string_view storeName) const;
     // The first side with that short name ("AUS" is Australia, not the Ashes side).
     const TeamArt* ByShortName(std::string_view shortName) const;
+    const TeamArt* ById(int id) const;
+
+    // Shirts closer than this (KitClash::Distance) clash on the field.
+    float minKitDistance() const { return minKitDistance_; }
+    // The neutral change kits a fielding side falls back on (names empty, colours only).
+    const std::vector<TeamArt>& changeKits() const { return changeKits_; }
 
 private:
     std::vector<TeamArt> teams_;
+    float minKitDistance_ = 30;
+    std::vector<TeamArt> changeKits_;
 };
