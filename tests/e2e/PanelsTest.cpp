@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "ScreenShots.h"
 #include "TestTemp.h"
 #include "e2e/ScreensHarness.h"
 #include "field/BatsmanInput.h"
@@ -134,6 +135,11 @@ TEST(Panels, SettingsBeforeAGameHaveAWayBackByButtonAndByKey) {
     EXPECT_EQ(BackState(), IAndroidBackButton::SETTING_PLAY);
     EXPECT_TRUE(ScreensHarness::Shown(settings.BackPlay));
     EXPECT_FALSE(ScreensHarness::Shown(settings.BackOver));
+    ScreenShots shots(h.scene);
+    if (shots.on()) {
+        h.Run(0.5);
+        shots.Take(h.scene, "settings");
+    }
 
     h.Press(settings.panel->FindDescendant("CreditButton"));
     EXPECT_TRUE(credits->shown());
