@@ -426,7 +426,7 @@ LevelGUIControl& BuildLevel(Scene& scene, Layout& l, GUIControl& gui) {
     UIImage& coin = l.Picture(T(root), "BonusCoin", "Icon_Coin", "level.bonusCoin");
     coin.gameObject().AddComponent<JustTween>();
     level->BonusCoin = G(coin);
-    level->FingerPoint = G(l.Picture(T(root), "FingerPoint", "Glyph_Tap", "level.finger"));
+    level->FingerPoint = G(l.Picture(T(root), "FingerPoint", "Hand_Point", "level.finger"));
 
     for (GameObject* o :
          {level->Quad2, level->One, level->GetReady, level->TeamQuad, level->Level1, level->nextMatch,

@@ -44,6 +44,7 @@ std::shared_ptr<PictureTable> UiArt::Make(std::shared_ptr<const ArtData> art) {
     for (const char* glyph : GLYPHS) {
         table->Add("", "Glyph_" + Capitalised(glyph), [ui, g = std::string(glyph)] { return ui->Glyph(g); });
     }
+    table->Add("", "Hand_Point", [ui] { return ui->PointingHand(); });
     table->Add("", "Plate_Small", [ui, w = s.buttonWidth, h = s.buttonHeight] { return ui->Plate(w, h); });
     table->Add("", "Plate_Wide", [ui, w = s.bannerWidth, h = s.bannerHeight] { return ui->Plate(w, h); });
     table->Add("", "Plate_Panel", [ui, w = s.bannerWidth] { return ui->Plate(w, w * 4 / 3); });

@@ -353,3 +353,50 @@ Picture UiPainter::Glyph(std::string_view glyph) const {
     }
     return c.ToPicture(0.5f, 0.5f, 100);
 }
+
+Picture UiPainter::PointingHand() const {
+    // Drawn on a 130 x 72 grid and scaled to the icon size.
+    const double k = ui_.iconSize / 60.0;
+    Canvas c(static_cast<int>(130 * k), static_cast<int>(72 * k));
+    cairo_t* cr = c.cr();
+    if (cr == nullptr) return c.ToPicture(0.5f, 0.5f, 100);
+    cairo_scale(cr, k, k);
+    cairo_translate(cr, 0, -21);
+    struct Part {
+        double x, y, w, h, r;
+    };
+    // The finger, the fist, the three curled fingers and the thumb over them.
+    const Part parts[] = {{66, 30, 60, 22, 11}, {22, 26, 66, 62, 18}, {70, 52, 30, 13, 6.5},
+                          {70, 64, 28, 13, 6.5}, {68, 76, 24, 12, 6},  {40, 44, 46, 14, 7}};
+    const auto shapes = [&] {
+        for (const Part& p : parts) c.RoundedRect(p.x, p.y, p.w, p.h, p.r);
+    };
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    // The rim first and the glove over it, so that only the outer edge shows.
+    shapes();
+    c.SetColor(Color::FromHex("#14233C"));
+    cairo_set_line_width(cr, 9);
+    cairo_stroke(cr);
+    shapes();
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_fill(cr);
+    // The creases between the curled fingers and under the thumb.
+    c.SetColor(Color::FromHex("#14233C"));
+    cairo_set_line_width(cr, 2.5);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    for (const double y : {52.0, 64.5, 76.5}) {
+        cairo_move_to(cr, 74, y);
+        cairo_line_to(cr, 96, y);
+    }
+    cairo_move_to(cr, 44, 58);
+    cairo_line_to(cr, 82, 58);
+    cairo_stroke(cr);
+    // The cuff, in the game's gold.
+    c.RoundedRect(4, 30, 22, 54, 6);
+    c.SetColor(ui_.gold);
+    cairo_fill_preserve(cr);
+    c.SetColor(Color::FromHex("#14233C"));
+    cairo_set_line_width(cr, 4);
+    cairo_stroke(cr);
+    return c.ToPicture(0.5f, 0.5f, 100);
+}

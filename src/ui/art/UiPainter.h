@@ -22,6 +22,9 @@ public:
     // A white glyph: "pause", "play", "back", "settings", "store", "leaderboard", "share", "sound",
     // "mute", "tick", "lock", "video", "gift", "trophy", "tap", "swipe", "close", "star".
     Picture Glyph(std::string_view glyph) const;
+    // A white-gloved hand pointing right, its finger tip at the right edge, with a dark rim
+    // that keeps it clear over the field and the crowd.
+    Picture PointingHand() const;
 
 private:
     UiStyle ui_;
