@@ -141,7 +141,7 @@ FigureRole RoleOf(const std::string& name) {
 FigurePose ReadPose(const DataFile& f, const Json& o, const std::string& name, const std::string& where) {
     f.CheckKeys(o,
                 {"view", "lean", "roll", "lift", "armL", "elbowL", "armR", "elbowR", "legL", "kneeL", "legR",
-                 "kneeR", "bat", "twoHands", "ball", "wide"},
+                 "kneeR", "bat", "twoHands", "ball", "wide", "lying"},
                 where);
     FigurePose p;
     p.role = RoleOf(name);
@@ -162,6 +162,7 @@ FigurePose ReadPose(const DataFile& f, const Json& o, const std::string& name, c
     if (o.contains("twoHands")) p.twoHands = f.Get<bool>(o, "twoHands", false);
     if (o.contains("ball")) p.ball = f.Get<bool>(o, "ball", false);
     if (o.contains("wide")) p.wide = f.Get<bool>(o, "wide", false);
+    if (o.contains("lying")) p.lying = f.Get<bool>(o, "lying", false);
     return p;
 }
 

@@ -422,5 +422,9 @@ Picture FigurePainter::Paint(const FigurePose& pose, const FigureKit& kit) const
     Arm(p, s, pose, kit, k.shoulderR, k.elbowR, k.handR, 1.0);
     if (pose.holdsBat && pose.twoHands && !side) Arm(p, s, pose, kit, k.shoulderL, k.elbowL, k.handL, 1.0);
     if (pose.ball) p.Circle(k.handR + Dir(pose.armR + pose.elbowR - pose.lean) * 0.02, 0.028, s.ball);
-    return canvas.ToPicture(0.5f, 0.0f, ppu);
+    // A lying figure is placed by his hips: the picture's bottom is his feet or his hands, whichever
+    // way he dives.
+    const float pivotY =
+        pose.lying ? static_cast<float>((s.canvasHeight - m(k.hip).y) / s.canvasHeight) : 0.0f;
+    return canvas.ToPicture(0.5f, pivotY, ppu);
 }

@@ -24,5 +24,8 @@ struct FigurePose {
     float bat = 0;          // the bat's angle, from the right hand
     bool twoHands = false;  // the left hand reaches for the right hand on the bat
     bool ball = false;      // a ball in the right hand
-    bool wide = false;      // painted on a wider canvas (dives)
+    bool wide = false;      // painted on a wider canvas
+    // Stretched out on the ground along the pitch (dives): the picture's up is the way he dives, and
+    // his spot is at his hips, so the hands and bat reach ahead of where he is.
+    bool lying = false;
 };

@@ -7,6 +7,7 @@
 #include "GameArtNames.h"
 #include "PictureChecks.h"
 #include "platform/art/ArtLibrary.h"
+#include "ui/art/ArtData.h"
 #include "ui/art/RegisterGameArt.h"
 #include "ui/art/TeamArtTable.h"
 
@@ -67,16 +68,25 @@ TEST_F(TeamSheetArtTest, SheetsArePaintedOnlyWhenAskedForAndFreedOnUnload) {
     EXPECT_NE(Frame("sheetAU1", "Bowler_Pose1"), nullptr);
 }
 
-// Every frame stands on its feet at the bottom edge, at one scale, and nothing is cut off.
+// Every frame stands on its feet at the bottom edge (a diver lies on his hips), at one scale, and
+// nothing is cut off.
 TEST_F(TeamSheetArtTest, FramesShareOneScaleStandOnThePivotAndFitTheirPicture) {
+    const ArtData art = ArtData::Load();
     const std::vector<std::string> frames = library.List("Teams/sheetIN1");
     ASSERT_FALSE(frames.empty());
     const float ppu = library.Find(frames.front())->pixelsPerUnit;
     for (const std::string& name : frames) {
         const Picture* p = library.Find(name);
         ASSERT_NE(p, nullptr) << name;
+        const FigurePose* pose = art.PoseOf(name.substr(name.rfind('/') + 1));
+        ASSERT_NE(pose, nullptr) << name;
         EXPECT_FLOAT_EQ(p->pivotX, 0.5f) << name;
-        EXPECT_FLOAT_EQ(p->pivotY, 0.0f) << name;
+        if (pose->lying) {
+            EXPECT_GT(p->pivotY, 0.2f) << name;
+            EXPECT_LT(p->pivotY, 0.8f) << name;
+        } else {
+            EXPECT_FLOAT_EQ(p->pivotY, 0.0f) << name;
+        }
         EXPECT_FLOAT_EQ(p->pixelsPerUnit, ppu) << name;
         const PictureChecks::Box box = PictureChecks::OpaqueBox(*p, 1);
         ASSERT_FALSE(box.empty()) << name;
@@ -100,6 +110,35 @@ TEST_F(TeamSheetArtTest, StandingFiguresAreAboutOnePointEightUnitsTall) {
     const Picture* sitting = Frame("sheetEN1", "Wicketkeeper_Sitting");
     ASSERT_NE(sitting, nullptr);
     EXPECT_LT(PictureChecks::OpaqueBox(*sitting).height() / sitting->pixelsPerUnit, 1.5f);
+}
+
+// A diver lies along the pitch and reaches for his crease: towards the striker's end (up the
+// picture) for DiveBack, towards the non-striker's (down) for DiveFront, further as the dive goes on.
+TEST_F(TeamSheetArtTest, ADiveStretchesAlongThePitchTowardsTheCreaseHeDivesFor) {
+    struct Reach {
+        float ahead, behind, across;
+    };
+    // In world units from his spot: up the picture, down it, and the width.
+    const auto ReachOf = [&](const std::string& frame, bool up) {
+        const Picture* p = Frame("sheetEN1", frame);
+        EXPECT_NE(p, nullptr) << frame;
+        if (p == nullptr) return Reach{0, 0, 0};
+        const PictureChecks::Box box = PictureChecks::OpaqueBox(*p);
+        const float pivot = (1.0f - p->pivotY) * static_cast<float>(p->height);  // from the top
+        const float above = (pivot - static_cast<float>(box.top)) / p->pixelsPerUnit;
+        const float below = (static_cast<float>(box.bottom) - pivot) / p->pixelsPerUnit;
+        return Reach{up ? above : below, up ? below : above,
+                     static_cast<float>(box.right - box.left + 1) / p->pixelsPerUnit};
+    };
+    for (const auto& [dive, up] :
+         {std::pair{"Batsman_DiveBack_", true}, std::pair{"Batsman_DiveFront_", false}}) {
+        const Reach start = ReachOf(std::string(dive) + "1", up);
+        const Reach end = ReachOf(std::string(dive) + "3", up);
+        EXPECT_GT(end.ahead, 1.5f) << dive << ": hands and bat well ahead of him";
+        EXPECT_LT(end.behind, 1.2f) << dive << ": his feet trail behind";
+        EXPECT_GT(end.ahead + end.behind, 2.0f * end.across) << dive << ": along the pitch, not across it";
+        EXPECT_GE(end.ahead, start.ahead) << dive << ": the reach grows through the dive";
+    }
 }
 
 TEST_F(TeamSheetArtTest, TwoSidesBatsmenWearTheirOwnShirts) {
