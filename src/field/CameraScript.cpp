@@ -7,6 +7,7 @@
 #include "field/BallControl.h"
 #include "field/Bowl.h"
 #include "field/CameraMovement.h"
+#include "field/CameraShake.h"
 #include "field/IBowler.h"
 #include "field/IWicketKeeper.h"
 #include "field/Tagged.h"
@@ -181,6 +182,7 @@ void CameraScript::OnTriggerEnter(Collider& other) {
     if (!IsPowerShot(other)) return;
     match_.CountSix();
     if (Vortle != nullptr) Vortle->SetActive(true);
+    if (shake != nullptr) shake->Shake();
     state = "dontFollow";
     Invoke("SixShown", SixVortle::SHOW_TIME, [this] { SixShown(); });
 }

@@ -10,6 +10,7 @@
 class BallControl;
 class Bowl;
 class CameraMovement;
+class CameraShake;
 class GameObject;
 class IBowler;
 class IMeterUIscript;
@@ -39,6 +40,8 @@ public:
     float angle = 30;
     bool gameOver = false;
     GameObject* Vortle = nullptr;
+    // Shakes the view when a six goes over; may be null.
+    CameraShake* shake = nullptr;
     GameObject* PauseButton = nullptr;
     GameObject* sixMeter = nullptr;
     bool overthrowfollow = false;

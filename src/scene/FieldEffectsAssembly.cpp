@@ -5,6 +5,8 @@
 
 #include "field/Batsman.h"
 #include "field/BowlerControl.h"
+#include "field/CameraScript.h"
+#include "field/CameraShake.h"
 #include "field/DustPuff.h"
 #include "field/FlyingBails.h"
 #include "field/UmpireAnim.h"
@@ -191,14 +193,29 @@ void BuildBails(Scene& scene, const DataFile& f) {
     }
 }
 
+// The camera's view shakes when a six goes over it.
+void BuildSixShake(Scene& scene, const DataFile& f) {
+    const json& d = Section(f, f.root(), "sixShake");
+    f.CheckKeys(d, {"turn", "time", "frequency"}, "sixShake");
+    GameObject* cam = scene.FindWithTag("MainCamera");
+    CameraScript* script = cam != nullptr ? cam->GetComponent<CameraScript>() : nullptr;
+    if (script == nullptr) return;
+    auto* shake = cam->AddComponent<CameraShake>();
+    shake->turn = f.Get(d, "turn", shake->turn);
+    shake->time = f.Get(d, "time", shake->time);
+    shake->frequency = f.Get(d, "frequency", shake->frequency);
+    script->shake = shake;
+}
+
 }  // namespace
 
 void AssembleFieldEffects(Scene& scene) {
     const DataFile f = DataFile::Load("field_effects.json");
-    f.CheckKeys(f.root(), {"creaseGlow", "umpire", "signs", "bails", "diveDust"});
+    f.CheckKeys(f.root(), {"creaseGlow", "umpire", "signs", "bails", "diveDust", "sixShake"});
     BuildBails(scene, f);
     BuildDiveDust(scene, f);
     BuildCreaseGlow(scene, f);
     BuildUmpire(scene, f);
     BuildSigns(scene, f);
+    BuildSixShake(scene, f);
 }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -11,6 +13,7 @@
 #include "field/Batsman.h"
 #include "field/Bowl.h"
 #include "field/BowlerControl.h"
+#include "field/CameraShake.h"
 #include "field/DustPuff.h"
 #include "field/FlyingBails.h"
 #include "field/UmpireAnim.h"
@@ -19,6 +22,7 @@
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/Synth.h"
 #include "platform/physics/Collider.h"
+#include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextMesh.h"
 #include "platform/runtime/DataFile.h"
@@ -315,7 +319,32 @@ TEST(SightAndSound, ASixIsHeardFromTheBatAndTheCommentatorWhoDropsInAndLeaves) {
     EXPECT_EQ(f.Heard(SoundList::SixVortle), 1);
     const float h = f.scene.screenSize().y;
     EXPECT_GT(vortle->transform.localPosition.y, h) << "he starts above the screen";
-    f.Run(SixVortle::DROP_TIME + 0.05);
+    // The view shakes and settles; the camera itself, and its six trigger, stay where they are.
+    Camera* cam = Camera::Main(f.scene);
+    ASSERT_NE(cam, nullptr);
+    CameraShake* shake = cam->gameObject().GetComponent<CameraShake>();
+    ASSERT_NE(shake, nullptr);
+    EXPECT_TRUE(shake->shaking()) << "and a shake of the view";
+    const Vector3 standing = cam->transform().position();
+    const auto Turned = [&] {
+        const float cosine =
+            std::clamp(Vector3::Dot(cam->Projection().Forward(), cam->transform().forward()), -1.0f, 1.0f);
+        return std::acos(cosine) * 180.0f / std::numbers::pi_v<float>;
+    };
+    const double shakeFrom = f.scene.time().time, realFrom = f.scene.time().unscaledTime;
+    float turned = 0;
+    for (int frame = 0; shake->shaking() && frame < 240; ++frame) {
+        f.Frame();
+        EXPECT_EQ(cam->Projection().position, cam->transform().position());
+        EXPECT_EQ(cam->transform().position(), standing) << "the shake moves the picture, not the camera";
+        turned = std::max(turned, Turned());
+        if (frame == 3) f.shots.Take(f.scene, "six-shake");
+    }
+    EXPECT_GT(turned, 0.5f * shake->turn) << "a shake you can see";
+    EXPECT_LE(turned, 1.5f * shake->turn) << "and a small one";
+    EXPECT_LE(f.scene.time().time - shakeFrom, shake->time + 0.05) << "it settles by itself";
+    EXPECT_LT(Turned(), 1e-3f) << "back to the camera's own view";
+    f.Run(SixVortle::DROP_TIME + 0.05 - (f.scene.time().unscaledTime - realFrom));
     EXPECT_NEAR(vortle->transform.localPosition.y, SixVortle::DROP_TO * h, 1.0) << "and drops in";
     EXPECT_FALSE(flash->activeInHierarchy()) << "the flash is gone by then";
     f.shots.Take(f.scene, "six");

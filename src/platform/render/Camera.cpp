@@ -6,6 +6,7 @@ CameraProjection Camera::Projection() const {
     CameraProjection p;
     p.position = transform().position();
     p.rotation = transform().rotation();
+    if (viewTurn.SqrMagnitude() > 0) p.rotation = p.rotation * Quaternion::Euler(viewTurn);
     p.fieldOfView = fieldOfView;
     p.nearClip = nearClipPlane;
     p.farClip = farClipPlane;

@@ -16,6 +16,9 @@ public:
     // (a horizon colour of alpha 0 leaves the sky plain).
     Color backgroundColor{0.55f, 0.78f, 0.95f, 1.0f};
     Color horizonColor = Color::Clear();
+    // Degrees (Euler, like a rotation) added to the drawn view only, for a shake: the object, its
+    // colliders and triggers stay where they are.
+    Vector3 viewTurn{};
 
     // Half the vertical field of view, in degrees: the angle the match camera uses to size its view.
     float HalfAngle() const { return fieldOfView * 0.5f; }
