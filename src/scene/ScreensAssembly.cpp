@@ -334,7 +334,7 @@ void AddLevelKeys(Scene& scene, LevelGUIControl& level, GameObject& yes, GameObj
     keys->onTop = [&level, onLevel] {
         return level.TapButton->activeInHierarchy() && !level.waitingForSignIn() && onLevel();
     };
-    auto* prompt = level.gameObject().AddComponent<KeyChoice>();
+    auto* prompt = level.SignIn->AddComponent<KeyChoice>();
     prompt->buttons = {&yes, &no};
     prompt->mainButton = 0;
     prompt->onTop = [&level, onLevel] {

@@ -9,6 +9,7 @@
 #include "ui/CdControl.h"
 #include "ui/GUIControl.h"
 #include "ui/HUDControl.h"
+#include "ui/KeyChoice.h"
 #include "ui/LevelGUIControl.h"
 #include "ui/PanelControl.h"
 #include "ui/PanelsAutoPlayer.h"
@@ -91,6 +92,9 @@ void AssembleSettings(Scene& scene, const SceneOptions& options) {
              if (hud) hud->ToggleLeftRight();
          }},
     };
+    // By keys: the arrows go down the toggles and the buttons under them, Enter presses the ringed one
+    // (BACK while none is).
+    auto* keys = holder.AddComponent<KeyChoice>();
     for (const Row& row : rows) {
         const std::string box = row.box;
         l.Label(r, std::string(row.label) + "Label", row.label, box + "Label", 28, Color::White());
@@ -98,16 +102,18 @@ void AssembleSettings(Scene& scene, const SceneOptions& options) {
         UIButton& off = l.Button(r, box.substr(9) + "OFF", row.offText, box, OFF, row.pressOff);
         *row.on = &on.gameObject();
         *row.off = &off.gameObject();
+        keys->buttons.push_back(&on.gameObject());
+        keys->buttons.push_back(&off.gameObject());
         off.gameObject().SetActive(false);
     }
 
-    l.Button(r, "CreditButton", "CREDITS", "settings.credits", BLUE, [gui] {
+    UIButton& credits = l.Button(r, "CreditButton", "CREDITS", "settings.credits", BLUE, [gui] {
         if (gui) gui->CreditButton();
     });
-    l.Button(r, "FeedBackButton", "FEEDBACK", "settings.feedback", BLUE, [gui] {
+    UIButton& feedback = l.Button(r, "FeedBackButton", "FEEDBACK", "settings.feedback", BLUE, [gui] {
         if (gui) gui->FeedBackButton();
     });
-    l.Button(r, "ResetButton", "REPLAY THE TUTORIAL", "settings.reset", ORANGE, [gui, &scene] {
+    UIButton& reset = l.Button(r, "ResetButton", "REPLAY THE TUTORIAL", "settings.reset", ORANGE, [gui, &scene] {
         if (gui == nullptr) return;
         gui->ResetButton();
         // Back to the screen the settings were opened from, as the back key would go.
@@ -117,6 +123,14 @@ void AssembleSettings(Scene& scene, const SceneOptions& options) {
     UIButton& backOver = l.Button(r, "BackOver", "BACK", "settings.back", ON, [&scene] { PressBack(scene); });
     settings->BackPlay = &backPlay.gameObject();
     settings->BackOver = &backOver.gameObject();
+    for (UIButton* b : {&credits, &feedback, &reset, &backPlay, &backOver}) keys->buttons.push_back(&b->gameObject());
+    keys->mainButton = static_cast<int>(keys->buttons.size()) - 2;
+    keys->onTop = [&root, &scene] {
+        const auto* back = scene.FindComponent<IAndroidBackButton>();
+        const int state = back != nullptr ? back->GetCurrentState() : IAndroidBackButton::SETTING_PLAY;
+        return root.activeInHierarchy() &&
+               (state == IAndroidBackButton::SETTING_PLAY || state == IAndroidBackButton::SETTING_OVER);
+    };
 
     // What the panel covers on the level screen.
     if (LevelGUIControl* level = scene.FindComponent<LevelGUIControl>()) {

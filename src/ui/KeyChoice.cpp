@@ -1,6 +1,7 @@
 #include "ui/KeyChoice.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Scene.h"
@@ -26,6 +27,22 @@ bool KeyChoice::Up(int i) const {
     if (b == nullptr || !b->activeInHierarchy()) return false;
     const auto* button = b->GetComponent<UIButton>();
     return button != nullptr && button->interactable();
+}
+
+int KeyChoice::InSamePlace(int i) const {
+    const auto* rect = buttons[static_cast<size_t>(i)] != nullptr
+                           ? buttons[static_cast<size_t>(i)]->GetComponent<UIRect>()
+                           : nullptr;
+    if (rect == nullptr) return -1;
+    const Vector2 at = rect->ScreenPosition();
+    for (int k = 0; k < static_cast<int>(buttons.size()); ++k) {
+        if (k == i || !Up(k)) continue;
+        const auto* r = buttons[static_cast<size_t>(k)]->GetComponent<UIRect>();
+        if (r == nullptr) continue;
+        const Vector2 other = r->ScreenPosition();
+        if (std::abs(other.x - at.x) < 1 && std::abs(other.y - at.y) < 1) return k;
+    }
+    return -1;
 }
 
 GameObject* KeyChoice::chosen() const {
@@ -59,6 +76,11 @@ void KeyChoice::Press(int i) {
     if (button->onClick) button->onClick();
 }
 
+void KeyChoice::OnDestroy() {
+    // A scene made later at the same address must not find this one's last key press.
+    if (actedScene_ == &scene()) actedScene_ = nullptr;
+}
+
 void KeyChoice::OnDisable() {
     if (index_ >= 0) Mark(-1);
     wasOnTop_ = false;
@@ -70,7 +92,8 @@ void KeyChoice::Update() {
     if (top != wasOnTop_ && index_ >= 0) Mark(-1);
     wasOnTop_ = top;
     if (!top) return;
-    if (index_ >= 0 && !Up(index_)) Mark(-1);
+    // A toggle swaps its button for the one of its other value in the same place: the ring goes over.
+    if (index_ >= 0 && !Up(index_)) Mark(InSamePlace(index_));
     const long long frame = scene().time().frameCount;
     if (frame == actedFrame_ && &scene() == actedScene_) return;
     const Input& input = scene().input();
@@ -102,6 +125,13 @@ void KeyChoice::Update() {
     if (Up(mainButton)) {
         Press(mainButton);
         return;
+    }
+    // The main button's other look (BACK to the game over rather than to the level screen).
+    if (mainButton >= 0 && mainButton < n) {
+        if (const int twin = InSamePlace(mainButton); twin >= 0) {
+            Press(twin);
+            return;
+        }
     }
     for (int i = 0; i < n; ++i) {
         if (Up(i)) {

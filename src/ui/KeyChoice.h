@@ -14,7 +14,8 @@ class KeyChoice : public Component {
 public:
     // The buttons in the order the arrows go through them.
     std::vector<GameObject*> buttons;
-    // Enter presses this one (when it is up) while the arrows have chosen nothing; -1 for the first up.
+    // Enter presses this one (or another up in its place) while the arrows have chosen nothing; -1 for
+    // the first up.
     int mainButton = -1;
     // The screen is up and on top, and takes the keys.
     std::function<bool()> onTop;
@@ -22,12 +23,15 @@ public:
     void Update() override;
     // A screen that goes away forgets its highlight.
     void OnDisable() override;
+    void OnDestroy() override;
 
     // The highlighted button, if any.
     GameObject* chosen() const;
 
 private:
     bool Up(int i) const;
+    // Another button that is up where button i stands, or -1.
+    int InSamePlace(int i) const;
     void Mark(int i);
     void Press(int i);
 

@@ -32,6 +32,7 @@
 #include "ui/GUIControl.h"
 #include "ui/GameOverGUIControl.h"
 #include "ui/HUDControl.h"
+#include "ui/KeyChoice.h"
 #include "ui/LeaderboardPanel.h"
 #include "ui/LevelGUIControl.h"
 #include "ui/PanelControl.h"
@@ -186,6 +187,62 @@ TEST(Panels, SettingsAfterAGameReturnToTheGameOverMenu) {
     EXPECT_EQ(BackState(), IAndroidBackButton::GAME_OVER);
     // The game-over menu comes back, with its buttons.
     EXPECT_TRUE(h.RunUntil([&] { return ScreensHarness::Shown(SlideSet(h)); }, 10));
+}
+
+// The settings by keys, from the level screen and from the game over: the arrows go down the toggles
+// (the ring stays on a toggle as it flips) and Enter presses the ringed one; with nothing ringed Enter
+// is BACK, to the screen the panel was opened from, and that press does nothing more there.
+TEST(Panels, TheSettingsWorkByArrowsAndEnter) {
+    for (const bool afterAGame : {false, true}) {
+        SCOPED_TRACE(afterAGame ? "from the game over" : "from the level screen");
+        Game h(6);
+        if (afterAGame) {
+            ToGameOverMenu(h);
+        } else {
+            ToLevelScreen(h);
+        }
+        const SettingPanelControl& settings = *SettingPanelControl::instance;
+        const KeyChoice* keys = settings.gameObject().GetComponent<KeyChoice>();
+        ASSERT_NE(keys, nullptr);
+        const auto key = [&h](Key k) {
+            h.scene.input().QueueKey(k);
+            h.Run(0.1);
+        };
+        const auto open = [&] {
+            GameObject* set = afterAGame ? SlideSet(h) : LevelGUIControl::instance->SettingPlay;
+            ASSERT_TRUE(h.RunUntil([&] { return ScreensHarness::Shown(set); }, 10));
+            h.Press(set);
+        };
+        open();
+        ASSERT_TRUE(settings.shown());
+        key(Key::Down);
+        EXPECT_EQ(keys->chosen(), settings.MuteON);
+        key(Key::Enter);
+        EXPECT_EQ(h.Key("MuteCheckPrefs"), 1) << "Enter switched the sound off";
+        EXPECT_EQ(keys->chosen(), settings.MuteOFF) << "the ring stays on the flipped toggle";
+        key(Key::Enter);
+        EXPECT_EQ(h.Key("MuteCheckPrefs"), 0);
+        key(Key::Down);
+        key(Key::Enter);
+        EXPECT_EQ(h.Key("ShakeOn"), 1) << "the next row down";
+        key(Key::Enter);
+        EXPECT_EQ(h.Key("ShakeOn"), 0);
+        key(Key::Up);
+        key(Key::Up);
+        EXPECT_EQ(keys->chosen(), afterAGame ? settings.BackOver : settings.BackPlay) << "round to BACK";
+        Back(h);
+        ASSERT_FALSE(settings.shown());
+
+        open();
+        ASSERT_TRUE(settings.shown());
+        EXPECT_EQ(keys->chosen(), nullptr) << "a panel opened again starts without a ring";
+        key(Key::Enter);
+        EXPECT_FALSE(settings.shown()) << "Enter is BACK";
+        h.Run(0.5);
+        EXPECT_EQ(BackState(), afterAGame ? IAndroidBackButton::GAME_OVER : IAndroidBackButton::MAIN_MENU);
+        EXPECT_NE(h.State(), GST::GAME_PLAY) << "and the same press did not start a game";
+        EXPECT_EQ(h.Key("MuteCheckPrefs"), 0);
+    }
 }
 
 TEST(Panels, EachSettingIsStoredAndTheShakeReadingIsKeptAcrossARestart) {

@@ -8,6 +8,7 @@
 #include "core/Keys.h"
 #include "levels/TimeControl.h"
 #include "scene/ScreensAssembly.h"
+#include "ui/KeyChoice.h"
 
 namespace {
 
@@ -98,6 +99,34 @@ TEST(LevelScreen, TheSignInPromptHoldsTheSequenceUntilAnswered) {
     EXPECT_EQ(h.prefs.GetInt("CheckSignIn", 0), 1);
     ASSERT_TRUE(h.RunUntil([&] { return TapShown(h); }, 3));
     EXPECT_TRUE(ScreensHarness::Visible(h.level().StoreButton));
+}
+
+// The prompt by keys: Enter signs in; the arrows ring SIGN IN, then NO THANKS, and Enter takes the
+// ringed answer. Either way the menu comes back and the same press does not start the over.
+TEST(LevelScreen, TheSignInPromptIsAnsweredByKeys) {
+    for (const bool noThanks : {false, true}) {
+        SCOPED_TRACE(noThanks ? "no thanks" : "sign in");
+        ScreensHarness h(5, [](MemoryKeyValueStore& p) { p.SetInt("currentFirstMatchs", 3); });
+        ASSERT_TRUE(h.RunUntil([&] { return ScreensHarness::Visible(h.level().SignIn); }, 20));
+        h.Run(1);
+        const auto key = [&h](Key k) {
+            h.scene.input().QueueKey(k);
+            h.Run(0.1);
+        };
+        if (noThanks) {
+            key(Key::Right);
+            key(Key::Right);
+            const GameObject* ringed = h.level().SignIn->GetComponent<KeyChoice>()->chosen();
+            ASSERT_NE(ringed, nullptr);
+            EXPECT_EQ(ringed->name, "NoThanks");
+        }
+        key(Key::Enter);
+        EXPECT_FALSE(h.level().waitingForSignIn());
+        EXPECT_FALSE(ScreensHarness::Visible(h.level().SignIn));
+        EXPECT_EQ(h.social->signIns, noThanks ? 0 : 1);
+        ASSERT_TRUE(h.RunUntil([&] { return TapShown(h); }, 3));
+        EXPECT_EQ(h.gst().CurrentState(), GST::GAME_LEVEL) << "the answer did not also start the over";
+    }
 }
 
 TEST(LevelScreen, NoThanksAlsoResumesAndIsNotAskedAgain) {
