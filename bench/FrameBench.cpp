@@ -191,6 +191,7 @@ void BM_WindowFrame(benchmark::State& state) {
     cpuFrames.reserve(1 << 16);
     long allocations = 0;
     long allocatingFrames = 0;
+    long drawAllocatingFrames = 0;
     for (auto _ : state) {
         const BenchClock::time_point start = BenchClock::now();
         const double cpuStart = ThreadCpuMs();
@@ -198,8 +199,11 @@ void BM_WindowFrame(benchmark::State& state) {
         game.scene.Step(1.0f / FRAME_RATE);
         const long stepAllocations = AllocationCounter::End();
         const BenchClock::time_point stepped = BenchClock::now();
+        AllocationCounter::Begin();
         game.window.Render(game.scene);
+        const long drawAllocations = AllocationCounter::End();
         const BenchClock::time_point drawn = BenchClock::now();
+        drawAllocatingFrames += drawAllocations > 0 ? 1 : 0;
         if (frames.size() < frames.capacity()) {
             frames.push_back(Ms(drawn - start));
             updates.push_back(Ms(stepped - start));
@@ -223,6 +227,7 @@ void BM_WindowFrame(benchmark::State& state) {
     state.counters["update_p99_ms"] = Percentile(updates, 0.99);
     state.counters["update_allocs_per_frame"] = static_cast<double>(allocations) / n;
     state.counters["update_allocating_frames"] = static_cast<double>(allocatingFrames) / n;
+    state.counters["draw_allocating_frames"] = static_cast<double>(drawAllocatingFrames) / n;
     state.counters["game_seconds"] = game.scene.time().time;
 }
 BENCHMARK(BM_WindowFrame)->Unit(benchmark::kMillisecond)->Iterations(3600);
