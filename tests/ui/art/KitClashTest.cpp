@@ -57,7 +57,7 @@ protected:
 TEST_F(KitClashTest, EveryFieldingSideIsToldApartFromEveryBattingSide) {
     const float apart = table->minKitDistance();
     ASSERT_GT(apart, 10.0f);
-    int changed = 0;
+    int changed = 0, pairs = 0;
     for (int bi = 1; bi < TEAM_COUNT; ++bi) {
         const TeamID b = static_cast<TeamID>(bi);
         FigureKit batting;
@@ -71,13 +71,14 @@ TEST_F(KitClashTest, EveryFieldingSideIsToldApartFromEveryBattingSide) {
             EXPECT_GE(KitClash::Distance(fielding.shirt, batting.shirt), apart)
                 << TeamHandler::DisplayName(f) << " fielding against " << TeamHandler::DisplayName(b)
                 << " in " << sheet;
+            ++pairs;
             if (sheet != TeamHandler::SpriteSheet(f)) ++changed;
             library.Unload(std::string(SHEETS) + sheet);
         }
     }
     // Many sides share blue or red shirts; most pairs still play in their own kits.
     EXPECT_GT(changed, 50);
-    EXPECT_LT(changed, 1000);
+    EXPECT_LT(changed * 3, pairs);
 }
 
 TEST_F(KitClashTest, OnlyAClashChangesKitAndTheChangeIsPaintedInOtherColours) {
