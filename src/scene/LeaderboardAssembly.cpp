@@ -10,6 +10,7 @@
 #include "platform/ui/UIText.h"
 #include "scene/PanelLayout.h"
 #include "services/SocialControl.h"
+#include "ui/KeyChoice.h"
 #include "ui/LeaderboardPanel.h"
 #include "ui/LevelGUIControl.h"
 
@@ -65,6 +66,10 @@ void AssembleLeaderboard(Scene& scene) {
     board->backButton = &l.Button(r, "BackButton", "BACK", "board.back", Color::FromHex("#2EAD4B"), [board] {
                               board->ShowBoard(false);
                           }).gameObject();
+    // Enter is BACK too, as the back key is.
+    auto* keys = board->gameObject().AddComponent<KeyChoice>();
+    keys->buttons = {board->backButton};
+    keys->onTop = [board] { return board->shown(); };
 
     if (LevelGUIControl* level = scene.FindComponent<LevelGUIControl>()) {
         if (level->LeaderButton != nullptr) {

@@ -71,19 +71,21 @@ struct LevelKeys {
 };
 
 // Every button of the level screen can be reached by keys: the arrows ring them from the top down and
-// Enter opens the ringed one instead of starting the over; back on the level screen nothing is ringed
-// any more, so Enter is TAP TO PLAY again.
+// Enter opens the ringed one instead of starting the over; Enter (or the back key in the store) comes
+// back out, and back on the level screen nothing is ringed any more, so Enter is TAP TO PLAY again.
 TEST(LevelScreenStart, TheArrowsRingEachButtonAndEnterOpensItsScreenInsteadOfPlaying) {
     struct Case {
         const char* name;
         int downs;
         std::function<bool(LevelKeys&)> open;
+        // Enter closes the screen again (its way out is its main button), else the back key does.
+        bool enterCloses;
     };
     const Case cases[] = {
-        {"GOAL", 1, [](LevelKeys& t) { return t.h.scene.FindComponent<UIObjectiveScript>()->isOpen(); }},
-        {"SET", 2, [](LevelKeys& t) { return t.Back() == IAndroidBackButton::SETTING_PLAY; }},
-        {"SHOP", 3, [](LevelKeys& t) { return t.Back() == IAndroidBackButton::STORE; }},
-        {"TOP", 4, [](LevelKeys& t) { return t.h.scene.FindComponent<LeaderboardPanel>()->shown(); }},
+        {"GOAL", 1, [](LevelKeys& t) { return t.h.scene.FindComponent<UIObjectiveScript>()->isOpen(); }, true},
+        {"SET", 2, [](LevelKeys& t) { return t.Back() == IAndroidBackButton::SETTING_PLAY; }, true},
+        {"SHOP", 3, [](LevelKeys& t) { return t.Back() == IAndroidBackButton::STORE; }, false},
+        {"TOP", 4, [](LevelKeys& t) { return t.h.scene.FindComponent<LeaderboardPanel>()->shown(); }, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -100,9 +102,14 @@ TEST(LevelScreenStart, TheArrowsRingEachButtonAndEnterOpensItsScreenInsteadOfPla
         t.Press(Key::Enter);
         EXPECT_TRUE(c.open(t)) << "Enter opened the ringed button's screen";
         EXPECT_EQ(t.State(), GST::GAME_LEVEL) << "and did not start the over";
-        t.h.scene.input().QueueBack();
+        if (c.enterCloses) {
+            t.Press(Key::Enter);
+        } else {
+            t.h.scene.input().QueueBack();
+        }
         t.h.Run(1);
-        EXPECT_FALSE(c.open(t)) << "the back key closes it";
+        EXPECT_FALSE(c.open(t)) << "the way out by keys closes it";
+        EXPECT_EQ(t.State(), GST::GAME_LEVEL) << "and does not start the over";
         ASSERT_TRUE(t.h.RunUntil([&] { return ScreenParts::Shown(t.level->TapButton); }, 5))
             << "back on the level screen";
         EXPECT_EQ(t.keys->chosen(), nullptr) << "with nothing ringed";
