@@ -8,6 +8,7 @@
 #include "ui/AndroidBackButton.h"
 #include "ui/CreditPanelControl.h"
 #include "ui/GUIControl.h"
+#include "ui/KeyChoice.h"
 
 void AssembleCredits(Scene& scene) {
     PanelLayout l(scene);
@@ -35,4 +36,9 @@ void AssembleCredits(Scene& scene) {
              .gameObject();
     credits->Over_BackButton =
         &l.Button(r, "Over_BackButton", "BACK", "credits.back", Color::FromHex("#2EAD4B"), back).gameObject();
+    // By keys: Enter is BACK unless the arrows chose FOLLOW US.
+    auto* keys = holder.AddComponent<KeyChoice>();
+    keys->buttons = {root.FindDescendant("FollowButton"), credits->Start_BackButton, credits->Over_BackButton};
+    keys->mainButton = 1;
+    keys->onTop = [&root] { return root.activeInHierarchy(); };
 }

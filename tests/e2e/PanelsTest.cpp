@@ -230,6 +230,12 @@ TEST(Panels, TheSettingsWorkByArrowsAndEnter) {
         key(Key::Up);
         key(Key::Up);
         EXPECT_EQ(keys->chosen(), afterAGame ? settings.BackOver : settings.BackPlay) << "round to BACK";
+        const auto* credits = h.scene.FindComponent<CreditPanelControl>();
+        h.Press(settings.panel->FindDescendant("CreditButton"));
+        ASSERT_TRUE(credits->shown());
+        key(Key::Enter);
+        EXPECT_FALSE(credits->shown()) << "Enter is the credits' BACK";
+        EXPECT_TRUE(settings.shown()) << "to the settings, which did not take the same press";
         Back(h);
         ASSERT_FALSE(settings.shown());
 
