@@ -119,7 +119,9 @@ bool Window::OpenOffscreen(int width, int height, PictureSource* pictures) {
         Close();
         return false;
     }
-    return Finish(pictures);
+    if (!Finish(pictures)) return false;
+    world_->SetOutputFormat(surface_->format->format);
+    return true;
 }
 
 bool Window::Finish(PictureSource* pictures) {

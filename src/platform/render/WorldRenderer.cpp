@@ -31,6 +31,12 @@ constexpr int BAND_SLICES = 6;
 // The largest side of a piece of flat ground, in world units.
 constexpr float GROUND_CELL = 1.0f;
 
+bool SameView(const CameraProjection& a, const CameraProjection& b) {
+    return a.position == b.position && a.rotation.x == b.rotation.x && a.rotation.y == b.rotation.y &&
+           a.rotation.z == b.rotation.z && a.rotation.w == b.rotation.w && a.fieldOfView == b.fieldOfView &&
+           a.nearClip == b.nearClip && a.farClip == b.farClip && a.screen == b.screen;
+}
+
 Uint8 Channel(float v) {
     return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
 }
@@ -94,6 +100,7 @@ WorldRenderer::~WorldRenderer() {
     for (auto& [mesh, entry] : texts_) {
         if (entry.texture != nullptr) SDL_DestroyTexture(entry.texture);
     }
+    if (backdrop_ != nullptr) SDL_DestroyTexture(backdrop_);
 }
 
 void WorldRenderer::Draw(const Scene& scene) {
@@ -120,14 +127,9 @@ void WorldRenderer::Draw(const Scene& scene, CameraProjection view, Color backgr
     clipper_ = ViewClipper(view_);
     now_ = scene.time().time;
 
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer_, Channel(background.r), Channel(background.g), Channel(background.b),
-                           255);
-    SDL_RenderClear(renderer_);
-    if (horizon.a > 0 && !(horizon == background)) DrawSky(background, horizon);
-
     Collect(scene);
-    for (const GroundRenderer* g : grounds_) DrawGround(*g);
+    if (!CopyBackdrop(background, horizon)) DrawBackdrop(background, horizon);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     for (const SpriteRenderer* s : flats_) DrawFlat(*s);
     for (const SpriteRenderer* s : shadows_) DrawShadow(*s);
     Flush(nullptr);
@@ -145,6 +147,79 @@ void WorldRenderer::Draw(const Scene& scene, CameraProjection view, Color backgr
         }
     }
     if (frame_ % TEXT_KEEP_FRAMES == 0) SweepTexts();
+}
+
+void WorldRenderer::DrawBackdrop(Color background, Color horizon) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, Channel(background.r), Channel(background.g), Channel(background.b),
+                           255);
+    SDL_RenderClear(renderer_);
+    if (horizon.a > 0 && !(horizon == background)) DrawSky(background, horizon);
+    for (const GroundRenderer* g : grounds_) DrawGround(*g);
+}
+
+bool WorldRenderer::BackdropUpToDate(Color background, Color horizon) const {
+    return backdropValid_ && SameView(backdropView_, view_) && backdropBackground_ == background &&
+           backdropHorizon_ == horizon && backdropGrounds_ == groundKeys_;
+}
+
+bool WorldRenderer::CopyBackdrop(Color background, Color horizon) {
+    // Kept only where the copy lands pixel for pixel with no scaling, in the very format the ground
+    // would have been drawn in: a target texture of the output's size, or a known unscaled output.
+    SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+    Uint32 format = 0;
+    int w = 0;
+    int h = 0;
+    if (target != nullptr) {
+        if (SDL_QueryTexture(target, &format, nullptr, &w, &h) != 0) return false;
+    } else {
+        int lw = 0;
+        int lh = 0;
+        float sx = 0;
+        float sy = 0;
+        SDL_RenderGetLogicalSize(renderer_, &lw, &lh);
+        SDL_RenderGetScale(renderer_, &sx, &sy);
+        if (outputFormat_ == 0 || lw != 0 || lh != 0 || sx != 1.0f || sy != 1.0f) return false;
+        format = outputFormat_;
+        SDL_GetRendererOutputSize(renderer_, &w, &h);
+    }
+    if (!(Vector2{static_cast<float>(w), static_cast<float>(h)} == view_.screen)) return false;
+    groundKeys_.clear();
+    for (const GroundRenderer* g : grounds_) {
+        groundKeys_.push_back(
+            {g, g->version(), g->transform().position(), g->patches().size(), g->circleSegments});
+    }
+    if (backdrop_ != nullptr) {
+        Uint32 keptFormat = 0;
+        int kw = 0;
+        int kh = 0;
+        SDL_QueryTexture(backdrop_, &keptFormat, nullptr, &kw, &kh);
+        if (keptFormat != format || kw != w || kh != h) {
+            SDL_DestroyTexture(backdrop_);
+            backdrop_ = nullptr;
+            backdropValid_ = false;
+        }
+    }
+    if (backdrop_ == nullptr) {
+        backdrop_ = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, w, h);
+        if (backdrop_ == nullptr) return false;
+        SDL_SetTextureBlendMode(backdrop_, SDL_BLENDMODE_NONE);
+    }
+    if (!BackdropUpToDate(background, horizon)) {
+        backdropValid_ = false;
+        if (SDL_SetRenderTarget(renderer_, backdrop_) != 0) {
+            SDL_SetRenderTarget(renderer_, target);
+            return false;
+        }
+        DrawBackdrop(background, horizon);
+        SDL_SetRenderTarget(renderer_, target);
+        backdropValid_ = true;
+        backdropView_ = view_;
+        backdropBackground_ = background;
+        backdropHorizon_ = horizon;
+        backdropGrounds_ = groundKeys_;
+    }
+    return SDL_RenderCopy(renderer_, backdrop_, nullptr, nullptr) == 0;
 }
 
 void WorldRenderer::DrawSky(Color overhead, Color horizon) {

@@ -41,6 +41,9 @@ public:
     // fading from background overhead to horizon at the horizon.
     void Draw(const Scene& scene, CameraProjection view, Color background, Color horizon);
     const Stats& lastStats() const { return stats_; }
+    // The pixel format of the renderer's own output when it draws into a surface it does not name
+    // (offscreen), so the ground can be kept between frames there too; 0 when unknown.
+    void SetOutputFormat(uint32_t format) { outputFormat_ = format; }
 
     TextRasterizer& text() { return text_; }
 
@@ -67,7 +70,23 @@ private:
         int64_t lastFrame = 0;
     };
 
+    // What the backdrop (sky and ground) looks like; while it matches, the last one is copied.
+    struct GroundKey {
+        const GroundRenderer* ground = nullptr;
+        uint32_t version = 0;
+        Vector3 position{};
+        size_t patches = 0;
+        int segments = 0;
+        bool operator==(const GroundKey&) const = default;
+    };
+
     void Collect(const Scene& scene);
+    // Clears and draws the sky and the ground shapes, the layer under everything that moves.
+    void DrawBackdrop(Color background, Color horizon);
+    // Copies the backdrop kept from an earlier frame, first drawing it afresh when the view, the
+    // colours or the ground have changed. False when it cannot be kept here: then draw it directly.
+    bool CopyBackdrop(Color background, Color horizon);
+    bool BackdropUpToDate(Color background, Color horizon) const;
     void DrawSky(Color overhead, Color horizon);
     void DrawGround(const GroundRenderer& ground);
     void BuildGround(const GroundRenderer& ground);
@@ -114,4 +133,15 @@ private:
     Vector3 builtPosition_{};
     double now_ = 0;
     std::map<const TextMesh*, TextEntry> texts_;
+
+    // The software renderer spends most of a frame filling the ground; a camera that stands still
+    // sees the same ground, so it is drawn once into backdrop_ and copied while nothing changes.
+    SDL_Texture* backdrop_ = nullptr;
+    uint32_t outputFormat_ = 0;
+    bool backdropValid_ = false;
+    CameraProjection backdropView_;
+    Color backdropBackground_{};
+    Color backdropHorizon_{};
+    std::vector<GroundKey> backdropGrounds_;
+    std::vector<GroundKey> groundKeys_;
 };

@@ -148,3 +148,109 @@ TEST(SkyDrawing, TheSkyFadesToItsHorizonColourAtTheHorizon) {
     EXPECT_EQ(below & 0xffffff, 0xffffffu) << "below the horizon the haze colour, where no ground is";
     EXPECT_EQ(Blue(top), 255u);
 }
+
+namespace {
+
+// Two identical worlds: one keeps its sky and ground between frames, the other draws them afresh.
+struct KeptAndFresh {
+    OffscreenWorld kept{{0, 4, -8}, {12, 0, 0}};
+    OffscreenWorld fresh{{0, 4, -8}, {12, 0, 0}};
+
+    KeptAndFresh() {
+        fresh.window.world()->SetOutputFormat(0);
+        for (OffscreenWorld* w : {&kept, &fresh}) {
+            w->camera->horizonColor = {0.6f, 0.7f, 0.9f, 1};
+            GroundRenderer* g = w->scene.CreateObject("Ground").AddComponent<GroundRenderer>();
+            GroundRenderer::Patch disc;
+            disc.shape = GroundRenderer::Patch::Shape::StripedDisc;
+            disc.size = {20, 0};
+            disc.bandWidth = 1.5f;
+            disc.color = {0.2f, 0.6f, 0.2f, 1};
+            disc.altColor = {0.25f, 0.7f, 0.25f, 1};
+            g->Add(disc);
+            g->Add(Square(0, 2, 1, {0.8f, 0.7f, 0.5f, 0.8f}));
+            w->art.Solid("Red", 40, 80, 0xffff0000u, 100, 0.5f, 0);
+            GameObject& figure = w->scene.CreateObject("Figure");
+            SpriteRenderer* s = figure.AddComponent<SpriteRenderer>();
+            s->sprite = "Red";
+            s->shadow = true;
+        }
+    }
+    template <typename Change>
+    void Apply(Change change) {
+        change(kept);
+        change(fresh);
+    }
+    void Draw() {
+        kept.Draw();
+        fresh.Draw();
+    }
+};
+
+}  // namespace
+
+TEST(GroundDrawing, KeptGroundMatchesGroundDrawnAfreshThroughEveryChange) {
+    KeptAndFresh w;
+    using Change = void (*)(OffscreenWorld&);
+    struct Step {
+        const char* what;
+        Change change;
+        bool pictureChanges;
+    };
+    const Step steps[] = {
+        {"first frame", [](OffscreenWorld&) {}, true},
+        {"nothing moves", [](OffscreenWorld&) {}, false},
+        {"a figure walks over the still ground",
+         [](OffscreenWorld& o) {
+             o.scene.Find("Figure")->transform.localPosition = {1, 0, 1};
+         },
+         true},
+        {"the camera moves",
+         [](OffscreenWorld& o) {
+             o.camera->transform().localPosition = {0.5f, 4, -8};
+         },
+         true},
+        {"the view shakes",
+         [](OffscreenWorld& o) {
+             o.camera->viewTurn = {1.5f, -0.7f, 0};
+         },
+         true},
+        {"the shake settles", [](OffscreenWorld& o) { o.camera->viewTurn = {}; }, true},
+        {"a shape is added to the ground",
+         [](OffscreenWorld& o) {
+             o.scene.Find("Ground")->GetComponent<GroundRenderer>()->Add(Square(-1, 1, 1, {1, 1, 1, 1}));
+         },
+         true},
+        {"the ground moves",
+         [](OffscreenWorld& o) {
+             o.scene.Find("Ground")->transform.localPosition = {0, 0, 1};
+         },
+         true},
+        {"the sky changes colour",
+         [](OffscreenWorld& o) {
+             o.camera->backgroundColor = {0.1f, 0.1f, 0.3f, 1};
+         },
+         true},
+        {"the horizon changes colour",
+         [](OffscreenWorld& o) {
+             o.camera->horizonColor = {0.9f, 0.6f, 0.5f, 1};
+         },
+         true},
+        {"the ground is hidden",
+         [](OffscreenWorld& o) { o.scene.Find("Ground")->GetComponent<GroundRenderer>()->visible = false; },
+         true},
+        {"and shown again",
+         [](OffscreenWorld& o) { o.scene.Find("Ground")->GetComponent<GroundRenderer>()->visible = true; },
+         true},
+        {"still again", [](OffscreenWorld&) {}, false},
+    };
+    std::vector<uint32_t> before;
+    for (const Step& step : steps) {
+        w.Apply(step.change);
+        w.Draw();
+        ASSERT_EQ(w.kept.frame.pixels.size(), w.fresh.frame.pixels.size());
+        EXPECT_TRUE(w.kept.frame.pixels == w.fresh.frame.pixels) << step.what;
+        EXPECT_EQ(w.fresh.frame.pixels != before, step.pictureChanges) << step.what;
+        before = w.fresh.frame.pixels;
+    }
+}
