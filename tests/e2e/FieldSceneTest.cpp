@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "SceneHarness.h"
+#include "MatchHarness.h"
 #include "core/GST.h"
 #include "field/AnimatorKeeper.h"
 #include "field/BallControl.h"
@@ -19,46 +19,9 @@
 namespace {
 
 // The real match scene with the over's plan chosen by the test and taps sent by it.
-struct FieldScene : SceneHarness {
-    Batsman* b1 = nullptr;
-    Batsman* b2 = nullptr;
-    LevelGenerator* levels = nullptr;
-
-    explicit FieldScene(uint64_t seed = 5, int overthrowPercent = 0)
-        : SceneHarness(seed, false, 0.8f, [overthrowPercent](MemoryKeyValueStore& p) {
-              p.SetInt("ObjectiveRewad_Overthrow", overthrowPercent);
-          }) {
-        b1 = scene.FindWithTag("Batsman1")->GetComponent<Batsman>();
-        b2 = scene.FindWithTag("Batsman2")->GetComponent<Batsman>();
-        levels = LevelGenerator::instance;
-    }
-
-    int State() const { return GST::instance->CurrentState(); }
-    const BatsmanShared& shared() const { return b1->shared(); }
+struct FieldScene : MatchHarness {
+    using MatchHarness::MatchHarness;
     int Runs() const { return levels->currentRuns; }
-
-    // From the level screen into the over, every ball planned at `planned` runs and a target out of
-    // reach, so that the over goes on while the test looks at single balls.
-    void StartOver(float planned, int target = 99) {
-        ASSERT_TRUE(RunUntil([&] { return State() == GST::GAME_LEVEL; }, 15));
-        levels->runs.assign(static_cast<size_t>(levels->totalBalls), planned);
-        levels->totalRunsRequired = target;
-        GST::instance->SetState(GST::GAME_PLAY);
-    }
-    bool WaitForShot() {
-        return RunUntil([&] { return !shared().canBat; }, 20);
-    }
-    bool WaitForWindow() {
-        return RunUntil([&] { return b1->boosterOpen(); }, 10);
-    }
-    bool WaitForBallEnd() {
-        return RunUntil([&] { return Bowl::instance->willBowl; }, 20);
-    }
-    // Taps once input is taken after the shot.
-    void FirstTap() {
-        Run(0.35);
-        Tap();
-    }
 };
 
 TEST(FieldScene, TheDeliveryReachesTheStrikerAfterOneAndAHalfSecondsAndIsStruck) {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "SceneHarness.h"
+#include "MatchHarness.h"
 #include "core/GST.h"
 #include "core/Keys.h"
 #include "field/BallControl.h"
@@ -16,13 +16,9 @@ namespace {
 
 // The match played by hand, with objectives running and a set whose three slots watch the counters
 // this test drives: sixes today, short runs today and runs today.
-struct CountedMatch : SceneHarness {
-    Batsman* b1 = nullptr;
-    LevelGenerator* levels = nullptr;
-
+struct CountedMatch : MatchHarness {
     CountedMatch()
-        : SceneHarness(5, false, 0.8f, [](MemoryKeyValueStore& p) {
-              p.SetInt("ObjectiveRewad_Overthrow", 0);
+        : MatchHarness(5, 0, [](MemoryKeyValueStore& p) {
               p.SetInt("Objective_GameOn", 1);
               p.SetInt("tempObjectiveDone", 1);
               p.SetInt("Objective_starts", 1);
@@ -32,28 +28,8 @@ struct CountedMatch : SceneHarness {
                   p.SetInt(Keys::ObjectiveSlot(n, "Number"), kinds[n - 1]);
                   p.SetInt(Keys::ObjectiveSlot(n, "Details"), 1);
               }
-          }) {
-        b1 = scene.FindWithTag("Batsman1")->GetComponent<Batsman>();
-        levels = LevelGenerator::instance;
-    }
+          }) {}
     int Int(const std::string& key) const { return prefs.GetInt(key, 0); }
-    // Every ball planned at `planned` runs and a target out of reach.
-    void StartOver(float planned) {
-        ASSERT_TRUE(RunUntil([&] { return GST::instance->CurrentState() == GST::GAME_LEVEL; }, 15));
-        levels->runs.assign(static_cast<size_t>(levels->totalBalls), planned);
-        levels->totalRunsRequired = 99;
-        GST::instance->SetState(GST::GAME_PLAY);
-    }
-    bool WaitForShot() {
-        return RunUntil([&] { return !b1->shared().canBat; }, 20);
-    }
-    bool WaitForWindow() {
-        return RunUntil([&] { return b1->boosterOpen(); }, 10);
-    }
-    void FirstTap() {
-        Run(0.35);
-        Tap();
-    }
 };
 
 TEST(ObjectiveCounters, ASixFromTheSixButtonCountsForTheDayTheGameAndTheStrikersHand) {

@@ -19,8 +19,15 @@ struct SceneHarness {
     AnalyticsRecorder analytics;
     Scene scene;
 
+    // Waits count game time, unless this is set: then real time, which runs on while the match is
+    // paused.
+    bool realTime = false;
+
+    // With `assemble` false the scene is built by a later Assemble, once the test has handed it other
+    // services (a sound device, a picture cache).
     explicit SceneHarness(uint64_t seed, bool autoplay = false, float skill = 0.8f,
-                          const std::function<void(MemoryKeyValueStore&)>& savedBefore = nullptr)
+                          const std::function<void(MemoryKeyValueStore&)>& savedBefore = nullptr,
+                          bool assemble = true)
         : scene(seed) {
         prefs.SetInt("shownPerfectRuns", 1);
         prefs.SetInt("shownSlowRuns", 1);
@@ -28,16 +35,27 @@ struct SceneHarness {
         scene.services().prefs = &prefs;
         scene.services().economy = &economy;
         scene.services().analytics = &analytics;
+        if (!assemble) return;
         SceneOptions o;
         o.autoplay = autoplay;
         o.autoplaySkill = skill;
-        AssembleScene(scene, o);
+        Assemble(o);
     }
+    void Assemble(const SceneOptions& options) { AssembleScene(scene, options); }
 
     void Frame() { scene.Step(1.0f / FRAME_RATE); }
-    // Steps until the condition holds or the game time runs out; true when it held. A match that stands
-    // still ends it too, after as many frames as the game time would have taken four times over.
+    // Steps until the condition holds or the time runs out; true when it held. In game time a match
+    // that stands still ends it too, after as many frames as the game time would have taken four
+    // times over.
     bool RunUntil(const std::function<bool()>& done, double seconds) {
+        if (realTime) {
+            const double end = scene.time().unscaledTime + seconds;
+            while (scene.time().unscaledTime < end) {
+                Frame();
+                if (done()) return true;
+            }
+            return false;
+        }
         const double end = scene.time().time + seconds;
         const long long lastFrame =
             scene.time().frameCount + static_cast<long long>(seconds * FRAME_RATE * 4) + 1;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "MatchHarness.h"
 #include "ScreenShots.h"
 #include "core/GST.h"
 #include "core/Keys.h"
@@ -42,35 +43,22 @@ namespace {
 
 // The real match scene on a silent sound device that remembers what it played; the over's plan is
 // chosen by the test and the taps are sent by it.
-struct HeardScene {
-    MemoryKeyValueStore prefs;
-    EconomyStore economy;
+struct HeardScene : MatchHarness {
     AudioDevice device{false};
-    Scene scene;
-    Batsman* b1 = nullptr;
-    Batsman* b2 = nullptr;
-    LevelGenerator* levels = nullptr;
-
     // Pictures of what the player sees, when ZINTARA_SCREENS_SHOT names a folder.
     ScreenShots shots{scene};
 
-    explicit HeardScene(uint64_t seed = 5, int overthrowPercent = 0) : scene(seed) {
-        prefs.SetInt("ObjectiveRewad_Overthrow", overthrowPercent);
-        // A player who has had the first-time hints: nothing stops the match to explain it.
-        prefs.SetInt(std::string(Keys::shownPerfectRuns.name), 1);
-        prefs.SetInt(std::string(Keys::shownSlowRuns.name), 1);
-        scene.services().prefs = &prefs;
-        scene.services().economy = &economy;
+    explicit HeardScene(uint64_t seed = 5, int overthrowPercent = 0)
+        : MatchHarness(seed, overthrowPercent, nullptr, false) {
+        // The pause stops game time: waits count real time.
+        realTime = true;
         scene.services().audio = &device;
         for (const auto& [name, samples] : Clips()) device.AddClip(name, samples);
         device.AddClip(MARK, std::vector<float>(16, 0.0f));
         SceneOptions options;
         // Pictures need the teams' sheets on the figures; a run that draws nothing goes without.
         options.headless = !shots.on();
-        AssembleScene(scene, options);
-        b1 = scene.FindWithTag("Batsman1")->GetComponent<Batsman>();
-        b2 = scene.FindWithTag("Batsman2")->GetComponent<Batsman>();
-        levels = LevelGenerator::instance;
+        Assemble(options);
     }
 
     static const SoundData& Data() {
@@ -102,48 +90,6 @@ struct HeardScene {
     void Forget() {
         device.PlayOneShot(AudioChannel::Effects, device.FindClip(MARK));
         forgetMark_ = MARK;
-    }
-
-    void Frame() { scene.Step(1.0f / FRAME_RATE); }
-    bool RunUntil(const std::function<bool()>& done, double seconds) {
-        const double end = scene.time().unscaledTime + seconds;
-        while (scene.time().unscaledTime < end) {
-            Frame();
-            if (done()) return true;
-        }
-        return false;
-    }
-    void Run(double seconds) {
-        RunUntil([] { return false; }, seconds);
-    }
-    void Tap() {
-        const Vector2 at{scene.screenSize().x * 0.5f, scene.screenSize().y * 0.5f};
-        scene.input().AddTouch({TouchEvent::Phase::Down, at, 0});
-        scene.input().AddTouch({TouchEvent::Phase::Up, at, 0});
-    }
-    void Swipe() {
-        const Vector2 from{scene.screenSize().x * 0.5f, scene.screenSize().y * 0.3f};
-        scene.input().AddTouch({TouchEvent::Phase::Down, from, 0});
-        scene.input().AddTouch({TouchEvent::Phase::Up, {from.x, from.y + scene.screenSize().y * 0.25f}, 0});
-    }
-
-    int State() const { return GST::instance->CurrentState(); }
-    const BatsmanShared& shared() const { return b1->shared(); }
-    void StartOver(float planned, int target = 99) {
-        ASSERT_TRUE(RunUntil([&] { return State() == GST::GAME_LEVEL; }, 15));
-        levels->runs.assign(static_cast<size_t>(levels->totalBalls), planned);
-        levels->totalRunsRequired = target;
-        GST::instance->SetState(GST::GAME_PLAY);
-    }
-    bool WaitForShot() {
-        return RunUntil([&] { return !shared().canBat; }, 20);
-    }
-    bool WaitForWindow() {
-        return RunUntil([&] { return b1->boosterOpen(); }, 10);
-    }
-    void FirstTap() {
-        Run(0.35);
-        Tap();
     }
 
     // The glow over the striker's crease as the player sees it.
