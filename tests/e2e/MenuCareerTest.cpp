@@ -151,7 +151,6 @@ TEST(MenuCareer, EveryCoinDiveAndTeamAddsUpToTheGivesAndTakesOfTheRun) {
     }
     EXPECT_EQ(giftCoins, giftSum);
     EXPECT_EQ(tossTakes, tosses());
-    EXPECT_GE(reviewTakes, 0);
 
     // The built-in player used what the menu offers.
     const auto* hand = h.scene.FindComponent<MenuAutoPlayer>();
