@@ -29,7 +29,6 @@
 #include "scene/PauseAssembly.h"
 #include "scene/ScreensAssembly.h"
 #include "ui/CdControl.h"
-#include "ui/Confetti.h"
 #include "ui/KeyChoice.h"
 #include "ui/LevelGUIControl.h"
 
@@ -310,9 +309,6 @@ Screen& BuildRewardScreen(Scene& scene, UIBuilder& ui, const Layout& l, const st
     OnScreen(back.gameObject(), backBox);
     back.onClick = [control] { control->ObjectiveBackButton(); };
     control->backButton = &back.gameObject();
-    // The celebration over the screen while it is up.
-    GameObject& confetti = ui.Element(root.transform, "Confetti", l.Screen(), {0, 0});
-    confetti.AddComponent<Confetti>();
     root.SetActive(false);
     return *control;
 }

@@ -22,7 +22,6 @@
 #include "store/StorePushControl.h"
 #include "store/StorePushItem.h"
 #include "store/TeamGen.h"
-#include "ui/Confetti.h"
 #include "ui/GUIControl.h"
 #include "ui/LevelGUIControl.h"
 #include "ui/ScrollPanelControl.h"
@@ -289,9 +288,6 @@ void BuildNewItemScreen(Scene& scene, Builder& b, const StoreLayout& l, StoreCon
     item->TeamName = &b.Text(s, "TeamName", "", "newName", 36);
     b.Button(s, "PlayButton", "PLAY", "newPlay", "pickButton").onClick = [&store] { store.NewItemPlay(); };
     b.Button(s, "BackButton", "STORE", "newBack", "buyButton").onClick = [&store] { store.NewItemBack(); };
-    GameObject& confetti = b.FullScreen(s, "Confetti");
-    confetti.AddComponent<Confetti>();
-    item->particles = &confetti;
     if (level != nullptr) {
         item->StoreButton = level->StoreButton;
         item->LeaderButton = level->LeaderButton;
@@ -349,9 +345,6 @@ void BuildOffer(Scene& scene, Builder& b, const StoreLayout& l, StoreControl& st
     b.Button(cheer.transform, "PlayButton", "PLAY", "cheerPlay", "pickButton").onClick = [item] {
         item->PlayButton();
     };
-    GameObject& confetti = b.FullScreen(cheer.transform, "Confetti");
-    confetti.AddComponent<Confetti>();
-    item->particles = &confetti;
     offer->StoreItmePush = &cheer;
     cheer.SetActive(false);
 

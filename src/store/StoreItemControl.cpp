@@ -1,5 +1,6 @@
 #include "store/StoreItemControl.h"
 
+#include "levels/TimeControl.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Scene.h"
 #include "platform/ui/UIImage.h"
@@ -61,13 +62,18 @@ void StoreItemControl::GiveMenuBack(bool leaderboard) {
     if (hadTicker_) Show(Ticker, true);
 }
 
+// The scene's celebration over the screen while it is up.
+void StoreItemControl::Celebrate(bool on) {
+    if (TimeControl* time = TimeControl::instance) time->ParticleToggle(on);
+}
+
 void StoreItemControl::SetState(int state) {
     n = state;
     switch (state) {
         case 1:
             if (!shown()) HideMenu();
             Show(screen, true);
-            Show(particles, true);
+            Celebrate(true);
             Show(Panel, true);
             if (auto* sound = scene().FindComponent<ISoundControl>()) sound->PlayClip(SoundList::Victory);
             if (Item != nullptr) {
@@ -90,7 +96,7 @@ void StoreItemControl::SetState(int state) {
             }
             Show(screen, false);
             Show(Panel, false);
-            Show(particles, false);
+            Celebrate(false);
             GiveMenuBack(true);
             break;
         default:

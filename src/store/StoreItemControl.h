@@ -25,8 +25,6 @@ public:
     GameObject* TapButton = nullptr;
     GameObject* Ticker = nullptr;
     UIText* TeamName = nullptr;
-    // Confetti over the screen while it is up.
-    GameObject* particles = nullptr;
     int n = 0;
     TeamGen* teamGen = nullptr;
     float growSeconds = 0.5f;
@@ -39,6 +37,7 @@ public:
     bool shown() const;
 
 private:
+    void Celebrate(bool on);
     void HideMenu();
     void GiveMenuBack(bool leaderboard);
 

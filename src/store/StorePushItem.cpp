@@ -29,14 +29,12 @@ void StorePushItem::Show() {
     gameObject().SetActive(true);
     SetBack(scene(), IAndroidBackButton::TEMP);
     Particles(scene(), true);
-    if (particles != nullptr) particles->SetActive(true);
     if (auto* sound = scene().FindComponent<ISoundControl>()) sound->PlayClip(SoundList::Victory);
     if (Panel != nullptr) Panel->SetActive(true);
 }
 
 void StorePushItem::Hide() {
     Particles(scene(), false);
-    if (particles != nullptr) particles->SetActive(false);
     if (GST* gst = GST::instance) gst->ShowPanel();
     if (Panel != nullptr) Panel->SetActive(false);
     gameObject().SetActive(false);

@@ -11,8 +11,6 @@ class StorePushItem : public Component {
 public:
     GameObject* Panel = nullptr;
     StorePushControl* pushControl = nullptr;
-    // Confetti while it is up.
-    GameObject* particles = nullptr;
 
     void Show();
     void PlayButton();
