@@ -1,12 +1,10 @@
 #include "platform/store/SaveBatch.h"
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <csignal>
 #include <random>
 
+#include "KillWhileWriting.h"
 #include "TempDir.h"
 #include "platform/store/MemoryKeyValueStore.h"
 #include "platform/store/SaveFile.h"
@@ -119,14 +117,7 @@ TEST(SaveBatchCrash, AKillAtAnyInstantLeavesABatchWholeOrAbsent) {
     std::mt19937 random(20261224);
     int last = 0;
     for (int run = 0; run < 10; ++run) {
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) SaveBatchesForever(temp.path());
-        usleep(std::uniform_int_distribution<useconds_t>(20000, 120000)(random));
-        kill(child, SIGKILL);
-        int status = 0;
-        waitpid(child, &status, 0);
-        ASSERT_TRUE(WIFSIGNALED(status));
+        ASSERT_TRUE(KillWhileWriting([&] { SaveBatchesForever(temp.path()); }, random));
 
         testing::internal::CaptureStderr();
         auto save = SaveFile::Open(temp.path());

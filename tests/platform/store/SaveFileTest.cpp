@@ -2,12 +2,10 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <csignal>
 #include <random>
 
+#include "KillWhileWriting.h"
 #include "TempDir.h"
 #include "platform/store/EconomyStore.h"
 #include "platform/store/SqliteBalanceStorage.h"
@@ -179,14 +177,7 @@ TEST(SaveFileCrash, AKillAtAnyInstantLeavesTheLastSaveWhole) {
     std::mt19937 random(20261222);
     int last = 0;
     for (int run = 0; run < 8; ++run) {
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) SaveForever(temp.path());
-        usleep(std::uniform_int_distribution<useconds_t>(20000, 120000)(random));
-        kill(child, SIGKILL);
-        int status = 0;
-        waitpid(child, &status, 0);
-        ASSERT_TRUE(WIFSIGNALED(status));
+        ASSERT_TRUE(KillWhileWriting([&] { SaveForever(temp.path()); }, random));
 
         testing::internal::CaptureStderr();
         auto save = SaveFile::Open(temp.path());
