@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "CanvasShots.h"
 #include "core/GST.h"
 #include "core/Keys.h"
 #include "levels/TeamHandler.h"
@@ -135,23 +136,8 @@ struct MenuHarness {
     }
     AdvertCard& Card() { return *scene.FindComponent<AdvertCard>(); }
 
-    void Shot(const std::string& name) {
-        const char* folder = std::getenv("ZINTARA_MENU_SHOTS");
-        if (folder == nullptr || *folder == '\0') return;
-        if (window_ == nullptr) {
-            window_ = std::make_unique<Window>();
-            if (!window_->OpenOffscreen(540, 960, &art)) return;
-            ui_ = std::make_unique<UIRenderer>(window_->sdl(), window_->textures());
-        }
-        UICanvas* canvas = scene.FindComponent<UICanvas>();
-        window_->SetOverlay([this, canvas](ScreenPainter&) {
-            if (canvas != nullptr) ui_->Draw(*canvas);
-        });
-        window_->Render(scene);
-        window_->SavePng(std::string(folder) + "/" + name + ".png");
-    }
+    void Shot(const std::string& name) { shots_.Take(scene, art, name); }
 
 private:
-    std::unique_ptr<Window> window_;
-    std::unique_ptr<UIRenderer> ui_;
+    CanvasShots shots_{"ZINTARA_MENU_SHOTS"};
 };
