@@ -74,14 +74,8 @@ TEST(FieldScene, APerfectTapRaisesTheSpeedAndALateOneResetsIt) {
 
 TEST(FieldScene, ATapShortOfTheStrikersCreaseTurnsTheRunnersBackAndScoresNothing) {
     FieldScene f;
-    f.StartOver(3);
-    ASSERT_TRUE(f.WaitForShot());
-    f.FirstTap();
-    ASSERT_TRUE(f.WaitForWindow());
-    f.Tap();
-    // The first striker is on his way back to the striker's end, short of his crease.
+    ASSERT_TRUE(f.ToASecondRunShortOfTheCrease());
     Batsman* toStriker = f.b1;
-    ASSERT_TRUE(f.RunUntil([&] { return toStriker->IsStriker() && toStriker->GetPositionZ() > 0.5f; }, 3));
     const int before = f.Runs();
     f.Tap();
     f.Run(0.1);

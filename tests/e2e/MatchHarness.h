@@ -62,4 +62,14 @@ struct MatchHarness : SceneHarness {
         Run(0.35);
         Tap();
     }
+    // A perfect first run, a second one called, and the first striker on his way back to the
+    // striker's end, short of his crease: a tap now is a short run. False when play never got there.
+    bool ToASecondRunShortOfTheCrease() {
+        StartOver(3);
+        if (!WaitForShot()) return false;
+        FirstTap();
+        if (!WaitForWindow()) return false;
+        Tap();
+        return RunUntil([&] { return b1->IsStriker() && b1->GetPositionZ() > 0.5f; }, 3);
+    }
 };

@@ -60,14 +60,8 @@ TEST(ObjectiveCounters, ASixFromTheSixButtonCountsForTheDayTheGameAndTheStrikers
 
 TEST(ObjectiveCounters, AShortRunCountsForTheDayAndTheGame) {
     CountedMatch f;
-    f.StartOver(3);
-    ASSERT_TRUE(f.WaitForShot());
-    f.FirstTap();
-    ASSERT_TRUE(f.WaitForWindow());
-    f.Tap();
-    // The first striker is on his way back to the striker's end, short of his crease.
+    ASSERT_TRUE(f.ToASecondRunShortOfTheCrease());
     Batsman* toStriker = f.b1;
-    ASSERT_TRUE(f.RunUntil([&] { return toStriker->IsStriker() && toStriker->GetPositionZ() > 0.5f; }, 3));
     EXPECT_EQ(f.Int("shortRunsPerDay"), 0);
     f.Tap();
     f.Run(0.1);

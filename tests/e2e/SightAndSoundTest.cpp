@@ -143,13 +143,8 @@ TEST(SightAndSound, AWindowLetSlipGlowsYellowAndTheNextTapIsASlowRun) {
 
 TEST(SightAndSound, AShortRunGlowsRedShowsLateAndPlaysShortRun) {
     HeardScene f;
-    f.StartOver(3);
-    ASSERT_TRUE(f.WaitForShot());
-    f.FirstTap();
-    ASSERT_TRUE(f.WaitForWindow());
-    f.Tap();
+    ASSERT_TRUE(f.ToASecondRunShortOfTheCrease());
     Batsman* toStriker = f.b1;
-    ASSERT_TRUE(f.RunUntil([&] { return toStriker->IsStriker() && toStriker->GetPositionZ() > 0.5f; }, 3));
     f.Forget();
     f.Tap();
     f.Run(0.1);
