@@ -22,20 +22,20 @@ float RoundedBoxDistance(float px, float py, float cx, float cy, float halfW, fl
 }  // namespace
 
 BoxTextures::~BoxTextures() {
-    for (auto& [key, texture] : made_) {
-        if (texture != nullptr) SDL_DestroyTexture(texture);
+    for (auto& [key, made] : made_) {
+        if (made.texture != nullptr) SDL_DestroyTexture(made.texture);
     }
 }
 
-SDL_Texture* BoxTextures::Box(int radius) {
+BoxTexture BoxTextures::Box(int radius) {
     return Make(std::clamp(radius, 0, BoxTextures::MAX_RADIUS), 0);
 }
 
-SDL_Texture* BoxTextures::Shadow(int radius, int blur) {
+BoxTexture BoxTextures::Shadow(int radius, int blur) {
     return Make(std::clamp(radius, 0, BoxTextures::MAX_RADIUS), std::clamp(blur, 0, BoxTextures::MAX_BLUR));
 }
 
-SDL_Texture* BoxTextures::Make(int radius, int blur) {
+BoxTexture BoxTextures::Make(int radius, int blur) {
     const auto key = std::make_pair(radius, blur);
     if (auto it = made_.find(key); it != made_.end()) return it->second;
     const int size = 2 * (radius + blur) + 2;
@@ -54,14 +54,16 @@ SDL_Texture* BoxTextures::Make(int radius, int blur) {
             pixels[static_cast<size_t>(y) * size + x] = (a << 24) | 0x00FFFFFFu;
         }
     }
-    SDL_Texture* t =
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, size, size);
-    if (t == nullptr) {
+    BoxTexture made;
+    // The middle two by two pixels, which a nine-slice stretches, are alike by symmetry.
+    made.centreAlpha = static_cast<int>(pixels[static_cast<size_t>(size / 2) * size + size / 2] >> 24);
+    made.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, size, size);
+    if (made.texture == nullptr) {
         std::fprintf(stderr, "ui: cannot make a %dx%d box texture: %s\n", size, size, SDL_GetError());
     } else {
-        SDL_UpdateTexture(t, nullptr, pixels.data(), size * 4);
-        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        SDL_UpdateTexture(made.texture, nullptr, pixels.data(), size * 4);
+        SDL_SetTextureBlendMode(made.texture, SDL_BLENDMODE_BLEND);
     }
-    made_.emplace(key, t);
-    return t;
+    made_.emplace(key, made);
+    return made;
 }

@@ -6,6 +6,12 @@
 struct SDL_Renderer;
 struct SDL_Texture;
 
+// A box or shadow texture and the opacity (0 to 255) of its middle, which is one flat colour.
+struct BoxTexture {
+    SDL_Texture* texture = nullptr;
+    int centreAlpha = 255;
+};
+
 // White boxes with smooth rounded corners, and their blurred shadows, drawn by our own code as
 // nine-slice textures: one per corner radius (and blur), shared by every box of that shape.
 class BoxTextures {
@@ -21,14 +27,14 @@ public:
     static constexpr int MAX_BLUR = 64;
 
     // A (2 radius + 2) pixel square whose corners are quarter circles of the radius; its nine-slice
-    // border is the radius. nullptr if the texture cannot be made.
-    SDL_Texture* Box(int radius);
+    // border is the radius. A null texture if it cannot be made.
+    BoxTexture Box(int radius);
     // The box's soft shadow: a (2 (radius + blur) + 2) pixel square, border radius + blur.
-    SDL_Texture* Shadow(int radius, int blur);
+    BoxTexture Shadow(int radius, int blur);
 
 private:
-    SDL_Texture* Make(int radius, int blur);
+    BoxTexture Make(int radius, int blur);
 
     SDL_Renderer* renderer_;
-    std::map<std::pair<int, int>, SDL_Texture*> made_;
+    std::map<std::pair<int, int>, BoxTexture> made_;
 };

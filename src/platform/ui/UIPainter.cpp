@@ -46,18 +46,14 @@ Placement UIPainter::PlaceAt(Vector2 p) const {
     return {p.x * outputScale_.x, (screenSize_.y - p.y) * outputScale_.y, outputScale_.x, outputScale_.y, 0};
 }
 
-void UIPainter::Quad(SDL_Texture* texture, const SDL_Rect* source, ScreenRect local, const Placement& at,
-                     Color tint) {
-    if (texture == nullptr || renderer_ == nullptr) return;
-    const Uint8 alpha = ToByte(tint.a);
-    if (alpha == 0) return;
+bool UIPainter::Destination(ScreenRect local, const Placement& at, SDL_FRect& dst) {
     const float x0 = at.pivotX + local.x * at.scaleX;
     const float x1 = at.pivotX + local.right() * at.scaleX;
     // Local y goes up, output y down.
     const float y0 = at.pivotY - local.top() * at.scaleY;
     const float y1 = at.pivotY - local.y * at.scaleY;
-    SDL_FRect dst{std::min(x0, x1), std::min(y0, y1), std::fabs(x1 - x0), std::fabs(y1 - y0)};
-    if (dst.w <= 0 || dst.h <= 0) return;
+    dst = SDL_FRect{std::min(x0, x1), std::min(y0, y1), std::fabs(x1 - x0), std::fabs(y1 - y0)};
+    if (dst.w <= 0 || dst.h <= 0) return false;
     if (at.angle == 0) {
         // Unrotated quads sit on whole pixels, keeping texts and edges sharp. Both edges are rounded
         // (not the start and the size), so the pieces of a nine-slice meet without a seam.
@@ -67,8 +63,17 @@ void UIPainter::Quad(SDL_Texture* texture, const SDL_Rect* source, ScreenRect lo
         dst.y = std::round(dst.y);
         dst.w = right - dst.x;
         dst.h = bottom - dst.y;
-        if (dst.w <= 0 || dst.h <= 0) return;
     }
+    return dst.w > 0 && dst.h > 0;
+}
+
+void UIPainter::Quad(SDL_Texture* texture, const SDL_Rect* source, ScreenRect local, const Placement& at,
+                     Color tint) {
+    if (texture == nullptr || renderer_ == nullptr) return;
+    const Uint8 alpha = ToByte(tint.a);
+    if (alpha == 0) return;
+    SDL_FRect dst{};
+    if (!Destination(local, at, dst)) return;
     const SDL_FPoint center{at.pivotX - dst.x, at.pivotY - dst.y};
     int flip = SDL_FLIP_NONE;
     if (at.scaleX < 0) flip |= SDL_FLIP_HORIZONTAL;
@@ -82,8 +87,23 @@ void UIPainter::Quad(SDL_Texture* texture, const SDL_Rect* source, ScreenRect lo
     SDL_SetTextureAlphaMod(texture, 255);
 }
 
+bool UIPainter::FlatQuad(ScreenRect local, const Placement& at, Color tint, int texelAlpha) {
+    if (renderer_ == nullptr || at.angle != 0) return false;
+    // What a tinted copy of a texel of this opacity puts down, so that both draw the same pixels.
+    const int alpha = texelAlpha * ToByte(tint.a) / 255;
+    if (alpha == 0) return true;
+    SDL_FRect dst{};
+    if (!Destination(local, at, dst)) return true;
+    SDL_SetRenderDrawBlendMode(renderer_, alpha < 255 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, ToByte(tint.r), ToByte(tint.g), ToByte(tint.b), static_cast<Uint8>(alpha));
+    SDL_RenderFillRectF(renderer_, &dst);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    return true;
+}
+
 void UIPainter::NineSlice(SDL_Texture* texture, int tw, int th, SliceBorders src, SliceBorders dst,
-                          ScreenRect local, const Placement& at, Color tint, bool centre) {
+                          ScreenRect local, const Placement& at, Color tint, SliceCentre centre,
+                          int flatAlpha) {
     if (texture == nullptr) return;
     if (!src.any()) {
         Quad(texture, nullptr, local, at, tint);
@@ -103,7 +123,11 @@ void UIPainter::NineSlice(SDL_Texture* texture, int tw, int th, SliceBorders src
             const SDL_Rect s{sx[col], sy[row], sx[col + 1] - sx[col], sy[row + 1] - sy[row]};
             const ScreenRect d{dx[col], dy[row + 1], dx[col + 1] - dx[col], dy[row] - dy[row + 1]};
             if (s.w <= 0 || s.h <= 0 || d.width <= 0 || d.height <= 0) continue;
-            if (!centre && row == 1 && col == 1) continue;
+            if (row == 1 && col == 1) {
+                if (centre == SliceCentre::Skipped) continue;
+                // A stretched texel is the slowest thing the software renderer draws, by the pixel.
+                if (centre == SliceCentre::Flat && FlatQuad(d, at, tint, flatAlpha)) continue;
+            }
             Quad(texture, &s, d, at, tint);
         }
     }
@@ -113,11 +137,11 @@ void UIPainter::Box(ScreenRect local, const Placement& at, float cornerRadius, C
     const float radius = std::clamp(cornerRadius, 0.0f, std::min(local.width, local.height) * 0.5f);
     // Made at the output's scale (not the element's animated one, which would make a texture a frame).
     const int px = std::min(static_cast<int>(std::lround(radius * outputScale_.y)), BoxTextures::MAX_RADIUS);
-    SDL_Texture* tex = boxes_.Box(px);
+    const BoxTexture box = boxes_.Box(px);
     const int size = 2 * px + 2;
     const auto border = static_cast<float>(px);
-    NineSlice(tex, size, size, {border, border, border, border}, {radius, radius, radius, radius}, local, at,
-              color);
+    NineSlice(box.texture, size, size, {border, border, border, border}, {radius, radius, radius, radius}, local,
+              at, color, SliceCentre::Flat, box.centreAlpha);
 }
 
 void UIPainter::Shadow(ScreenRect local, const Placement& at, float cornerRadius, const SoftShadow& shadow,
@@ -127,7 +151,7 @@ void UIPainter::Shadow(ScreenRect local, const Placement& at, float cornerRadius
     const float blur = std::max(shadow.blur, 0.0f);
     const int rpx = std::min(static_cast<int>(std::lround(radius * outputScale_.y)), BoxTextures::MAX_RADIUS);
     const int bpx = std::min(static_cast<int>(std::lround(blur * outputScale_.y)), BoxTextures::MAX_BLUR);
-    SDL_Texture* tex = boxes_.Shadow(rpx, bpx);
+    const BoxTexture tex = boxes_.Shadow(rpx, bpx);
     const int size = 2 * (rpx + bpx) + 2;
     const auto srcBorder = static_cast<float>(rpx + bpx);
     const float dstBorder = radius + blur;
@@ -144,8 +168,9 @@ void UIPainter::Shadow(ScreenRect local, const Placement& at, float cornerRadius
     const float offsetY = std::fabs(shadow.offset.y * outputScale_.y);
     const bool hidden = underOpaqueBox && at.angle == 0 && offsetX + 1 <= radius * std::fabs(at.scaleX) &&
                         offsetY + 1 <= radius * std::fabs(at.scaleY);
-    NineSlice(tex, size, size, {srcBorder, srcBorder, srcBorder, srcBorder},
-              {dstBorder, dstBorder, dstBorder, dstBorder}, grown, moved, c, !hidden);
+    NineSlice(tex.texture, size, size, {srcBorder, srcBorder, srcBorder, srcBorder},
+              {dstBorder, dstBorder, dstBorder, dstBorder}, grown, moved, c,
+              hidden ? SliceCentre::Skipped : SliceCentre::Flat, tex.centreAlpha);
 }
 
 void UIPainter::Free(TextTexture& text) {

@@ -14,6 +14,7 @@
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Rect;
+struct SDL_FRect;
 class UIRect;
 
 // Where an element lands on the output: its pivot in output pixels (y down), output pixels per local
@@ -23,6 +24,10 @@ struct Placement {
     float scaleX = 1, scaleY = 1;
     double angle = 0;
 };
+
+// How a nine-slice's middle piece is drawn: stretched from the texture, left out (something opaque
+// covers it), or filled flat, for textures whose middle is one colour.
+enum class SliceCentre { Stretched, Skipped, Flat };
 
 // A rendered text: white glyphs, tinted when drawn, in output pixels.
 struct TextTexture {
@@ -49,11 +54,11 @@ public:
 
     void Quad(SDL_Texture* texture, const SDL_Rect* source, ScreenRect local, const Placement& at,
               Color tint);
-    // source borders in texture pixels, destination borders in local units; without its centre when
-    // something opaque will cover it.
+    // source borders in texture pixels, destination borders in local units. A flat centre is white
+    // with the opacity flatAlpha (0 to 255).
     void NineSlice(SDL_Texture* texture, int textureWidth, int textureHeight, SliceBorders source,
                    SliceBorders destination, ScreenRect local, const Placement& at, Color tint,
-                   bool centre = true);
+                   SliceCentre centre = SliceCentre::Stretched, int flatAlpha = 255);
     void Box(ScreenRect local, const Placement& at, float cornerRadius, Color color);
     // underOpaqueBox: an opaque box of the same place and corners is drawn over it next, so the part
     // of the shadow it hides is not drawn (on the software renderer a large blended area costs).
@@ -76,6 +81,12 @@ public:
     void PopClip(const Clip& previous);
 
 private:
+    // The output rectangle of a local one; false when it covers no pixel.
+    static bool Destination(ScreenRect local, const Placement& at, SDL_FRect& dst);
+    // Fills an unrotated quad as a tinted copy of a white texel of opacity texelAlpha would draw it;
+    // false (nothing drawn) when the quad is rotated.
+    bool FlatQuad(ScreenRect local, const Placement& at, Color tint, int texelAlpha);
+
     SDL_Renderer* renderer_;
     BoxTextures boxes_;
     Vector2 screenSize_{1, 1};

@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+#include "UITestScene.h"
+#include "platform/ui/BoxTextures.h"
+#include "platform/ui/UIPainter.h"
+
+namespace {
+
+// A background where every channel takes many values, so that any difference in blending shows.
+void PaintGradient(Offscreen& out) {
+    auto* px = static_cast<uint32_t*>(out.surface->pixels);
+    for (int y = 0; y < out.surface->h; ++y) {
+        for (int x = 0; x < out.surface->w; ++x) {
+            const uint32_t r = x & 0xFF, g = y & 0xFF, b = (x * 3 + y) & 0xFF;
+            px[y * (out.surface->pitch / 4) + x] = 0xFF000000u | (r << 16) | (g << 8) | b;
+        }
+    }
+}
+
+int DifferentPixels(const Offscreen& a, const Offscreen& b) {
+    int different = 0;
+    for (int y = 0; y < a.surface->h; ++y) {
+        const auto* ra = static_cast<const uint8_t*>(a.surface->pixels) + y * a.surface->pitch;
+        const auto* rb = static_cast<const uint8_t*>(b.surface->pixels) + y * b.surface->pitch;
+        for (int x = 0; x < a.surface->w; ++x) different += std::memcmp(ra + 4 * x, rb + 4 * x, 4) != 0;
+    }
+    return different;
+}
+
+struct SliceCase {
+    std::string what;
+    int radius;
+    int blur;
+    ScreenRect local;
+    Placement at;
+    Color tint;
+};
+
+}  // namespace
+
+TEST(UIPainter, AFlatCentreDrawsTheSamePixelsAsTheStretchedTexture) {
+    const Placement middle{270, 480, 1, 1, 0};
+    const SliceCase cases[] = {
+        {"opaque square box", 0, 0, {-270, -480, 540, 960}, middle, {0.1f, 0.2f, 0.3f, 1}},
+        {"translucent full-screen dim", 0, 0, {-270, -480, 540, 960}, middle, {0, 0, 0, 0.63f}},
+        {"translucent rounded box", 24, 0, {-200, -150, 400, 300}, middle, {0.9f, 0.4f, 0.1f, 0.5f}},
+        {"soft shadow", 16, 12, {-180, -120, 360, 240}, {276, 474, 1, 1, 0}, {0, 0, 0, 0.45f}},
+        {"faint wide shadow", 8, 40, {-150, -100, 300, 200}, middle, {0.2f, 0, 0.4f, 0.3f}},
+        {"box off whole pixels and scaled", 10, 0, {-100.3f, -60.6f, 200.7f, 121.2f}, {270.4f, 480.6f, 1.3f, 0.9f, 0},
+         {1, 1, 1, 0.8f}},
+        {"mirrored box", 10, 0, {-100, -60, 200, 120}, {270, 480, -1, 1, 0}, {0.3f, 0.8f, 0.3f, 0.7f}},
+        {"turned box (stretched either way)", 12, 0, {-100, -60, 200, 120}, {270, 480, 1, 1, 30},
+         {0.3f, 0.3f, 0.9f, 0.6f}},
+    };
+    for (const SliceCase& c : cases) {
+        Offscreen flat, stretched;
+        PaintGradient(flat);
+        PaintGradient(stretched);
+        BoxTextures flatBoxes(flat.renderer), stretchedBoxes(stretched.renderer);
+        const BoxTexture f = c.blur > 0 ? flatBoxes.Shadow(c.radius, c.blur) : flatBoxes.Box(c.radius);
+        const BoxTexture s = c.blur > 0 ? stretchedBoxes.Shadow(c.radius, c.blur) : stretchedBoxes.Box(c.radius);
+        ASSERT_NE(f.texture, nullptr) << c.what;
+        const int size = 2 * (c.radius + c.blur) + 2;
+        const auto border = static_cast<float>(c.radius + c.blur);
+        const SliceBorders borders{border, border, border, border};
+        UIPainter flatPainter(flat.renderer), stretchedPainter(stretched.renderer);
+        flatPainter.BeginFrame({540, 960});
+        stretchedPainter.BeginFrame({540, 960});
+        flatPainter.NineSlice(f.texture, size, size, borders, borders, c.local, c.at, c.tint, SliceCentre::Flat,
+                              f.centreAlpha);
+        stretchedPainter.NineSlice(s.texture, size, size, borders, borders, c.local, c.at, c.tint,
+                                   SliceCentre::Stretched);
+        Offscreen untouched;
+        PaintGradient(untouched);
+        EXPECT_GT(DifferentPixels(flat, untouched), 100 * 100) << c.what << ": the box was drawn";
+        EXPECT_EQ(DifferentPixels(flat, stretched), 0) << c.what;
+    }
+}
