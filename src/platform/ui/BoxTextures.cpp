@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -19,6 +20,31 @@ float RoundedBoxDistance(float px, float py, float cx, float cy, float halfW, fl
     return outside + inside - radius;
 }
 
+// How each nine-slice piece of a square texture with this border varies.
+std::array<PieceShape, 9> PieceShapes(const std::vector<uint32_t>& pixels, int size, int border) {
+    const int edges[4] = {0, border, size - border, size};
+    const auto alpha = [&](int x, int y) { return pixels[static_cast<size_t>(y) * size + x] >> 24; };
+    std::array<PieceShape, 9> shapes{};
+    for (int row = 0; row < 3; ++row) {
+        for (int col = 0; col < 3; ++col) {
+            const int x0 = edges[col], y0 = edges[row];
+            bool rowsAlike = true, columnsAlike = true;
+            for (int y = y0; y < edges[row + 1]; ++y) {
+                for (int x = x0; x < edges[col + 1]; ++x) {
+                    rowsAlike = rowsAlike && alpha(x, y) == alpha(x0, y);
+                    columnsAlike = columnsAlike && alpha(x, y) == alpha(x, y0);
+                }
+            }
+            PieceShape& shape = shapes[static_cast<size_t>(row * 3 + col)];
+            shape = rowsAlike && columnsAlike ? PieceShape::Flat
+                    : rowsAlike               ? PieceShape::Rows
+                    : columnsAlike            ? PieceShape::Columns
+                                              : PieceShape::Varied;
+        }
+    }
+    return shapes;
+}
+
 }  // namespace
 
 BoxTextures::~BoxTextures() {
@@ -27,15 +53,15 @@ BoxTextures::~BoxTextures() {
     }
 }
 
-BoxTexture BoxTextures::Box(int radius) {
+const BoxTexture& BoxTextures::Box(int radius) {
     return Make(std::clamp(radius, 0, BoxTextures::MAX_RADIUS), 0);
 }
 
-BoxTexture BoxTextures::Shadow(int radius, int blur) {
+const BoxTexture& BoxTextures::Shadow(int radius, int blur) {
     return Make(std::clamp(radius, 0, BoxTextures::MAX_RADIUS), std::clamp(blur, 0, BoxTextures::MAX_BLUR));
 }
 
-BoxTexture BoxTextures::Make(int radius, int blur) {
+const BoxTexture& BoxTextures::Make(int radius, int blur) {
     const auto key = std::make_pair(radius, blur);
     if (auto it = made_.find(key); it != made_.end()) return it->second;
     const int size = 2 * (radius + blur) + 2;
@@ -55,8 +81,11 @@ BoxTexture BoxTextures::Make(int radius, int blur) {
         }
     }
     BoxTexture made;
-    // The middle two by two pixels, which a nine-slice stretches, are alike by symmetry.
-    made.centreAlpha = static_cast<int>(pixels[static_cast<size_t>(size / 2) * size + size / 2] >> 24);
+    made.shapes = PieceShapes(pixels, size, radius + blur);
+    for (int i = 0; i < size; ++i) {
+        made.middleColumn.push_back(static_cast<uint8_t>(pixels[static_cast<size_t>(i) * size + size / 2] >> 24));
+        made.middleRow.push_back(static_cast<uint8_t>(pixels[static_cast<size_t>(size / 2) * size + i] >> 24));
+    }
     made.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, size, size);
     if (made.texture == nullptr) {
         std::fprintf(stderr, "ui: cannot make a %dx%d box texture: %s\n", size, size, SDL_GetError());
@@ -64,6 +93,5 @@ BoxTexture BoxTextures::Make(int radius, int blur) {
         SDL_UpdateTexture(made.texture, nullptr, pixels.data(), size * 4);
         SDL_SetTextureBlendMode(made.texture, SDL_BLENDMODE_BLEND);
     }
-    made_.emplace(key, made);
-    return made;
+    return made_.emplace(key, std::move(made)).first->second;
 }

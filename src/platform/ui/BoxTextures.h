@@ -1,15 +1,31 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <map>
 #include <utility>
+#include <vector>
 
 struct SDL_Renderer;
 struct SDL_Texture;
 
-// A box or shadow texture and the opacity (0 to 255) of its middle, which is one flat colour.
+// How the texels of one nine-slice piece vary.
+enum class PieceShape {
+    Varied,   // every way (a corner)
+    Flat,     // not at all
+    Rows,     // only from row to row: each row is one colour (the top and bottom edges)
+    Columns,  // only from column to column (the left and right edges)
+};
+
+// A white box or shadow texture, and the shape of its nine-slice pieces (rows top to bottom, columns
+// left to right), so that pieces of one colour can be filled rather than stretched.
 struct BoxTexture {
     SDL_Texture* texture = nullptr;
-    int centreAlpha = 255;
+    std::array<PieceShape, 9> shapes{};
+    // The opacity (0 to 255) of each texel down the texture's middle column and along its middle row:
+    // the colours of a Rows or Columns piece, and of a Flat one.
+    std::vector<uint8_t> middleColumn;
+    std::vector<uint8_t> middleRow;
 };
 
 // White boxes with smooth rounded corners, and their blurred shadows, drawn by our own code as
@@ -28,12 +44,12 @@ public:
 
     // A (2 radius + 2) pixel square whose corners are quarter circles of the radius; its nine-slice
     // border is the radius. A null texture if it cannot be made.
-    BoxTexture Box(int radius);
+    const BoxTexture& Box(int radius);
     // The box's soft shadow: a (2 (radius + blur) + 2) pixel square, border radius + blur.
-    BoxTexture Shadow(int radius, int blur);
+    const BoxTexture& Shadow(int radius, int blur);
 
 private:
-    BoxTexture Make(int radius, int blur);
+    const BoxTexture& Make(int radius, int blur);
 
     SDL_Renderer* renderer_;
     std::map<std::pair<int, int>, BoxTexture> made_;

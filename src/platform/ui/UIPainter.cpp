@@ -87,26 +87,71 @@ void UIPainter::Quad(SDL_Texture* texture, const SDL_Rect* source, ScreenRect lo
     SDL_SetTextureAlphaMod(texture, 255);
 }
 
-bool UIPainter::FlatQuad(ScreenRect local, const Placement& at, Color tint, int texelAlpha) {
-    if (renderer_ == nullptr || at.angle != 0) return false;
+void UIPainter::Fill(const SDL_FRect& dst, Color tint, int texelAlpha) {
     // What a tinted copy of a texel of this opacity puts down, so that both draw the same pixels.
     const int alpha = texelAlpha * ToByte(tint.a) / 255;
-    if (alpha == 0) return true;
-    SDL_FRect dst{};
-    if (!Destination(local, at, dst)) return true;
+    if (alpha == 0) return;
     SDL_SetRenderDrawBlendMode(renderer_, alpha < 255 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, ToByte(tint.r), ToByte(tint.g), ToByte(tint.b), static_cast<Uint8>(alpha));
     SDL_RenderFillRectF(renderer_, &dst);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    return true;
+}
+
+bool UIPainter::FillPiece(const BoxTexture& box, int piece, const SDL_Rect& s, ScreenRect local,
+                          const Placement& at, Color tint) {
+    if (renderer_ == nullptr || at.angle != 0) return false;
+    // A piece's colours are read off the texture's middle column or row, which it must cross.
+    const int middle = static_cast<int>(box.middleColumn.size()) / 2;
+    const bool crossesColumn = s.x <= middle && middle < s.x + s.w;
+    const bool crossesRow = s.y <= middle && middle < s.y + s.h;
+    const PieceShape shape = box.shapes[static_cast<size_t>(piece)];
+    SDL_FRect dst{};
+    if (!Destination(local, at, dst)) return true;
+    // SDL cuts a stretched copy at a clip by its own rounding, a line more or less than a fill.
+    if (!InsideClip(dst)) return false;
+    if (shape == PieceShape::Flat && (crossesColumn || crossesRow)) {
+        Fill(dst, tint, crossesColumn ? box.middleColumn[static_cast<size_t>(s.y)]
+                                      : box.middleRow[static_cast<size_t>(s.x)]);
+        return true;
+    }
+    // A band of rows (or columns) is filled a line at a time, where each line of the output is one of
+    // the texture's: not flipped, nor scaled across the band.
+    if (shape == PieceShape::Rows && crossesColumn && at.scaleY > 0) {
+        if (static_cast<int>(dst.h) != s.h) return false;
+        for (int k = 0; k < s.h; ++k)
+            Fill({dst.x, dst.y + static_cast<float>(k), dst.w, 1}, tint,
+                 box.middleColumn[static_cast<size_t>(s.y + k)]);
+        return true;
+    }
+    if (shape == PieceShape::Columns && crossesRow && at.scaleX > 0) {
+        if (static_cast<int>(dst.w) != s.w) return false;
+        for (int k = 0; k < s.w; ++k)
+            Fill({dst.x + static_cast<float>(k), dst.y, 1, dst.h}, tint,
+                 box.middleRow[static_cast<size_t>(s.x + k)]);
+        return true;
+    }
+    return false;
+}
+
+bool UIPainter::InsideClip(const SDL_FRect& dst) const {
+    if (!clip_.enabled) return true;
+    return dst.x >= static_cast<float>(clip_.x) && dst.y >= static_cast<float>(clip_.y) &&
+           dst.x + dst.w <= static_cast<float>(clip_.x + clip_.w) &&
+           dst.y + dst.h <= static_cast<float>(clip_.y + clip_.h);
 }
 
 void UIPainter::NineSlice(SDL_Texture* texture, int tw, int th, SliceBorders src, SliceBorders dst,
-                          ScreenRect local, const Placement& at, Color tint, SliceCentre centre,
-                          int flatAlpha) {
+                          ScreenRect local, const Placement& at, Color tint, bool centre, const BoxTexture* box) {
     if (texture == nullptr) return;
+    // A stretched texel is the slowest thing the software renderer draws, by the pixel: the pieces of
+    // a box are filled where they are of one colour, or of one colour a line.
+    const auto draw = [&](int piece, const SDL_Rect& s, ScreenRect d) {
+        if (box != nullptr && FillPiece(*box, piece, s, d, at, tint)) return;
+        Quad(texture, &s, d, at, tint);
+    };
     if (!src.any()) {
-        Quad(texture, nullptr, local, at, tint);
+        // All centre: a square box, or a full-screen dim.
+        if (centre) draw(4, SDL_Rect{0, 0, tw, th}, local);
         return;
     }
     const float l = FitBorder(dst.left, dst.right, local.width);
@@ -123,12 +168,8 @@ void UIPainter::NineSlice(SDL_Texture* texture, int tw, int th, SliceBorders src
             const SDL_Rect s{sx[col], sy[row], sx[col + 1] - sx[col], sy[row + 1] - sy[row]};
             const ScreenRect d{dx[col], dy[row + 1], dx[col + 1] - dx[col], dy[row] - dy[row + 1]};
             if (s.w <= 0 || s.h <= 0 || d.width <= 0 || d.height <= 0) continue;
-            if (row == 1 && col == 1) {
-                if (centre == SliceCentre::Skipped) continue;
-                // A stretched texel is the slowest thing the software renderer draws, by the pixel.
-                if (centre == SliceCentre::Flat && FlatQuad(d, at, tint, flatAlpha)) continue;
-            }
-            Quad(texture, &s, d, at, tint);
+            if (!centre && row == 1 && col == 1) continue;
+            draw(row * 3 + col, s, d);
         }
     }
 }
@@ -137,11 +178,11 @@ void UIPainter::Box(ScreenRect local, const Placement& at, float cornerRadius, C
     const float radius = std::clamp(cornerRadius, 0.0f, std::min(local.width, local.height) * 0.5f);
     // Made at the output's scale (not the element's animated one, which would make a texture a frame).
     const int px = std::min(static_cast<int>(std::lround(radius * outputScale_.y)), BoxTextures::MAX_RADIUS);
-    const BoxTexture box = boxes_.Box(px);
+    const BoxTexture& box = boxes_.Box(px);
     const int size = 2 * px + 2;
     const auto border = static_cast<float>(px);
     NineSlice(box.texture, size, size, {border, border, border, border}, {radius, radius, radius, radius}, local,
-              at, color, SliceCentre::Flat, box.centreAlpha);
+              at, color, true, &box);
 }
 
 void UIPainter::Shadow(ScreenRect local, const Placement& at, float cornerRadius, const SoftShadow& shadow,
@@ -151,7 +192,7 @@ void UIPainter::Shadow(ScreenRect local, const Placement& at, float cornerRadius
     const float blur = std::max(shadow.blur, 0.0f);
     const int rpx = std::min(static_cast<int>(std::lround(radius * outputScale_.y)), BoxTextures::MAX_RADIUS);
     const int bpx = std::min(static_cast<int>(std::lround(blur * outputScale_.y)), BoxTextures::MAX_BLUR);
-    const BoxTexture tex = boxes_.Shadow(rpx, bpx);
+    const BoxTexture& tex = boxes_.Shadow(rpx, bpx);
     const int size = 2 * (rpx + bpx) + 2;
     const auto srcBorder = static_cast<float>(rpx + bpx);
     const float dstBorder = radius + blur;
@@ -169,8 +210,7 @@ void UIPainter::Shadow(ScreenRect local, const Placement& at, float cornerRadius
     const bool hidden = underOpaqueBox && at.angle == 0 && offsetX + 1 <= radius * std::fabs(at.scaleX) &&
                         offsetY + 1 <= radius * std::fabs(at.scaleY);
     NineSlice(tex.texture, size, size, {srcBorder, srcBorder, srcBorder, srcBorder},
-              {dstBorder, dstBorder, dstBorder, dstBorder}, grown, moved, c,
-              hidden ? SliceCentre::Skipped : SliceCentre::Flat, tex.centreAlpha);
+              {dstBorder, dstBorder, dstBorder, dstBorder}, grown, moved, c, !hidden, &tex);
 }
 
 void UIPainter::Free(TextTexture& text) {
@@ -279,11 +319,13 @@ UIPainter::Clip UIPainter::PushClip(ScreenRect screen) {
     // An empty clip rectangle would mean "no clip" to SDL: keep a one-pixel one off to the side instead.
     if (want.w <= 0 || want.h <= 0) want = SDL_Rect{-10, -10, 1, 1};
     SDL_RenderSetClipRect(renderer_, &want);
+    clip_ = Clip{true, want.x, want.y, want.w, want.h};
     return previous;
 }
 
 void UIPainter::PopClip(const Clip& previous) {
     if (renderer_ == nullptr) return;
+    clip_ = previous;
     if (!previous.enabled) {
         SDL_RenderSetClipRect(renderer_, nullptr);
         return;

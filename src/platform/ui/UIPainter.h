@@ -25,10 +25,6 @@ struct Placement {
     double angle = 0;
 };
 
-// How a nine-slice's middle piece is drawn: stretched from the texture, left out (something opaque
-// covers it), or filled flat, for textures whose middle is one colour.
-enum class SliceCentre { Stretched, Skipped, Flat };
-
 // A rendered text: white glyphs, tinted when drawn, in output pixels.
 struct TextTexture {
     SDL_Texture* texture = nullptr;
@@ -54,11 +50,11 @@ public:
 
     void Quad(SDL_Texture* texture, const SDL_Rect* source, ScreenRect local, const Placement& at,
               Color tint);
-    // source borders in texture pixels, destination borders in local units. A flat centre is white
-    // with the opacity flatAlpha (0 to 255).
+    // source borders in texture pixels, destination borders in local units; without its centre when
+    // something opaque will cover it. box: the texture is this box texture, whose plain pieces are filled.
     void NineSlice(SDL_Texture* texture, int textureWidth, int textureHeight, SliceBorders source,
                    SliceBorders destination, ScreenRect local, const Placement& at, Color tint,
-                   SliceCentre centre = SliceCentre::Stretched, int flatAlpha = 255);
+                   bool centre = true, const BoxTexture* box = nullptr);
     void Box(ScreenRect local, const Placement& at, float cornerRadius, Color color);
     // underOpaqueBox: an opaque box of the same place and corners is drawn over it next, so the part
     // of the shadow it hides is not drawn (on the software renderer a large blended area costs).
@@ -83,12 +79,18 @@ public:
 private:
     // The output rectangle of a local one; false when it covers no pixel.
     static bool Destination(ScreenRect local, const Placement& at, SDL_FRect& dst);
-    // Fills an unrotated quad as a tinted copy of a white texel of opacity texelAlpha would draw it;
-    // false (nothing drawn) when the quad is rotated.
-    bool FlatQuad(ScreenRect local, const Placement& at, Color tint, int texelAlpha);
+    // Fills output pixels as a tinted copy of a white texel of opacity texelAlpha (0 to 255) would.
+    void Fill(const SDL_FRect& dst, Color tint, int texelAlpha);
+    // Draws one piece of a box texture by fills, to the pixels a stretched copy would give; false
+    // (nothing drawn) when it cannot.
+    bool FillPiece(const BoxTexture& box, int piece, const SDL_Rect& source, ScreenRect local,
+                   const Placement& at, Color tint);
+
+    bool InsideClip(const SDL_FRect& dst) const;
 
     SDL_Renderer* renderer_;
     BoxTextures boxes_;
+    Clip clip_;  // the limit PushClip set, which SDL has too
     Vector2 screenSize_{1, 1};
     Vector2 outputScale_{1, 1};
     std::string lineScratch_;

@@ -38,11 +38,12 @@ struct SliceCase {
     ScreenRect local;
     Placement at;
     Color tint;
+    bool clipped = false;  // drawn inside a strip's clip rectangle
 };
 
 }  // namespace
 
-TEST(UIPainter, AFlatCentreDrawsTheSamePixelsAsTheStretchedTexture) {
+TEST(UIPainter, FilledPiecesDrawTheSamePixelsAsTheStretchedTexture) {
     const Placement middle{270, 480, 1, 1, 0};
     const SliceCase cases[] = {
         {"opaque square box", 0, 0, {-270, -480, 540, 960}, middle, {0.1f, 0.2f, 0.3f, 1}},
@@ -53,6 +54,10 @@ TEST(UIPainter, AFlatCentreDrawsTheSamePixelsAsTheStretchedTexture) {
         {"box off whole pixels and scaled", 10, 0, {-100.3f, -60.6f, 200.7f, 121.2f}, {270.4f, 480.6f, 1.3f, 0.9f, 0},
          {1, 1, 1, 0.8f}},
         {"mirrored box", 10, 0, {-100, -60, 200, 120}, {270, 480, -1, 1, 0}, {0.3f, 0.8f, 0.3f, 0.7f}},
+        {"shadow partly off the screen", 20, 16, {-200, -100, 400, 200}, {60, 920, 1, 1, 0}, {0, 0, 0, 0.5f}},
+        {"shadow of a box smaller than its corners", 28, 18, {-20, -15, 40, 30}, middle, {0, 0, 0, 0.45f}},
+        {"shadow scaled up in a pop", 16, 12, {-100, -60, 200, 120}, {270, 480, 1.17f, 1.17f, 0}, {0, 0, 0, 0.4f}},
+        {"shadow cut by a clip rectangle", 20, 16, {-200, -150, 400, 300}, middle, {0, 0, 0, 0.5f}, true},
         {"turned box (stretched either way)", 12, 0, {-100, -60, 200, 120}, {270, 480, 1, 1, 30},
          {0.3f, 0.3f, 0.9f, 0.6f}},
     };
@@ -61,8 +66,8 @@ TEST(UIPainter, AFlatCentreDrawsTheSamePixelsAsTheStretchedTexture) {
         PaintGradient(flat);
         PaintGradient(stretched);
         BoxTextures flatBoxes(flat.renderer), stretchedBoxes(stretched.renderer);
-        const BoxTexture f = c.blur > 0 ? flatBoxes.Shadow(c.radius, c.blur) : flatBoxes.Box(c.radius);
-        const BoxTexture s = c.blur > 0 ? stretchedBoxes.Shadow(c.radius, c.blur) : stretchedBoxes.Box(c.radius);
+        const BoxTexture& f = c.blur > 0 ? flatBoxes.Shadow(c.radius, c.blur) : flatBoxes.Box(c.radius);
+        const BoxTexture& s = c.blur > 0 ? stretchedBoxes.Shadow(c.radius, c.blur) : stretchedBoxes.Box(c.radius);
         ASSERT_NE(f.texture, nullptr) << c.what;
         const int size = 2 * (c.radius + c.blur) + 2;
         const auto border = static_cast<float>(c.radius + c.blur);
@@ -70,13 +75,35 @@ TEST(UIPainter, AFlatCentreDrawsTheSamePixelsAsTheStretchedTexture) {
         UIPainter flatPainter(flat.renderer), stretchedPainter(stretched.renderer);
         flatPainter.BeginFrame({540, 960});
         stretchedPainter.BeginFrame({540, 960});
-        flatPainter.NineSlice(f.texture, size, size, borders, borders, c.local, c.at, c.tint, SliceCentre::Flat,
-                              f.centreAlpha);
-        stretchedPainter.NineSlice(s.texture, size, size, borders, borders, c.local, c.at, c.tint,
-                                   SliceCentre::Stretched);
+        if (c.clipped) {
+            flatPainter.PushClip({40, 590, 301, 77});
+            stretchedPainter.PushClip({40, 590, 301, 77});
+        }
+        flatPainter.NineSlice(f.texture, size, size, borders, borders, c.local, c.at, c.tint, true, &f);
+        stretchedPainter.NineSlice(s.texture, size, size, borders, borders, c.local, c.at, c.tint);
         Offscreen untouched;
         PaintGradient(untouched);
-        EXPECT_GT(DifferentPixels(flat, untouched), 100 * 100) << c.what << ": the box was drawn";
+        EXPECT_GT(DifferentPixels(flat, untouched), 500) << c.what << ": the box was drawn";
         EXPECT_EQ(DifferentPixels(flat, stretched), 0) << c.what;
     }
+}
+
+TEST(UIPainter, ABoxIsPlainButForItsCornersAndAShadowBandedAlongItsEdges) {
+    Offscreen out;
+    BoxTextures boxes(out.renderer);
+    const BoxTexture& box = boxes.Box(24);
+    const BoxTexture& shadow = boxes.Shadow(16, 12);
+    for (const int corner : {0, 2, 6, 8}) {
+        EXPECT_EQ(box.shapes[corner], PieceShape::Varied) << "box corner " << corner;
+        EXPECT_EQ(shadow.shapes[corner], PieceShape::Varied) << "shadow corner " << corner;
+    }
+    for (const int edge : {1, 3, 4, 5, 7}) EXPECT_EQ(box.shapes[edge], PieceShape::Flat) << "box piece " << edge;
+    EXPECT_EQ(shadow.shapes[1], PieceShape::Rows);
+    EXPECT_EQ(shadow.shapes[7], PieceShape::Rows);
+    EXPECT_EQ(shadow.shapes[3], PieceShape::Columns);
+    EXPECT_EQ(shadow.shapes[5], PieceShape::Columns);
+    EXPECT_EQ(shadow.shapes[4], PieceShape::Flat);
+    const uint8_t middle = shadow.middleColumn[shadow.middleColumn.size() / 2];
+    EXPECT_GT(middle, 0);
+    EXPECT_LT(middle, 255) << "a shadow this blurred is not opaque even in its middle";
 }
