@@ -234,8 +234,15 @@ void Window::Present() {
     if (window_ == nullptr || renderer_ == nullptr) return;
     if (frame_ != nullptr) {
         SDL_SetRenderTarget(renderer_, nullptr);
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-        SDL_RenderClear(renderer_);
+        // The bars beside or above the canvas are black; a window of the canvas's shape has none (and
+        // on the software renderer clearing it costs as much as copying the canvas).
+        int w = 0;
+        int h = 0;
+        SDL_GetRendererOutputSize(renderer_, &w, &h);
+        if (static_cast<float>(w) * canvas_.y != static_cast<float>(h) * canvas_.x) {
+            SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+            SDL_RenderClear(renderer_);
+        }
         SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
     }
     SDL_RenderPresent(renderer_);
