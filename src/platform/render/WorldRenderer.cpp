@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <string_view>
 
 #include "platform/art/Picture.h"
 #include "platform/render/Camera.h"
@@ -94,6 +95,9 @@ WorldRenderer::WorldRenderer(SDL_Renderer* renderer, TextureCache* textures)
     items_.reserve(256);
     vertices_.reserve(4096);
     indices_.reserve(8192);
+    SDL_RendererInfo info{};
+    fillGroundRows_ = renderer_ != nullptr && SDL_GetRendererInfo(renderer_, &info) == 0 && info.name != nullptr &&
+                      std::string_view(info.name) == "software";
 }
 
 WorldRenderer::~WorldRenderer() {
@@ -150,11 +154,15 @@ void WorldRenderer::Draw(const Scene& scene, CameraProjection view, Color backgr
 }
 
 void WorldRenderer::DrawBackdrop(Color background, Color horizon) {
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer_, Channel(background.r), Channel(background.g), Channel(background.b),
-                           255);
-    SDL_RenderClear(renderer_);
-    if (horizon.a > 0 && !(horizon == background)) DrawSky(background, horizon);
+    // The sky, opaque and from edge to edge, leaves nothing of a clear to see.
+    if (horizon.a > 0 && !(horizon == background)) {
+        DrawSky(background, horizon);
+    } else {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer_, Channel(background.r), Channel(background.g), Channel(background.b),
+                               255);
+        SDL_RenderClear(renderer_);
+    }
     for (const GroundRenderer* g : grounds_) DrawGround(*g);
 }
 
@@ -476,6 +484,12 @@ void WorldRenderer::DrawGround(const GroundRenderer& ground) {
     const Quaternion toCamera = view_.rotation.Inverse();
     for (size_t i = 0; i < groundPoints_.size(); ++i)
         groundCamera_[i] = toCamera * (groundPoints_[i] - view_.position);
+    if (fillGroundRows_) {
+        int width = 0;
+        int height = 0;
+        SDL_GetRendererOutputSize(renderer_, &width, &height);
+        spans_.Begin(width, height);
+    }
     for (const GroundRun& run : groundRuns_) {
         // Opaque shapes skip blending, which the software renderer does pixel by pixel.
         SDL_SetRenderDrawBlendMode(renderer_, run.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -485,11 +499,47 @@ void WorldRenderer::DrawGround(const GroundRenderer& ground) {
                 const int idx = groundTriangles_[i + k];
                 tri[k] = Corner(groundCamera_[idx], 0, 0, groundColors_[idx]);
             }
-            QueuePolygon(tri, 3);
+            if (fillGroundRows_) {
+                QueueSpans(tri, 3);
+            } else {
+                QueuePolygon(tri, 3);
+            }
         }
         Flush(nullptr);
+        FlushSpans();
     }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+void WorldRenderer::QueueSpans(const ClipVertex* corners, int n) {
+    ClipVertex clipped[ViewClipper::MAX_OUT];
+    const int count = clipper_.Clip(corners, n, clipped);
+    if (count < 3) return;
+    // The pieces of one colour are merged, so that each pixel is filled once.
+    const SDL_Color c{Channel(clipped[0].r), Channel(clipped[0].g), Channel(clipped[0].b), Channel(clipped[0].a)};
+    // A see-through piece (the gaps between the crowd's heads) changes no pixel.
+    if (c.a == 0) return;
+    if (c.r != spanColor_.r || c.g != spanColor_.g || c.b != spanColor_.b || c.a != spanColor_.a) {
+        FlushSpans();
+        spanColor_ = c;
+    }
+    SDL_FPoint points[ViewClipper::MAX_OUT];
+    for (int i = 0; i < count; ++i) {
+        // As in QueuePolygon.
+        const float z = clipped[i].p.z > 1e-6f ? clipped[i].p.z : 1e-6f;
+        points[i] = {view_.screen.x * 0.5f + focal_ * clipped[i].p.x / z,
+                     view_.screen.y - (view_.screen.y * 0.5f + focal_ * clipped[i].p.y / z)};
+    }
+    spans_.Add(points, count);
+}
+
+void WorldRenderer::FlushSpans() {
+    if (spans_.empty()) return;
+    const std::vector<SDL_Rect>& rows = spans_.Rows();
+    SDL_SetRenderDrawColor(renderer_, spanColor_.r, spanColor_.g, spanColor_.b, spanColor_.a);
+    if (!rows.empty()) SDL_RenderFillRects(renderer_, rows.data(), static_cast<int>(rows.size()));
+    stats_.triangles += static_cast<int>(rows.size());
+    spans_.Clear();
 }
 
 void WorldRenderer::QueuePolygon(const ClipVertex* corners, int n) {

@@ -9,6 +9,7 @@
 
 #include "platform/render/CameraProjection.h"
 #include "platform/render/ClipVertex.h"
+#include "platform/render/SpanFiller.h"
 #include "platform/render/TextRasterizer.h"
 #include "platform/render/ViewClipper.h"
 #include "platform/runtime/Color.h"
@@ -103,12 +104,20 @@ private:
                         Color c);
     // Clips a camera-space polygon and queues its triangles.
     void QueuePolygon(const ClipVertex* corners, int n);
+    // Clips a camera-space polygon of one colour and adds the rows it covers (the software renderer).
+    void QueueSpans(const ClipVertex* corners, int n);
+    // Fills the rows queued so far.
+    void FlushSpans();
     void Flush(SDL_Texture* texture);
     SDL_Texture* TextTexture(const TextMesh& t, int* width, int* height);
     void SweepTexts();
 
     SDL_Renderer* renderer_;
     TextureCache* textures_;
+    // On the software renderer the ground is filled row by row rather than drawn as triangles.
+    bool fillGroundRows_ = false;
+    SpanFiller spans_;
+    SDL_Color spanColor_{};
     TextRasterizer text_;
     CameraProjection view_;
     // Of view_, worked out once a frame rather than for every corner drawn.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "AllocationCounter.h"
 #include "RenderHarness.h"
 #include "platform/render/GroundRenderer.h"
@@ -59,6 +61,36 @@ TEST(GroundDrawing, ShapesAreDrawnInOrderWhereTheCameraSeesThem) {
     // Looking from above, +z is up the screen and +x to the right.
     EXPECT_GT(w.camera->WorldToScreen({0, 0, 1}).y, OffscreenWorld::H / 2);
     EXPECT_GT(w.camera->WorldToScreen({1, 0, 0}).x, OffscreenWorld::W / 2);
+}
+
+TEST(GroundDrawing, ATranslucentShapeOfManyPiecesIsEvenAllOver) {
+    // A disc is drawn as hundreds of small pieces: a pixel filled twice, or missed, would show.
+    OffscreenWorld w({0, 10, 0}, {90, 0, 0});
+    GroundRenderer* g = w.scene.CreateObject("Ground").AddComponent<GroundRenderer>();
+    g->Add(Square(0, 0, 4, {0, 0, 1, 1}));
+    GroundRenderer::Patch disc;
+    disc.shape = GroundRenderer::Patch::Shape::Disc;
+    disc.size = {3, 0};
+    disc.color = {1, 0, 0, 0.5f};
+    g->Add(disc);
+    w.Draw();
+    const Vector3 centre = w.camera->WorldToScreen({0, 0, 0});
+    const float radius = w.camera->WorldToScreen({2.9f, 0, 0}).x - centre.x;
+    ASSERT_GT(radius, 50) << "the disc fills a good part of the frame";
+    const uint32_t middle = w.At(static_cast<int>(centre.x), static_cast<int>(centre.y));
+    EXPECT_GT(Red(middle), 100u);
+    EXPECT_GT(Blue(middle), 100u) << "the square shows through";
+    long uneven = 0;
+    long inside = 0;
+    for (int y = 0; y < OffscreenWorld::H; ++y) {
+        for (int x = 0; x < OffscreenWorld::W; ++x) {
+            if (std::hypot(x + 0.5f - centre.x, y + 0.5f - centre.y) > radius) continue;
+            ++inside;
+            if (w.At(x, y) != middle) ++uneven;
+        }
+    }
+    EXPECT_GT(inside, 10000);
+    EXPECT_EQ(uneven, 0);
 }
 
 TEST(GroundDrawing, GroundReachingBehindTheCameraIsCutNotSmeared) {
