@@ -91,7 +91,7 @@ SDL_Texture* SpriteTexture(TextureCache* textures, const SpriteRenderer& s, cons
 }  // namespace
 
 WorldRenderer::WorldRenderer(SDL_Renderer* renderer, TextureCache* textures)
-    : renderer_(renderer), textures_(textures) {
+    : renderer_(renderer), textures_(textures), copy_(renderer) {
     items_.reserve(256);
     vertices_.reserve(4096);
     indices_.reserve(8192);
@@ -626,10 +626,32 @@ void WorldRenderer::DrawSprite(const SpriteRenderer& s) {
     } else {
         const Vector3 anchor = view_.ToCameraSpace(position);
         if (anchor.z <= view_.nearClip) return;
+        if (CopyBillboard(texture, anchor, e.left, e.bottom, e.width, e.height, mirror, s.color)) {
+            ++stats_.drawn;
+            return;
+        }
         QueueBillboard(anchor, e.left, e.bottom, e.width, e.height, mirror, s.color);
     }
     Flush(texture);
     ++stats_.drawn;
+}
+
+bool WorldRenderer::CopyBillboard(SDL_Texture* texture, Vector3 anchor, float left, float bottom, float width,
+                                  float height, bool mirror, Color c) {
+    // Parallel to the screen, a billboard lands as an upright rectangle: an untinted one is a plain
+    // scaled copy, which the software renderer does far faster than two textured triangles.
+    if (texture == nullptr || !copy_.software() || Channel(c.r) != 255 || Channel(c.g) != 255 ||
+        Channel(c.b) != 255 || Channel(c.a) != 255 || anchor.z >= view_.farClip)
+        return false;
+    const float toScreen = focal_ / anchor.z;
+    const SDL_FRect dst{view_.screen.x * 0.5f + (anchor.x + left) * toScreen,
+                        view_.screen.y * 0.5f - (anchor.y + bottom + height) * toScreen, width * toScreen,
+                        height * toScreen};
+    if (dst.w <= 0 || dst.h <= 0) return true;
+    // Triangles are clipped to the screen; a copy reaching past it would not be, and costs more.
+    if (!copy_.Fits(dst)) return false;
+    copy_.Copy(texture, nullptr, dst, mirror ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    return true;
 }
 
 void WorldRenderer::DrawFlat(const SpriteRenderer& s) {

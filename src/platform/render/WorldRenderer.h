@@ -10,6 +10,7 @@
 #include "platform/render/CameraProjection.h"
 #include "platform/render/ClipVertex.h"
 #include "platform/render/SpanFiller.h"
+#include "platform/render/UnturnedCopy.h"
 #include "platform/render/TextRasterizer.h"
 #include "platform/render/ViewClipper.h"
 #include "platform/runtime/Color.h"
@@ -102,6 +103,9 @@ private:
     // A screen-parallel quad around a camera-space anchor.
     void QueueBillboard(Vector3 anchor, float left, float bottom, float width, float height, bool mirror,
                         Color c);
+    // Draws an untinted billboard as one scaled copy where that is quicker; false when it is not.
+    bool CopyBillboard(SDL_Texture* texture, Vector3 anchor, float left, float bottom, float width, float height,
+                       bool mirror, Color c);
     // Clips a camera-space polygon and queues its triangles.
     void QueuePolygon(const ClipVertex* corners, int n);
     // Clips a camera-space polygon of one colour and adds the rows it covers (the software renderer).
@@ -117,6 +121,7 @@ private:
     // On the software renderer the ground is filled row by row rather than drawn as triangles.
     bool fillGroundRows_ = false;
     SpanFiller spans_;
+    UnturnedCopy copy_;
     SDL_Color spanColor_{};
     TextRasterizer text_;
     CameraProjection view_;

@@ -23,7 +23,7 @@ float FitBorder(float a, float b, float length) {
 
 }  // namespace
 
-UIPainter::UIPainter(SDL_Renderer* renderer) : renderer_(renderer), boxes_(renderer) {}
+UIPainter::UIPainter(SDL_Renderer* renderer) : renderer_(renderer), boxes_(renderer), copy_(renderer) {}
 
 void UIPainter::BeginFrame(Vector2 screenSize) {
     screenSize_ = {std::max(screenSize.x, 1.0f), std::max(screenSize.y, 1.0f)};
@@ -78,7 +78,12 @@ void UIPainter::Quad(SDL_Texture* texture, const SDL_Rect* source, ScreenRect lo
     int flip = SDL_FLIP_NONE;
     if (at.scaleX < 0) flip |= SDL_FLIP_HORIZONTAL;
     if (at.scaleY < 0) flip |= SDL_FLIP_VERTICAL;
-    SDL_SetTextureColorMod(texture, ToByte(tint.r), ToByte(tint.g), ToByte(tint.b));
+    const Uint8 r = ToByte(tint.r), g = ToByte(tint.g), b = ToByte(tint.b);
+    if (at.angle == 0 && alpha == 255 && r == 255 && g == 255 && b == 255) {
+        copy_.Copy(texture, source, dst, flip);
+        return;
+    }
+    SDL_SetTextureColorMod(texture, r, g, b);
     SDL_SetTextureAlphaMod(texture, alpha);
     SDL_RenderCopyExF(renderer_, texture, source, &dst, at.angle, &center,
                       static_cast<SDL_RendererFlip>(flip));
@@ -87,18 +92,46 @@ void UIPainter::Quad(SDL_Texture* texture, const SDL_Rect* source, ScreenRect lo
     SDL_SetTextureAlphaMod(texture, 255);
 }
 
-void UIPainter::Fill(const SDL_FRect& dst, Color tint, int texelAlpha) {
+void UIPainter::Fill(const SDL_FRect& dst, Color tint, int texelAlpha, const SDL_Rect* hole) {
     // What a tinted copy of a texel of this opacity puts down, so that both draw the same pixels.
     const int alpha = texelAlpha * ToByte(tint.a) / 255;
     if (alpha == 0) return;
     SDL_SetRenderDrawBlendMode(renderer_, alpha < 255 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, ToByte(tint.r), ToByte(tint.g), ToByte(tint.b), static_cast<Uint8>(alpha));
-    SDL_RenderFillRectF(renderer_, &dst);
+    SDL_FRect cut{};
+    const SDL_FRect inside = hole != nullptr ? SDL_FRect{static_cast<float>(hole->x), static_cast<float>(hole->y),
+                                                         static_cast<float>(hole->w), static_cast<float>(hole->h)}
+                                             : SDL_FRect{};
+    if (hole == nullptr || SDL_IntersectFRect(&dst, &inside, &cut) == SDL_FALSE) {
+        SDL_RenderFillRectF(renderer_, &dst);
+    } else {
+        // Around the hole: the bands above and below it, then beside it.
+        const SDL_FRect around[4] = {
+            {dst.x, dst.y, dst.w, cut.y - dst.y},
+            {dst.x, cut.y + cut.h, dst.w, dst.y + dst.h - cut.y - cut.h},
+            {dst.x, cut.y, cut.x - dst.x, cut.h},
+            {cut.x + cut.w, cut.y, dst.x + dst.w - cut.x - cut.w, cut.h},
+        };
+        for (const SDL_FRect& r : around) {
+            if (r.w > 0 && r.h > 0) SDL_RenderFillRectF(renderer_, &r);
+        }
+    }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
+bool UIPainter::OpaqueInside(ScreenRect local, const Placement& at, float cornerRadius, SDL_Rect& inside) const {
+    if (at.angle != 0) return false;
+    const float radius = std::clamp(cornerRadius, 0.0f, std::min(local.width, local.height) * 0.5f);
+    const ScreenRect middle{local.x + radius, local.y + radius, local.width - 2 * radius,
+                            local.height - 2 * radius};
+    SDL_FRect dst{};
+    if (!Destination(middle, at, dst)) return false;
+    inside = {static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w), static_cast<int>(dst.h)};
+    return true;
+}
+
 bool UIPainter::FillPiece(const BoxTexture& box, int piece, const SDL_Rect& s, ScreenRect local,
-                          const Placement& at, Color tint) {
+                          const Placement& at, Color tint, const SDL_Rect* hole) {
     if (renderer_ == nullptr || at.angle != 0) return false;
     // A piece's colours are read off the texture's middle column or row, which it must cross.
     const int middle = static_cast<int>(box.middleColumn.size()) / 2;
@@ -110,8 +143,9 @@ bool UIPainter::FillPiece(const BoxTexture& box, int piece, const SDL_Rect& s, S
     // SDL cuts a stretched copy at a clip by its own rounding, a line more or less than a fill.
     if (!InsideClip(dst)) return false;
     if (shape == PieceShape::Flat && (crossesColumn || crossesRow)) {
-        Fill(dst, tint, crossesColumn ? box.middleColumn[static_cast<size_t>(s.y)]
-                                      : box.middleRow[static_cast<size_t>(s.x)]);
+        Fill(dst, tint,
+             crossesColumn ? box.middleColumn[static_cast<size_t>(s.y)] : box.middleRow[static_cast<size_t>(s.x)],
+             hole);
         return true;
     }
     // A band of rows (or columns) is filled a line at a time, where each line of the output is one of
@@ -141,12 +175,13 @@ bool UIPainter::InsideClip(const SDL_FRect& dst) const {
 }
 
 void UIPainter::NineSlice(SDL_Texture* texture, int tw, int th, SliceBorders src, SliceBorders dst,
-                          ScreenRect local, const Placement& at, Color tint, bool centre, const BoxTexture* box) {
+                          ScreenRect local, const Placement& at, Color tint, bool centre, const BoxTexture* box,
+                          const SDL_Rect* hole) {
     if (texture == nullptr) return;
     // A stretched texel is the slowest thing the software renderer draws, by the pixel: the pieces of
     // a box are filled where they are of one colour, or of one colour a line.
     const auto draw = [&](int piece, const SDL_Rect& s, ScreenRect d) {
-        if (box != nullptr && FillPiece(*box, piece, s, d, at, tint)) return;
+        if (box != nullptr && FillPiece(*box, piece, s, d, at, tint, hole)) return;
         Quad(texture, &s, d, at, tint);
     };
     if (!src.any()) {
@@ -174,7 +209,7 @@ void UIPainter::NineSlice(SDL_Texture* texture, int tw, int th, SliceBorders src
     }
 }
 
-void UIPainter::Box(ScreenRect local, const Placement& at, float cornerRadius, Color color) {
+void UIPainter::Box(ScreenRect local, const Placement& at, float cornerRadius, Color color, const SDL_Rect* hole) {
     const float radius = std::clamp(cornerRadius, 0.0f, std::min(local.width, local.height) * 0.5f);
     // Made at the output's scale (not the element's animated one, which would make a texture a frame).
     const int px = std::min(static_cast<int>(std::lround(radius * outputScale_.y)), BoxTextures::MAX_RADIUS);
@@ -182,7 +217,7 @@ void UIPainter::Box(ScreenRect local, const Placement& at, float cornerRadius, C
     const int size = 2 * px + 2;
     const auto border = static_cast<float>(px);
     NineSlice(box.texture, size, size, {border, border, border, border}, {radius, radius, radius, radius}, local,
-              at, color, true, &box);
+              at, color, true, &box, hole);
 }
 
 void UIPainter::Shadow(ScreenRect local, const Placement& at, float cornerRadius, const SoftShadow& shadow,

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/render/UnturnedCopy.h"
 #include "platform/runtime/Color.h"
 #include "platform/runtime/Vector2.h"
 #include "platform/ui/BoxTextures.h"
@@ -54,8 +55,12 @@ public:
     // something opaque will cover it. box: the texture is this box texture, whose plain pieces are filled.
     void NineSlice(SDL_Texture* texture, int textureWidth, int textureHeight, SliceBorders source,
                    SliceBorders destination, ScreenRect local, const Placement& at, Color tint,
-                   bool centre = true, const BoxTexture* box = nullptr);
-    void Box(ScreenRect local, const Placement& at, float cornerRadius, Color color);
+                   bool centre = true, const BoxTexture* box = nullptr, const SDL_Rect* hole = nullptr);
+    // hole: output pixels something opaque drawn next will cover, which the box's plain parts may skip.
+    void Box(ScreenRect local, const Placement& at, float cornerRadius, Color color,
+             const SDL_Rect* hole = nullptr);
+    // The output pixels an opaque box certainly covers (inside its corners); false when it is turned.
+    bool OpaqueInside(ScreenRect local, const Placement& at, float cornerRadius, SDL_Rect& inside) const;
     // underOpaqueBox: an opaque box of the same place and corners is drawn over it next, so the part
     // of the shadow it hides is not drawn (on the software renderer a large blended area costs).
     void Shadow(ScreenRect local, const Placement& at, float cornerRadius, const SoftShadow& shadow,
@@ -80,16 +85,17 @@ private:
     // The output rectangle of a local one; false when it covers no pixel.
     static bool Destination(ScreenRect local, const Placement& at, SDL_FRect& dst);
     // Fills output pixels as a tinted copy of a white texel of opacity texelAlpha (0 to 255) would.
-    void Fill(const SDL_FRect& dst, Color tint, int texelAlpha);
+    void Fill(const SDL_FRect& dst, Color tint, int texelAlpha, const SDL_Rect* hole = nullptr);
     // Draws one piece of a box texture by fills, to the pixels a stretched copy would give; false
     // (nothing drawn) when it cannot.
     bool FillPiece(const BoxTexture& box, int piece, const SDL_Rect& source, ScreenRect local,
-                   const Placement& at, Color tint);
+                   const Placement& at, Color tint, const SDL_Rect* hole);
 
     bool InsideClip(const SDL_FRect& dst) const;
 
     SDL_Renderer* renderer_;
     BoxTextures boxes_;
+    UnturnedCopy copy_;
     Clip clip_;  // the limit PushClip set, which SDL has too
     Vector2 screenSize_{1, 1};
     Vector2 outputScale_{1, 1};

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <SDL.h>
+
 #include "platform/art/Picture.h"
 #include "platform/render/TextureCache.h"
 #include "platform/runtime/GameObject.h"
@@ -28,6 +30,14 @@ const T* Drawn(const GameObject& o) {
     return c != nullptr && c->enabled() ? c : nullptr;
 }
 
+// The colour an image is drawn in, with every opacity over it.
+Color DrawnTint(const UIImage& image, float opacity) {
+    Color tint = image.color;
+    if (const UIButton* button = Drawn<UIButton>(image.gameObject())) tint = button->DisplayTint(tint);
+    tint.a = std::clamp(tint.a * opacity * image.opacity, 0.0f, 1.0f);
+    return tint;
+}
+
 }  // namespace
 
 UIRenderer::UIRenderer(SDL_Renderer* renderer, TextureCache* pictures)
@@ -42,7 +52,9 @@ void UIRenderer::Draw(UICanvas& canvas) {
     canvas.SyncScreenSize();
     painter_.BeginFrame(canvas.size());
     if (canvas.gameObject().activeInHierarchy()) {
-        for (const Transform* child : canvas.transform().children()) DrawTree(*child, 1);
+        const auto& children = canvas.transform().children();
+        for (size_t i = 0; i < children.size(); ++i)
+            DrawTree(*children[i], 1, i + 1 < children.size() ? children[i + 1] : nullptr);
         gui_.BeginPass(frame_);
         canvas.RunGuiPass(gui_);
         gui_.EndPass();
@@ -50,7 +62,7 @@ void UIRenderer::Draw(UICanvas& canvas) {
     SweepTexts();
 }
 
-void UIRenderer::DrawTree(const Transform& t, float parentOpacity) {
+void UIRenderer::DrawTree(const Transform& t, float parentOpacity, const Transform* next) {
     const GameObject& o = t.gameObject();
     if (!o.activeSelf() || o.destroyed()) return;
     const UIRect* rect = o.GetComponent<UIRect>();
@@ -58,22 +70,23 @@ void UIRenderer::DrawTree(const Transform& t, float parentOpacity) {
     // Nothing under a fully faded element can show.
     if (opacity <= 0) return;
     if (rect != nullptr) {
-        if (const UIImage* image = Drawn<UIImage>(o)) DrawImage(*image, *rect, opacity);
+        if (const UIImage* image = Drawn<UIImage>(o)) DrawImage(*image, *rect, opacity, next, parentOpacity);
         if (const UIText* text = Drawn<UIText>(o)) DrawText(*text, *rect, opacity);
     }
     const bool clip = rect != nullptr && rect->clipChildren;
     UIPainter::Clip previous;
     if (clip) previous = painter_.PushClip(rect->ScreenBounds());
-    for (const Transform* child : t.children()) DrawTree(*child, opacity);
+    const auto& children = t.children();
+    for (size_t i = 0; i < children.size(); ++i)
+        DrawTree(*children[i], opacity, i + 1 < children.size() ? children[i + 1] : nullptr);
     if (clip) painter_.PopClip(previous);
 }
 
-void UIRenderer::DrawImage(const UIImage& image, const UIRect& rect, float opacity) {
+void UIRenderer::DrawImage(const UIImage& image, const UIRect& rect, float opacity, const Transform* next,
+                           float parentOpacity) {
     const float alpha = opacity * image.VisibleAlpha();
     if (alpha <= 0) return;
-    Color tint = image.color;
-    if (const UIButton* button = Drawn<UIButton>(image.gameObject())) tint = button->DisplayTint(tint);
-    tint.a = std::clamp(tint.a * opacity * image.opacity, 0.0f, 1.0f);
+    const Color tint = DrawnTint(image, opacity);
     const Placement at = painter_.Place(rect);
     ScreenRect local = rect.LocalRect();
 
@@ -81,7 +94,11 @@ void UIRenderer::DrawImage(const UIImage& image, const UIRect& rect, float opaci
     const bool opaqueBox = image.picture.empty() && tint.a >= 1.0f;
     painter_.Shadow(local, at, image.cornerRadius, image.shadow, tint.a, opaqueBox);
     if (image.picture.empty()) {
-        painter_.Box(local, at, image.cornerRadius, tint);
+        // A see-through box (a dim behind a panel) need not blend where the next element's opaque
+        // box will cover it: on the software renderer that is most of a full-screen blend.
+        SDL_Rect hole{};
+        const bool covered = !opaqueBox && next != nullptr && CoversOpaquely(*next, parentOpacity, hole);
+        painter_.Box(local, at, image.cornerRadius, tint, covered ? &hole : nullptr);
         return;
     }
     if (pictures_ == nullptr) return;
@@ -100,6 +117,17 @@ void UIRenderer::DrawImage(const UIImage& image, const UIRect& rect, float opaci
         local = {local.x + (local.width - w) * 0.5f, local.y + (local.height - h) * 0.5f, w, h};
     }
     painter_.Quad(texture, nullptr, local, at, tint);
+}
+
+bool UIRenderer::CoversOpaquely(const Transform& t, float parentOpacity, SDL_Rect& inside) const {
+    const GameObject& o = t.gameObject();
+    if (!o.activeSelf() || o.destroyed()) return false;
+    const UIRect* rect = o.GetComponent<UIRect>();
+    const UIImage* image = Drawn<UIImage>(o);
+    if (rect == nullptr || image == nullptr || !image->picture.empty()) return false;
+    const float opacity = parentOpacity * std::clamp(rect->opacity, 0.0f, 1.0f);
+    if (DrawnTint(*image, opacity).a < 1.0f) return false;
+    return painter_.OpaqueInside(rect->LocalRect(), painter_.Place(*rect), image->cornerRadius, inside);
 }
 
 void UIRenderer::DrawText(const UIText& text, const UIRect& rect, float opacity) {

@@ -43,8 +43,12 @@ private:
         int64_t lastUsed = 0;
     };
 
-    void DrawTree(const Transform& t, float parentOpacity);
-    void DrawImage(const UIImage& image, const UIRect& rect, float opacity);
+    // next: the sibling drawn after t, if any.
+    void DrawTree(const Transform& t, float parentOpacity, const Transform* next);
+    void DrawImage(const UIImage& image, const UIRect& rect, float opacity, const Transform* next,
+                   float parentOpacity);
+    // The output pixels an element will cover with an opaque box (a panel's plate over its dim).
+    bool CoversOpaquely(const Transform& t, float parentOpacity, SDL_Rect& inside) const;
     void DrawText(const UIText& text, const UIRect& rect, float opacity);
     void SweepTexts();
 

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <filesystem>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "RenderHarness.h"
 #include "platform/render/SpriteRenderer.h"
@@ -203,4 +205,38 @@ TEST(SpriteDrawing, AFigureAtANonNumberPlaceIsSkippedAndTheRestStillDrawn) {
     }
     w.Draw();
     EXPECT_EQ(w.window.world()->lastStats().drawn, 21) << "the figure and the crowd, not the lost one";
+}
+
+// An untinted figure is copied in one piece rather than drawn as two textured triangles (quicker on
+// the software renderer); tinted, reaching past the screen or not, it must land on the same pixels.
+TEST(SpriteDrawing, AnUntintedFigureCoversThePixelsATintedOneDoes) {
+    struct Case {
+        std::string what;
+        Vector3 position;
+        Vector3 scale;
+    } cases[] = {
+        {"in the middle", {0.3f, -0.4f, 0}, {1, 1, 1}},
+        {"mirrored", {-0.7f, -0.2f, 0}, {-1, 1, 1}},
+        {"near the camera, past the screen's edge", {0.2f, -0.5f, -4.2f}, {1, 1, 1}},
+    };
+    for (const Case& c : cases) {
+        std::vector<bool> drawn[2];
+        for (int tinted = 0; tinted < 2; ++tinted) {
+            FigureWorld w;
+            w.figure.transform.localPosition = c.position;
+            w.figure.transform.localScale = c.scale;
+            // A tint too slight to see still sends it down the textured-triangle path.
+            if (tinted == 1) w.sprite->color = Color{0.99f, 0.99f, 0.99f, 1};
+            w.Draw();
+            for (uint32_t p : w.frame.pixels) drawn[tinted].push_back(!w.IsSky(p));
+        }
+        long figure = 0, apart = 0;
+        for (size_t i = 0; i < drawn[0].size(); ++i) {
+            figure += drawn[1][i] ? 1 : 0;
+            apart += drawn[0][i] != drawn[1][i] ? 1 : 0;
+        }
+        EXPECT_GT(figure, 2000) << c.what << ": the figure was drawn";
+        // Either may round an edge the other way: no more than a line of pixels round the outline.
+        EXPECT_LT(apart, figure / 20) << c.what;
+    }
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -29,6 +31,17 @@ int DifferentPixels(const Offscreen& a, const Offscreen& b) {
         for (int x = 0; x < a.surface->w; ++x) different += std::memcmp(ra + 4 * x, rb + 4 * x, 4) != 0;
     }
     return different;
+}
+
+// The largest difference of any colour channel between two frames.
+int LargestDifference(const Offscreen& a, const Offscreen& b) {
+    int largest = 0;
+    for (int y = 0; y < a.surface->h; ++y) {
+        const auto* ra = static_cast<const uint8_t*>(a.surface->pixels) + y * a.surface->pitch;
+        const auto* rb = static_cast<const uint8_t*>(b.surface->pixels) + y * b.surface->pitch;
+        for (int i = 0; i < 4 * a.surface->w; ++i) largest = std::max(largest, std::abs(ra[i] - rb[i]));
+    }
+    return largest;
 }
 
 struct SliceCase {
@@ -106,4 +119,60 @@ TEST(UIPainter, ABoxIsPlainButForItsCornersAndAShadowBandedAlongItsEdges) {
     const uint8_t middle = shadow.middleColumn[shadow.middleColumn.size() / 2];
     EXPECT_GT(middle, 0);
     EXPECT_LT(middle, 255) << "a shadow this blurred is not opaque even in its middle";
+}
+
+// The fast way to copy an untinted picture blends with its own rounding: the same picture to within a
+// few steps of each colour, no pixel moved.
+TEST(UIPainter, AnUntintedPictureDrawsAsSDLsOwnScaledCopyDoes) {
+    struct Case {
+        std::string what;
+        Placement at;
+        int flip;
+    } cases[] = {
+        {"scaled up", {270, 480, 2.3f, 1.7f, 0}, SDL_FLIP_NONE},
+        {"scaled down off whole pixels", {100.4f, 800.6f, 0.61f, 0.77f, 0}, SDL_FLIP_NONE},
+        {"mirrored", {270, 480, -1.4f, 1.4f, 0}, SDL_FLIP_HORIZONTAL},
+        {"upside down", {270, 480, 1.2f, -1.2f, 0}, SDL_FLIP_VERTICAL},
+        {"partly off the screen", {20, 950, 3, 3, 0}, SDL_FLIP_NONE},
+    };
+    for (const Case& c : cases) {
+        Offscreen painted, copied;
+        PaintGradient(painted);
+        PaintGradient(copied);
+        // A round, soft-edged picture: see-through corners, a blended rim, an opaque middle.
+        const auto makePicture = [](SDL_Renderer* r) {
+            SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 64, 96, 32, SDL_PIXELFORMAT_ARGB8888);
+            for (int y = 0; y < 96; ++y) {
+                for (int x = 0; x < 64; ++x) {
+                    const float d = std::hypot((x - 32) / 32.0f, (y - 48) / 48.0f);
+                    const auto a = static_cast<uint32_t>(std::clamp((1.0f - d) * 4.0f, 0.0f, 1.0f) * 255);
+                    static_cast<uint32_t*>(s->pixels)[y * 64 + x] = (a << 24) | (uint32_t(x * 4) << 16) | (uint32_t(y * 2) << 8) | 0x40;
+                }
+            }
+            SDL_Texture* t = SDL_CreateTextureFromSurface(r, s);
+            SDL_FreeSurface(s);
+            SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+            return t;
+        };
+        SDL_Texture* pa = makePicture(painted.renderer);
+        SDL_Texture* pb = makePicture(copied.renderer);
+        const ScreenRect local{-32, -48, 64, 96};
+        UIPainter painter(painted.renderer);
+        painter.BeginFrame({540, 960});
+        painter.Quad(pa, nullptr, local, c.at, Color::White());
+        // Where the painter puts it: pivot plus the scaled local box, on whole pixels.
+        const float x0 = c.at.pivotX - 32 * std::fabs(c.at.scaleX), x1 = c.at.pivotX + 32 * std::fabs(c.at.scaleX);
+        const float y0 = c.at.pivotY - 48 * std::fabs(c.at.scaleY), y1 = c.at.pivotY + 48 * std::fabs(c.at.scaleY);
+        const SDL_FRect dst{std::round(x0), std::round(y0), std::round(x1) - std::round(x0),
+                            std::round(y1) - std::round(y0)};
+        SDL_RenderCopyExF(copied.renderer, pb, nullptr, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(c.flip));
+        SDL_RenderFlush(painted.renderer);
+        SDL_RenderFlush(copied.renderer);
+        Offscreen untouched;
+        PaintGradient(untouched);
+        EXPECT_GT(DifferentPixels(painted, untouched), 500) << c.what << ": the picture was drawn";
+        EXPECT_LE(LargestDifference(painted, copied), 3) << c.what;
+        SDL_DestroyTexture(pa);
+        SDL_DestroyTexture(pb);
+    }
 }

@@ -169,3 +169,50 @@ TEST(UIRenderer, AFadeEndsWithItsElement) {
     EXPECT_EQ(s.scene.tweens().ActiveCount(), 0);
     for (int i = 0; i < FRAME_RATE; ++i) s.Frame();  // nothing writes to the destroyed image
 }
+
+// A dim behind a panel skips blending where the panel's opaque plate, drawn next, covers it: the
+// frame must be the one drawn without that shortcut (here, with an empty element between the two).
+TEST(UIRenderer, ADimUnderAnOpaquePanelDrawsTheSameFrameAsWithoutTheShortcut) {
+    struct Case {
+        std::string what;
+        std::function<void(UIImage&)> change;
+    } cases[] = {
+        {"opaque plate", [](UIImage&) {}},
+        {"rounded plate with a shadow",
+         [](UIImage& p) {
+             p.cornerRadius = 28;
+             p.shadow = SoftShadow{true, {0, -8}, 18, Color{0, 0, 0, 0.45f}};
+         }},
+        {"plate reaching past the screen", [](UIImage& p) { Part<UIRect>(p)->SetLocalPosition({500, 900}); }},
+        {"see-through plate", [](UIImage& p) { p.color.a = 0.9f; }},
+        {"plate faded by its rect", [](UIImage& p) { Part<UIRect>(p)->opacity = 0.8f; }},
+        {"plate switched off", [](UIImage& p) { p.gameObject().SetActive(false); }},
+        {"plate image disabled", [](UIImage& p) { p.SetEnabled(false); }},
+        {"turned plate", [](UIImage& p) { p.transform().localEulerAngles = {0, 0, 20}; }},
+    };
+    for (const Case& c : cases) {
+        Offscreen shortcut, plain;
+        for (const bool spacer : {false, true}) {
+            UITestScene s;
+            UIRenderer renderer((spacer ? plain : shortcut).renderer, nullptr);
+            // Something under the dim to darken.
+            s.Box(s.root(), "Under", {200, 300}, {300, 500}, Color{0.9f, 0.5f, 0.1f, 1});
+            UIImage& dim = s.Box(s.root(), "Dim", {270, 480}, {540, 960}, Color{0, 0, 0, 0.63f});
+            if (spacer) s.ui.Element(s.root(), "Spacer", {0, 0}, {0, 0});
+            UIImage& plate = s.Box(s.root(), "Plate", {270, 480}, {400, 600}, Color{0.08f, 0.14f, 0.24f, 1});
+            c.change(plate);
+            ASSERT_EQ(&dim.transform(), s.root().children()[1]);
+            s.scene.Begin();
+            renderer.Draw(s.canvas);
+        }
+        long different = 0;
+        for (int y = 0; y < 960; ++y) {
+            for (int x = 0; x < 540; ++x) {
+                const Vector2 p{static_cast<float>(x), static_cast<float>(y)};
+                different += shortcut.At(p) != plain.At(p) ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(different, 0) << c.what;
+        EXPECT_NEAR(shortcut.Red({60, 100}), 0.9 * 255 * 0.37, 3) << c.what << ": the box beside the plate is dimmed";
+    }
+}
