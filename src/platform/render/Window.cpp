@@ -14,6 +14,7 @@
 #include "platform/render/WorldRenderer.h"
 #include "platform/runtime/QuietStderr.h"
 #include "platform/runtime/Scene.h"
+#include "platform/runtime/Time.h"
 
 Window::Window() = default;
 
@@ -69,6 +70,14 @@ bool Window::Open(const Options& options, PictureSource* pictures) {
         Close();
         return false;
     }
+    // SDL's software renderer does not wait for the display's refresh: frames are paced here (else
+    // the loop would draw as fast as it can, a core at full load). SDL_RENDER_VSYNC=0 still turns
+    // pacing off, for measuring.
+    SDL_RendererInfo info{};
+    paceFrames_ = SDL_GetHintBoolean(SDL_HINT_RENDER_VSYNC, options.vsync ? SDL_TRUE : SDL_FALSE) == SDL_TRUE &&
+                  SDL_GetRendererInfo(renderer_, &info) == 0 && info.name != nullptr &&
+                  std::string_view(info.name) == "software";
+    lastPresent_ = SDL_GetPerformanceCounter();
     // The game is laid out on one portrait canvas and drawn into it; at any window size the canvas
     // is shown whole, scaled to fit and centred with bars beside or above it, and the renderer maps
     // pointer and touch positions back onto it by the same transform.
@@ -246,6 +255,18 @@ void Window::Present() {
         SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
     }
     SDL_RenderPresent(renderer_);
+    if (paceFrames_) WaitForNextFrame();
+}
+
+void Window::WaitForNextFrame() {
+    const uint64_t period = SDL_GetPerformanceFrequency() / FRAME_RATE;
+    const uint64_t due = lastPresent_ + period;
+    const uint64_t now = SDL_GetPerformanceCounter();
+    if (now < due) SDL_Delay(static_cast<Uint32>((due - now) * 1000 / SDL_GetPerformanceFrequency()));
+    // On time or a little late, frames keep to the beat; a whole frame late, the beat starts again
+    // rather than hurrying the next ones.
+    const uint64_t after = SDL_GetPerformanceCounter();
+    lastPresent_ = after < due + period ? due : after;
 }
 
 void Window::DrawFrame(const Scene& scene) {

@@ -97,6 +97,8 @@ public:
 
 private:
     bool Finish(PictureSource* pictures);
+    // Sleeps until a frame's time after the last present.
+    void WaitForNextFrame();
     void UpdatePixelScale();
     static bool IsFullscreenKey(const SDL_Event& e);
     // Gives the window the art's picture of that name, if there is one.
@@ -110,6 +112,8 @@ private:
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     bool videoStarted_ = false;
+    bool paceFrames_ = false;
+    uint64_t lastPresent_ = 0;
     std::unique_ptr<TextureCache> textures_;
     std::unique_ptr<WorldRenderer> world_;
     std::unique_ptr<ScreenPainter> painter_;
