@@ -50,7 +50,8 @@ const std::vector<SDL_Rect>& SpanFiller::Rows() {
     // Sorted by row (counting), then by column within each row.
     rowStart_.assign(static_cast<size_t>(height_) + 1, 0);
     for (const Span& s : spans_) ++rowStart_[static_cast<size_t>(s.y) + 1];
-    for (int y = 0; y < height_; ++y) rowStart_[static_cast<size_t>(y) + 1] += rowStart_[static_cast<size_t>(y)];
+    for (int y = 0; y < height_; ++y)
+        rowStart_[static_cast<size_t>(y) + 1] += rowStart_[static_cast<size_t>(y)];
     sorted_.resize(spans_.size());
     for (const Span& s : spans_) sorted_[static_cast<size_t>(rowStart_[static_cast<size_t>(s.y)]++)] = s;
     // rowStart_[y] now holds where row y ends, which is where row y + 1 begins.

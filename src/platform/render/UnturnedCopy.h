@@ -13,6 +13,8 @@ public:
     explicit UnturnedCopy(SDL_Renderer* renderer);
 
     bool software() const { return software_; }
+    // Whether SDL draws this renderer with the processor, by its own software renderer.
+    static bool OnSoftwareRenderer(SDL_Renderer* renderer);
     // Whether dst lies wholly in the output. SDL stretches a flipped or turned copy into a scratch
     // picture of its full size first, unclipped: a figure at the camera's nose would take megabytes.
     bool Fits(const SDL_FRect& dst) const;

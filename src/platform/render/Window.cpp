@@ -11,6 +11,7 @@
 #include "platform/art/PictureSource.h"
 #include "platform/render/ScreenPainter.h"
 #include "platform/render/TextureCache.h"
+#include "platform/render/UnturnedCopy.h"
 #include "platform/render/WorldRenderer.h"
 #include "platform/runtime/QuietStderr.h"
 #include "platform/runtime/Scene.h"
@@ -73,10 +74,9 @@ bool Window::Open(const Options& options, PictureSource* pictures) {
     // SDL's software renderer does not wait for the display's refresh: frames are paced here (else
     // the loop would draw as fast as it can, a core at full load). SDL_RENDER_VSYNC=0 still turns
     // pacing off, for measuring.
-    SDL_RendererInfo info{};
-    paceFrames_ = SDL_GetHintBoolean(SDL_HINT_RENDER_VSYNC, options.vsync ? SDL_TRUE : SDL_FALSE) == SDL_TRUE &&
-                  SDL_GetRendererInfo(renderer_, &info) == 0 && info.name != nullptr &&
-                  std::string_view(info.name) == "software";
+    paceFrames_ =
+        SDL_GetHintBoolean(SDL_HINT_RENDER_VSYNC, options.vsync ? SDL_TRUE : SDL_FALSE) == SDL_TRUE &&
+        UnturnedCopy::OnSoftwareRenderer(renderer_);
     lastPresent_ = SDL_GetPerformanceCounter();
     // The game is laid out on one portrait canvas and drawn into it; at any window size the canvas
     // is shown whole, scaled to fit and centred with bars beside or above it, and the renderer maps

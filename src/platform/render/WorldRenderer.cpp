@@ -4,7 +4,6 @@
 #include <array>
 #include <cmath>
 #include <numbers>
-#include <string_view>
 
 #include "platform/art/Picture.h"
 #include "platform/render/Camera.h"
@@ -95,9 +94,7 @@ WorldRenderer::WorldRenderer(SDL_Renderer* renderer, TextureCache* textures)
     items_.reserve(256);
     vertices_.reserve(4096);
     indices_.reserve(8192);
-    SDL_RendererInfo info{};
-    fillGroundRows_ = renderer_ != nullptr && SDL_GetRendererInfo(renderer_, &info) == 0 && info.name != nullptr &&
-                      std::string_view(info.name) == "software";
+    fillGroundRows_ = copy_.software();
 }
 
 WorldRenderer::~WorldRenderer() {
@@ -516,7 +513,8 @@ void WorldRenderer::QueueSpans(const ClipVertex* corners, int n) {
     const int count = clipper_.Clip(corners, n, clipped);
     if (count < 3) return;
     // The pieces of one colour are merged, so that each pixel is filled once.
-    const SDL_Color c{Channel(clipped[0].r), Channel(clipped[0].g), Channel(clipped[0].b), Channel(clipped[0].a)};
+    const SDL_Color c{Channel(clipped[0].r), Channel(clipped[0].g), Channel(clipped[0].b),
+                      Channel(clipped[0].a)};
     // A see-through piece (the gaps between the crowd's heads) changes no pixel.
     if (c.a == 0) return;
     if (c.r != spanColor_.r || c.g != spanColor_.g || c.b != spanColor_.b || c.a != spanColor_.a) {

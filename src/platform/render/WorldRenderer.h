@@ -10,8 +10,8 @@
 #include "platform/render/CameraProjection.h"
 #include "platform/render/ClipVertex.h"
 #include "platform/render/SpanFiller.h"
-#include "platform/render/UnturnedCopy.h"
 #include "platform/render/TextRasterizer.h"
+#include "platform/render/UnturnedCopy.h"
 #include "platform/render/ViewClipper.h"
 #include "platform/runtime/Color.h"
 
@@ -104,8 +104,8 @@ private:
     void QueueBillboard(Vector3 anchor, float left, float bottom, float width, float height, bool mirror,
                         Color c);
     // Draws an untinted billboard as one scaled copy where that is quicker; false when it is not.
-    bool CopyBillboard(SDL_Texture* texture, Vector3 anchor, float left, float bottom, float width, float height,
-                       bool mirror, Color c);
+    bool CopyBillboard(SDL_Texture* texture, Vector3 anchor, float left, float bottom, float width,
+                       float height, bool mirror, Color c);
     // Clips a camera-space polygon and queues its triangles.
     void QueuePolygon(const ClipVertex* corners, int n);
     // Clips a camera-space polygon of one colour and adds the rows it covers (the software renderer).

@@ -83,10 +83,13 @@ const BoxTexture& BoxTextures::Make(int radius, int blur) {
     BoxTexture made;
     made.shapes = PieceShapes(pixels, size, radius + blur);
     for (int i = 0; i < size; ++i) {
-        made.middleColumn.push_back(static_cast<uint8_t>(pixels[static_cast<size_t>(i) * size + size / 2] >> 24));
-        made.middleRow.push_back(static_cast<uint8_t>(pixels[static_cast<size_t>(size / 2) * size + i] >> 24));
+        made.middleColumn.push_back(
+            static_cast<uint8_t>(pixels[static_cast<size_t>(i) * size + size / 2] >> 24));
+        made.middleRow.push_back(
+            static_cast<uint8_t>(pixels[static_cast<size_t>(size / 2) * size + i] >> 24));
     }
-    made.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, size, size);
+    made.texture =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, size, size);
     if (made.texture == nullptr) {
         std::fprintf(stderr, "ui: cannot make a %dx%d box texture: %s\n", size, size, SDL_GetError());
     } else {

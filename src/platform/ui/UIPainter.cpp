@@ -97,11 +97,13 @@ void UIPainter::Fill(const SDL_FRect& dst, Color tint, int texelAlpha, const SDL
     const int alpha = texelAlpha * ToByte(tint.a) / 255;
     if (alpha == 0) return;
     SDL_SetRenderDrawBlendMode(renderer_, alpha < 255 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, ToByte(tint.r), ToByte(tint.g), ToByte(tint.b), static_cast<Uint8>(alpha));
+    SDL_SetRenderDrawColor(renderer_, ToByte(tint.r), ToByte(tint.g), ToByte(tint.b),
+                           static_cast<Uint8>(alpha));
     SDL_FRect cut{};
-    const SDL_FRect inside = hole != nullptr ? SDL_FRect{static_cast<float>(hole->x), static_cast<float>(hole->y),
-                                                         static_cast<float>(hole->w), static_cast<float>(hole->h)}
-                                             : SDL_FRect{};
+    const SDL_FRect inside = hole != nullptr
+                                 ? SDL_FRect{static_cast<float>(hole->x), static_cast<float>(hole->y),
+                                             static_cast<float>(hole->w), static_cast<float>(hole->h)}
+                                 : SDL_FRect{};
     if (hole == nullptr || SDL_IntersectFRect(&dst, &inside, &cut) == SDL_FALSE) {
         SDL_RenderFillRectF(renderer_, &dst);
     } else {
@@ -119,20 +121,24 @@ void UIPainter::Fill(const SDL_FRect& dst, Color tint, int texelAlpha, const SDL
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
-bool UIPainter::OpaqueInside(ScreenRect local, const Placement& at, float cornerRadius, SDL_Rect& inside) const {
+bool UIPainter::OpaqueInside(ScreenRect local, const Placement& at, float cornerRadius,
+                             SDL_Rect& inside) const {
     if (at.angle != 0) return false;
     const float radius = std::clamp(cornerRadius, 0.0f, std::min(local.width, local.height) * 0.5f);
     const ScreenRect middle{local.x + radius, local.y + radius, local.width - 2 * radius,
                             local.height - 2 * radius};
     SDL_FRect dst{};
     if (!Destination(middle, at, dst)) return false;
-    inside = {static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w), static_cast<int>(dst.h)};
+    inside = {static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w),
+              static_cast<int>(dst.h)};
     return true;
 }
 
 bool UIPainter::FillPiece(const BoxTexture& box, int piece, const SDL_Rect& s, ScreenRect local,
                           const Placement& at, Color tint, const SDL_Rect* hole) {
-    if (renderer_ == nullptr || at.angle != 0) return false;
+    // Only the software renderer stretches slowly; elsewhere a stretched copy is one textured quad,
+    // which batches with the rest of the interface.
+    if (renderer_ == nullptr || !copy_.software() || at.angle != 0) return false;
     // A piece's colours are read off the texture's middle column or row, which it must cross.
     const int middle = static_cast<int>(box.middleColumn.size()) / 2;
     const bool crossesColumn = s.x <= middle && middle < s.x + s.w;
@@ -144,7 +150,8 @@ bool UIPainter::FillPiece(const BoxTexture& box, int piece, const SDL_Rect& s, S
     if (!InsideClip(dst)) return false;
     if (shape == PieceShape::Flat && (crossesColumn || crossesRow)) {
         Fill(dst, tint,
-             crossesColumn ? box.middleColumn[static_cast<size_t>(s.y)] : box.middleRow[static_cast<size_t>(s.x)],
+             crossesColumn ? box.middleColumn[static_cast<size_t>(s.y)]
+                           : box.middleRow[static_cast<size_t>(s.x)],
              hole);
         return true;
     }
@@ -175,8 +182,8 @@ bool UIPainter::InsideClip(const SDL_FRect& dst) const {
 }
 
 void UIPainter::NineSlice(SDL_Texture* texture, int tw, int th, SliceBorders src, SliceBorders dst,
-                          ScreenRect local, const Placement& at, Color tint, bool centre, const BoxTexture* box,
-                          const SDL_Rect* hole) {
+                          ScreenRect local, const Placement& at, Color tint, bool centre,
+                          const BoxTexture* box, const SDL_Rect* hole) {
     if (texture == nullptr) return;
     // A stretched texel is the slowest thing the software renderer draws, by the pixel: the pieces of
     // a box are filled where they are of one colour, or of one colour a line.
@@ -209,15 +216,16 @@ void UIPainter::NineSlice(SDL_Texture* texture, int tw, int th, SliceBorders src
     }
 }
 
-void UIPainter::Box(ScreenRect local, const Placement& at, float cornerRadius, Color color, const SDL_Rect* hole) {
+void UIPainter::Box(ScreenRect local, const Placement& at, float cornerRadius, Color color,
+                    const SDL_Rect* hole) {
     const float radius = std::clamp(cornerRadius, 0.0f, std::min(local.width, local.height) * 0.5f);
     // Made at the output's scale (not the element's animated one, which would make a texture a frame).
     const int px = std::min(static_cast<int>(std::lround(radius * outputScale_.y)), BoxTextures::MAX_RADIUS);
     const BoxTexture& box = boxes_.Box(px);
     const int size = 2 * px + 2;
     const auto border = static_cast<float>(px);
-    NineSlice(box.texture, size, size, {border, border, border, border}, {radius, radius, radius, radius}, local,
-              at, color, true, &box, hole);
+    NineSlice(box.texture, size, size, {border, border, border, border}, {radius, radius, radius, radius},
+              local, at, color, true, &box, hole);
 }
 
 void UIPainter::Shadow(ScreenRect local, const Placement& at, float cornerRadius, const SoftShadow& shadow,

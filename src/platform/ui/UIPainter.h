@@ -86,8 +86,8 @@ private:
     static bool Destination(ScreenRect local, const Placement& at, SDL_FRect& dst);
     // Fills output pixels as a tinted copy of a white texel of opacity texelAlpha (0 to 255) would.
     void Fill(const SDL_FRect& dst, Color tint, int texelAlpha, const SDL_Rect* hole = nullptr);
-    // Draws one piece of a box texture by fills, to the pixels a stretched copy would give; false
-    // (nothing drawn) when it cannot.
+    // Draws one piece of a box texture by fills, to the pixels a stretched copy would give, on the
+    // software renderer; false (nothing drawn) when it cannot.
     bool FillPiece(const BoxTexture& box, int piece, const SDL_Rect& source, ScreenRect local,
                    const Placement& at, Color tint, const SDL_Rect* hole);
 

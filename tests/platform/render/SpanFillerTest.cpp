@@ -69,7 +69,8 @@ TEST(SpanFiller, PiecesSharingEdgesLeaveNoGapAndEachPixelComesOnce) {
         const int sides = 5 + shape % 7;
         for (int i = 0; i < sides; ++i) {
             const float t = 6.2831853f * static_cast<float>(i) / static_cast<float>(sides);
-            outline.push_back({50 + 37.3f * std::cos(t) + jitter(random), 40 + 29.1f * std::sin(t) + jitter(random)});
+            outline.push_back(
+                {50 + 37.3f * std::cos(t) + jitter(random), 40 + 29.1f * std::sin(t) + jitter(random)});
         }
         const SDL_FPoint inner{50.3f + jitter(random) * 9, 40.7f + jitter(random) * 9};
         SpanFiller pieces;
@@ -87,7 +88,8 @@ TEST(SpanFiller, PiecesSharingEdgesLeaveNoGapAndEachPixelComesOnce) {
         // Merged: within a row, rectangles neither touch nor overlap.
         const std::vector<SDL_Rect>& rows = pieces.Rows();
         for (size_t i = 1; i < rows.size(); ++i) {
-            if (rows[i].y == rows[i - 1].y) EXPECT_GT(rows[i].x, rows[i - 1].x + rows[i - 1].w) << "shape " << shape;
+            if (rows[i].y == rows[i - 1].y)
+                EXPECT_GT(rows[i].x, rows[i - 1].x + rows[i - 1].w) << "shape " << shape;
         }
     }
 }

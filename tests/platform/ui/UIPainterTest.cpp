@@ -64,14 +64,27 @@ TEST(UIPainter, FilledPiecesDrawTheSamePixelsAsTheStretchedTexture) {
         {"translucent rounded box", 24, 0, {-200, -150, 400, 300}, middle, {0.9f, 0.4f, 0.1f, 0.5f}},
         {"soft shadow", 16, 12, {-180, -120, 360, 240}, {276, 474, 1, 1, 0}, {0, 0, 0, 0.45f}},
         {"faint wide shadow", 8, 40, {-150, -100, 300, 200}, middle, {0.2f, 0, 0.4f, 0.3f}},
-        {"box off whole pixels and scaled", 10, 0, {-100.3f, -60.6f, 200.7f, 121.2f}, {270.4f, 480.6f, 1.3f, 0.9f, 0},
+        {"box off whole pixels and scaled",
+         10,
+         0,
+         {-100.3f, -60.6f, 200.7f, 121.2f},
+         {270.4f, 480.6f, 1.3f, 0.9f, 0},
          {1, 1, 1, 0.8f}},
         {"mirrored box", 10, 0, {-100, -60, 200, 120}, {270, 480, -1, 1, 0}, {0.3f, 0.8f, 0.3f, 0.7f}},
         {"shadow partly off the screen", 20, 16, {-200, -100, 400, 200}, {60, 920, 1, 1, 0}, {0, 0, 0, 0.5f}},
         {"shadow of a box smaller than its corners", 28, 18, {-20, -15, 40, 30}, middle, {0, 0, 0, 0.45f}},
-        {"shadow scaled up in a pop", 16, 12, {-100, -60, 200, 120}, {270, 480, 1.17f, 1.17f, 0}, {0, 0, 0, 0.4f}},
+        {"shadow scaled up in a pop",
+         16,
+         12,
+         {-100, -60, 200, 120},
+         {270, 480, 1.17f, 1.17f, 0},
+         {0, 0, 0, 0.4f}},
         {"shadow cut by a clip rectangle", 20, 16, {-200, -150, 400, 300}, middle, {0, 0, 0, 0.5f}, true},
-        {"turned box (stretched either way)", 12, 0, {-100, -60, 200, 120}, {270, 480, 1, 1, 30},
+        {"turned box (stretched either way)",
+         12,
+         0,
+         {-100, -60, 200, 120},
+         {270, 480, 1, 1, 30},
          {0.3f, 0.3f, 0.9f, 0.6f}},
     };
     for (const SliceCase& c : cases) {
@@ -80,7 +93,8 @@ TEST(UIPainter, FilledPiecesDrawTheSamePixelsAsTheStretchedTexture) {
         PaintGradient(stretched);
         BoxTextures flatBoxes(flat.renderer), stretchedBoxes(stretched.renderer);
         const BoxTexture& f = c.blur > 0 ? flatBoxes.Shadow(c.radius, c.blur) : flatBoxes.Box(c.radius);
-        const BoxTexture& s = c.blur > 0 ? stretchedBoxes.Shadow(c.radius, c.blur) : stretchedBoxes.Box(c.radius);
+        const BoxTexture& s =
+            c.blur > 0 ? stretchedBoxes.Shadow(c.radius, c.blur) : stretchedBoxes.Box(c.radius);
         ASSERT_NE(f.texture, nullptr) << c.what;
         const int size = 2 * (c.radius + c.blur) + 2;
         const auto border = static_cast<float>(c.radius + c.blur);
@@ -110,7 +124,8 @@ TEST(UIPainter, ABoxIsPlainButForItsCornersAndAShadowBandedAlongItsEdges) {
         EXPECT_EQ(box.shapes[corner], PieceShape::Varied) << "box corner " << corner;
         EXPECT_EQ(shadow.shapes[corner], PieceShape::Varied) << "shadow corner " << corner;
     }
-    for (const int edge : {1, 3, 4, 5, 7}) EXPECT_EQ(box.shapes[edge], PieceShape::Flat) << "box piece " << edge;
+    for (const int edge : {1, 3, 4, 5, 7})
+        EXPECT_EQ(box.shapes[edge], PieceShape::Flat) << "box piece " << edge;
     EXPECT_EQ(shadow.shapes[1], PieceShape::Rows);
     EXPECT_EQ(shadow.shapes[7], PieceShape::Rows);
     EXPECT_EQ(shadow.shapes[3], PieceShape::Columns);
@@ -146,7 +161,8 @@ TEST(UIPainter, AnUntintedPictureDrawsAsSDLsOwnScaledCopyDoes) {
                 for (int x = 0; x < 64; ++x) {
                     const float d = std::hypot((x - 32) / 32.0f, (y - 48) / 48.0f);
                     const auto a = static_cast<uint32_t>(std::clamp((1.0f - d) * 4.0f, 0.0f, 1.0f) * 255);
-                    static_cast<uint32_t*>(s->pixels)[y * 64 + x] = (a << 24) | (uint32_t(x * 4) << 16) | (uint32_t(y * 2) << 8) | 0x40;
+                    static_cast<uint32_t*>(s->pixels)[y * 64 + x] =
+                        (a << 24) | (uint32_t(x * 4) << 16) | (uint32_t(y * 2) << 8) | 0x40;
                 }
             }
             SDL_Texture* t = SDL_CreateTextureFromSurface(r, s);
@@ -161,11 +177,14 @@ TEST(UIPainter, AnUntintedPictureDrawsAsSDLsOwnScaledCopyDoes) {
         painter.BeginFrame({540, 960});
         painter.Quad(pa, nullptr, local, c.at, Color::White());
         // Where the painter puts it: pivot plus the scaled local box, on whole pixels.
-        const float x0 = c.at.pivotX - 32 * std::fabs(c.at.scaleX), x1 = c.at.pivotX + 32 * std::fabs(c.at.scaleX);
-        const float y0 = c.at.pivotY - 48 * std::fabs(c.at.scaleY), y1 = c.at.pivotY + 48 * std::fabs(c.at.scaleY);
+        const float x0 = c.at.pivotX - 32 * std::fabs(c.at.scaleX),
+                    x1 = c.at.pivotX + 32 * std::fabs(c.at.scaleX);
+        const float y0 = c.at.pivotY - 48 * std::fabs(c.at.scaleY),
+                    y1 = c.at.pivotY + 48 * std::fabs(c.at.scaleY);
         const SDL_FRect dst{std::round(x0), std::round(y0), std::round(x1) - std::round(x0),
                             std::round(y1) - std::round(y0)};
-        SDL_RenderCopyExF(copied.renderer, pb, nullptr, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(c.flip));
+        SDL_RenderCopyExF(copied.renderer, pb, nullptr, &dst, 0, nullptr,
+                          static_cast<SDL_RendererFlip>(c.flip));
         SDL_RenderFlush(painted.renderer);
         SDL_RenderFlush(copied.renderer);
         Offscreen untouched;

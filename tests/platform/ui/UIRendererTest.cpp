@@ -183,12 +183,18 @@ TEST(UIRenderer, ADimUnderAnOpaquePanelDrawsTheSameFrameAsWithoutTheShortcut) {
              p.cornerRadius = 28;
              p.shadow = SoftShadow{true, {0, -8}, 18, Color{0, 0, 0, 0.45f}};
          }},
-        {"plate reaching past the screen", [](UIImage& p) { Part<UIRect>(p)->SetLocalPosition({500, 900}); }},
+        {"plate reaching past the screen",
+         [](UIImage& p) {
+             Part<UIRect>(p)->SetLocalPosition({500, 900});
+         }},
         {"see-through plate", [](UIImage& p) { p.color.a = 0.9f; }},
         {"plate faded by its rect", [](UIImage& p) { Part<UIRect>(p)->opacity = 0.8f; }},
         {"plate switched off", [](UIImage& p) { p.gameObject().SetActive(false); }},
         {"plate image disabled", [](UIImage& p) { p.SetEnabled(false); }},
-        {"turned plate", [](UIImage& p) { p.transform().localEulerAngles = {0, 0, 20}; }},
+        {"turned plate",
+         [](UIImage& p) {
+             p.transform().localEulerAngles = {0, 0, 20};
+         }},
     };
     for (const Case& c : cases) {
         Offscreen shortcut, plain;
@@ -213,6 +219,7 @@ TEST(UIRenderer, ADimUnderAnOpaquePanelDrawsTheSameFrameAsWithoutTheShortcut) {
             }
         }
         EXPECT_EQ(different, 0) << c.what;
-        EXPECT_NEAR(shortcut.Red({60, 100}), 0.9 * 255 * 0.37, 3) << c.what << ": the box beside the plate is dimmed";
+        EXPECT_NEAR(shortcut.Red({60, 100}), 0.9 * 255 * 0.37, 3)
+            << c.what << ": the box beside the plate is dimmed";
     }
 }
