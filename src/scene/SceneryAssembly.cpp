@@ -46,6 +46,35 @@ Patch Rect(float cx, float cz, float hx, float hz, Color c) {
     return p;
 }
 
+// One channel of a colour washed with another as the software renderer blends it, in whole steps.
+float Washed(float under, float over, int alpha) {
+    const auto step = [](float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+    return static_cast<float>(step(over) * alpha / 255 + step(under) * (255 - alpha) / 255) / 255.0f;
+}
+
+// The square's see-through wash over the stripes, laid as the colour it gives each stripe: opaque
+// pieces cost the software renderer a fraction of a blend, and look the same.
+void AddSquare(GroundRenderer& g, const Patch& stripes, float halfWidth, float halfLength, Color wash) {
+    const float r = stripes.size.x;
+    const float band = std::max(0.05f, stripes.bandWidth);
+    const int alpha = static_cast<int>(std::lround(std::clamp(wash.a, 0.0f, 1.0f) * 255));
+    if (alpha == 255 || halfLength >= r || halfWidth >= r) {
+        g.Add(Rect(0, 0, halfWidth, halfLength, wash));
+        return;
+    }
+    // The stripes' own bands, worked out as the ground does.
+    const int bands = static_cast<int>(std::ceil(2.0f * r / band));
+    for (int b = 0; b < bands; ++b) {
+        const float z0 = std::max(-r + band * static_cast<float>(b), -halfLength);
+        const float z1 = std::min({r, -r + band * static_cast<float>(b) + band, halfLength});
+        if (z1 <= z0) continue;
+        const Color under = b % 2 == 0 ? stripes.color : stripes.altColor;
+        const Color c{Washed(under.r, wash.r, alpha), Washed(under.g, wash.g, alpha),
+                      Washed(under.b, wash.b, alpha), 1};
+        g.Add(Rect(0, (z0 + z1) * 0.5f, halfWidth, (z1 - z0) * 0.5f, c));
+    }
+}
+
 Patch Round(Patch::Shape shape, float a, float b, Color c) {
     Patch p;
     p.shape = shape;
@@ -114,13 +143,13 @@ void BuildCamera(Scene& scene, const DataFile& data) {
 void BuildGround(Scene& scene, const DataFile& data) {
     const nlohmann::json& field = Section(data, "field");
     const nlohmann::json& pitch = Section(data, "pitch");
-    data.CheckKeys(field, {"boundaryRadius",  "ropeWidth",       "ropeColour",        "stripeWidth",
-                           "stripeColour",    "stripeAltColour", "squareHalfWidth",   "squareHalfLength",
-                           "squareColour",    "boardsRadius",    "boardsHeight",      "boardsPieceLength",
-                           "boardsColour",    "boardsAltColour", "standsInnerRadius", "standsOuterRadius",
-                           "standsHeight",    "standsTierDepth", "standsColour",      "standsAltColour",
-                           "surroundsRadius", "surroundsColour", "outfieldColour",  "crowdColours",
-                           "crowdHeadColours", "crowdHeight",    "crowdSeatWidth"},
+    data.CheckKeys(field, {"boundaryRadius",   "ropeWidth",       "ropeColour",        "stripeWidth",
+                           "stripeColour",     "stripeAltColour", "squareHalfWidth",   "squareHalfLength",
+                           "squareColour",     "boardsRadius",    "boardsHeight",      "boardsPieceLength",
+                           "boardsColour",     "boardsAltColour", "standsInnerRadius", "standsOuterRadius",
+                           "standsHeight",     "standsTierDepth", "standsColour",      "standsAltColour",
+                           "surroundsRadius",  "surroundsColour", "outfieldColour",    "crowdColours",
+                           "crowdHeadColours", "crowdHeight",     "crowdSeatWidth"},
                    "field");
     data.CheckKeys(pitch,
                    {"halfWidth", "halfLength", "stumpsZ", "poppingCreaseZ", "poppingCreaseHalfLength",
@@ -161,9 +190,9 @@ void BuildGround(Scene& scene, const DataFile& data) {
     boards.height = data.Get<float>(field, "boardsHeight", 0.28f);
     boards.bandWidth = data.Get<float>(field, "boardsPieceLength", 1.8f);
     g->Add(boards);
-    g->Add(Rect(0, 0, data.Get<float>(field, "squareHalfWidth", 1.6f),
-                data.Get<float>(field, "squareHalfLength", 3.0f),
-                ReadColour(data, field, "squareColour", {0.66f, 0.89f, 0.54f, 0.25f})));
+    AddSquare(*g, stripes, data.Get<float>(field, "squareHalfWidth", 1.6f),
+              data.Get<float>(field, "squareHalfLength", 3.0f),
+              ReadColour(data, field, "squareColour", {0.66f, 0.89f, 0.54f, 0.25f}));
 
     const float halfWidth = data.Get<float>(pitch, "halfWidth", 0.42f);
     const float halfLength = data.Get<float>(pitch, "halfLength", 2.3f);
