@@ -522,12 +522,7 @@ void WorldRenderer::QueueSpans(const ClipVertex* corners, int n) {
         spanColor_ = c;
     }
     SDL_FPoint points[ViewClipper::MAX_OUT];
-    for (int i = 0; i < count; ++i) {
-        // As in QueuePolygon.
-        const float z = clipped[i].p.z > 1e-6f ? clipped[i].p.z : 1e-6f;
-        points[i] = {view_.screen.x * 0.5f + focal_ * clipped[i].p.x / z,
-                     view_.screen.y - (view_.screen.y * 0.5f + focal_ * clipped[i].p.y / z)};
-    }
+    for (int i = 0; i < count; ++i) points[i] = ToOutput(clipped[i].p);
     spans_.Add(points, count);
 }
 
@@ -540,6 +535,13 @@ void WorldRenderer::FlushSpans() {
     spans_.Clear();
 }
 
+SDL_FPoint WorldRenderer::ToOutput(Vector3 p) const {
+    // As view_.CameraToScreen, with the focal length of the frame.
+    const float z = p.z > 1e-6f ? p.z : 1e-6f;
+    const Vector2 s{view_.screen.x * 0.5f + focal_ * p.x / z, view_.screen.y * 0.5f + focal_ * p.y / z};
+    return {s.x, view_.screen.y - s.y};
+}
+
 void WorldRenderer::QueuePolygon(const ClipVertex* corners, int n) {
     static_assert(ViewClipper::MAX_OUT >= 8);
     ClipVertex clipped[ViewClipper::MAX_OUT];
@@ -548,12 +550,8 @@ void WorldRenderer::QueuePolygon(const ClipVertex* corners, int n) {
     const int base = static_cast<int>(vertices_.size());
     for (int i = 0; i < count; ++i) {
         const ClipVertex& c = clipped[i];
-        // As view_.CameraToScreen, with the focal length of the frame.
-        const float z = c.p.z > 1e-6f ? c.p.z : 1e-6f;
         SDL_Vertex v;
-        const Vector2 s{view_.screen.x * 0.5f + focal_ * c.p.x / z,
-                        view_.screen.y * 0.5f + focal_ * c.p.y / z};
-        v.position = {s.x, view_.screen.y - s.y};
+        v.position = ToOutput(c.p);
         v.color = {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)};
         v.tex_coord = {c.u, c.v};
         vertices_.push_back(v);
@@ -641,10 +639,9 @@ bool WorldRenderer::CopyBillboard(SDL_Texture* texture, Vector3 anchor, float le
     if (texture == nullptr || !copy_.software() || Channel(c.r) != 255 || Channel(c.g) != 255 ||
         Channel(c.b) != 255 || Channel(c.a) != 255 || anchor.z >= view_.farClip)
         return false;
-    const float toScreen = focal_ / anchor.z;
-    const SDL_FRect dst{view_.screen.x * 0.5f + (anchor.x + left) * toScreen,
-                        view_.screen.y * 0.5f - (anchor.y + bottom + height) * toScreen, width * toScreen,
-                        height * toScreen};
+    const SDL_FPoint topLeft = ToOutput(anchor + Vector3{left, bottom + height, 0});
+    const SDL_FPoint bottomRight = ToOutput(anchor + Vector3{left + width, bottom, 0});
+    const SDL_FRect dst{topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y};
     if (dst.w <= 0 || dst.h <= 0) return true;
     // Triangles are clipped to the screen; a copy reaching past it would not be, and costs more.
     if (!copy_.Fits(dst)) return false;

@@ -106,6 +106,8 @@ private:
     // Draws an untinted billboard as one scaled copy where that is quicker; false when it is not.
     bool CopyBillboard(SDL_Texture* texture, Vector3 anchor, float left, float bottom, float width,
                        float height, bool mirror, Color c);
+    // A camera-space point in output pixels (y down).
+    SDL_FPoint ToOutput(Vector3 cameraPoint) const;
     // Clips a camera-space polygon and queues its triangles.
     void QueuePolygon(const ClipVertex* corners, int n);
     // Clips a camera-space polygon of one colour and adds the rows it covers (the software renderer).

@@ -144,6 +144,7 @@ bool UIPainter::FillPiece(const BoxTexture& box, int piece, const SDL_Rect& s, S
     const bool crossesColumn = s.x <= middle && middle < s.x + s.w;
     const bool crossesRow = s.y <= middle && middle < s.y + s.h;
     const PieceShape shape = box.shapes[static_cast<size_t>(piece)];
+    if (shape == PieceShape::Varied) return false;
     SDL_FRect dst{};
     if (!Destination(local, at, dst)) return true;
     // SDL cuts a stretched copy at a clip by its own rounding, a line more or less than a fill.

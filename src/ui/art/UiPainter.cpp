@@ -35,6 +35,17 @@ void Gloss(const Canvas& c, const Color& base, double x, double y, double w, dou
     }
 }
 
+// A ribbon's folded tail, as a closed path: at the left end of a w by h picture, or mirrored at the right.
+void TraceRibbonTail(cairo_t* cr, double w, double h, bool right) {
+    const auto x = [&](double fromLeft) { return right ? w - fromLeft : fromLeft; };
+    cairo_move_to(cr, x(0), h * 0.3);
+    cairo_line_to(cr, x(w * 0.1), h * 0.3);
+    cairo_line_to(cr, x(w * 0.1), h * 0.9);
+    cairo_line_to(cr, x(0), h * 0.9);
+    cairo_line_to(cr, x(w * 0.04), h * 0.6);
+    cairo_close_path(cr);
+}
+
 }  // namespace
 
 Picture UiPainter::Button(const Color& colour, bool pressed) const {
@@ -101,18 +112,8 @@ Picture UiPainter::Banner(std::string_view text, const Color& colour) const {
     const double w = c.width(), h = c.height();
     // A ribbon: a slanted band with folded tails.
     cairo_new_path(cr);
-    cairo_move_to(cr, 0, h * 0.3);
-    cairo_line_to(cr, w * 0.1, h * 0.3);
-    cairo_line_to(cr, w * 0.1, h * 0.9);
-    cairo_line_to(cr, 0, h * 0.9);
-    cairo_line_to(cr, w * 0.04, h * 0.6);
-    cairo_close_path(cr);
-    cairo_move_to(cr, w, h * 0.3);
-    cairo_line_to(cr, w * 0.9, h * 0.3);
-    cairo_line_to(cr, w * 0.9, h * 0.9);
-    cairo_line_to(cr, w, h * 0.9);
-    cairo_line_to(cr, w * 0.96, h * 0.6);
-    cairo_close_path(cr);
+    TraceRibbonTail(cr, w, h, false);
+    TraceRibbonTail(cr, w, h, true);
     c.SetColor(Scaled(colour, 0.6f));
     cairo_fill(cr);
     c.RoundedRect(w * 0.06, h * 0.12, w * 0.88, h * 0.66, h * 0.12);
@@ -140,12 +141,7 @@ Picture UiPainter::HalfBanner(std::string_view text, const Color& colour, bool l
         cairo_scale(cr, -1, 1);
     }
     cairo_new_path(cr);
-    cairo_move_to(cr, 0, h * 0.3);
-    cairo_line_to(cr, w * 0.1, h * 0.3);
-    cairo_line_to(cr, w * 0.1, h * 0.9);
-    cairo_line_to(cr, 0, h * 0.9);
-    cairo_line_to(cr, w * 0.04, h * 0.6);
-    cairo_close_path(cr);
+    TraceRibbonTail(cr, w, h, false);
     c.SetColor(Scaled(colour, 0.6f));
     cairo_fill(cr);
     // The band goes on past the inner edge: its rim runs on into the other half's.
@@ -366,7 +362,7 @@ Picture UiPainter::PointingHand() const {
         double x, y, w, h, r;
     };
     // The finger, the fist, the three curled fingers and the thumb over them.
-    const Part parts[] = {{66, 30, 60, 22, 11}, {22, 26, 66, 62, 18}, {70, 52, 30, 13, 6.5},
+    const Part parts[] = {{66, 30, 60, 22, 11},  {22, 26, 66, 62, 18}, {70, 52, 30, 13, 6.5},
                           {70, 64, 28, 13, 6.5}, {68, 76, 24, 12, 6},  {40, 44, 46, 14, 7}};
     const auto shapes = [&] {
         for (const Part& p : parts) c.RoundedRect(p.x, p.y, p.w, p.h, p.r);
