@@ -9,6 +9,7 @@
 
 #include "platform/art/Picture.h"
 #include "platform/art/PictureSource.h"
+#include "platform/render/GraphicsCard.h"
 #include "platform/render/ScreenPainter.h"
 #include "platform/render/TextureCache.h"
 #include "platform/render/UnturnedCopy.h"
@@ -64,6 +65,9 @@ bool Window::Open(const Options& options, PictureSource* pictures) {
     const Uint32 vsync = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
     // The canvas, shown larger or smaller than its pixels, is smoothed.
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    // Without a card, OpenGL would be a software rasteriser too, only heavier: SDL's own is used
+    // (SDL_RENDER_DRIVER in the environment still decides).
+    if (!GraphicsCard::Behind(window_)) SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | vsync);
     if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (renderer_ == nullptr) {

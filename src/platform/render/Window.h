@@ -52,8 +52,8 @@ public:
     Window& operator=(const Window&) = delete;
     ~Window();
 
-    // Opens a desktop window; false (reported) when there is no display. The accelerated renderer is
-    // used where there is one, else the software one. Pictures come from the art through a texture
+    // Opens a desktop window; false (reported) when there is no display. An accelerated renderer is
+    // used where the display has a graphics card, else SDL's software one. Pictures come from the art through a texture
     // cache standing in front of it (textures()). A window larger than the desktop is shrunk to fit
     // it, keeping its shape.
     bool Open(const Options& options, PictureSource* pictures);

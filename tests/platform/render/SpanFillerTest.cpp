@@ -88,8 +88,9 @@ TEST(SpanFiller, PiecesSharingEdgesLeaveNoGapAndEachPixelComesOnce) {
         // Merged: within a row, rectangles neither touch nor overlap.
         const std::vector<SDL_Rect>& rows = pieces.Rows();
         for (size_t i = 1; i < rows.size(); ++i) {
-            if (rows[i].y == rows[i - 1].y)
+            if (rows[i].y == rows[i - 1].y) {
                 EXPECT_GT(rows[i].x, rows[i - 1].x + rows[i - 1].w) << "shape " << shape;
+            }
         }
     }
 }

@@ -6,9 +6,11 @@
 #include <SDL_image.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "RenderHarness.h"
+#include "platform/render/GraphicsCard.h"
 #include "platform/render/GroundRenderer.h"
 #include "platform/render/ScreenPainter.h"
 #include "platform/render/SpriteRenderer.h"
@@ -87,4 +89,36 @@ TEST(WindowSmoke, AnOffscreenTargetSavesThePictureItDrew) {
     Window none;
     EXPECT_FALSE(none.OpenOffscreen(0, 100, nullptr));
     EXPECT_FALSE(none.Capture(w.frame));
+}
+
+namespace {
+std::string RendererName(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    return renderer != nullptr && SDL_GetRendererInfo(renderer, &info) == 0 ? info.name : "";
+}
+}  // namespace
+
+// Xvfb, where the tests run, has no direct rendering: OpenGL there would be Mesa's software
+// rasteriser, heavier than SDL's own for the same pixels.
+TEST(WindowSmoke, WithoutAGraphicsCardTheWindowIsDrawnBySDLsSoftwareRenderer) {
+    if (SDL_getenv("DISPLAY") == nullptr)
+        GTEST_SKIP() << "no X display (run under Xvfb to include this test)";
+    unsetenv("SDL_RENDER_DRIVER");
+    SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
+    TestPictures art;
+    Window window;
+    Window::Options options;
+    options.vsync = false;
+    if (!window.Open(options, &art)) GTEST_SKIP() << "no window can be opened here";
+    if (GraphicsCard::Behind(SDL_RenderGetWindow(window.sdl()))) GTEST_SKIP() << "this display has a card";
+    EXPECT_EQ(RendererName(window.sdl()), "software");
+    window.Close();
+
+    // A renderer named in the environment still wins.
+    SDL_setenv("SDL_RENDER_DRIVER", "opengl", 1);
+    SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
+    const bool opened = window.Open(options, &art);
+    unsetenv("SDL_RENDER_DRIVER");
+    if (!opened) GTEST_SKIP() << "no OpenGL here";
+    EXPECT_EQ(RendererName(window.sdl()), "opengl");
 }
