@@ -8,7 +8,8 @@
 
 namespace {
 
-// Every clip of the game is synthesised at start-up: together they must stay well under 100 ms.
+// With a sound device open, every clip of the game is synthesised at start-up: together they must
+// stay well under 100 ms.
 void BM_SynthesiseEveryClip(benchmark::State& state) {
     const SoundData data = SoundData::Load();
     for (auto _ : state) {
@@ -21,7 +22,8 @@ BENCHMARK(BM_SynthesiseEveryClip)->Unit(benchmark::kMillisecond);
 void BM_MixOneFrame(benchmark::State& state) {
     const SoundData data = SoundData::Load();
     std::vector<AudioClip> clips;
-    for (const auto& [name, recipe] : data.recipes) clips.push_back({name, Synth::Render(recipe)});
+    for (const auto& [name, recipe] : data.recipes)
+        clips.push_back(AudioClip::FromFloats(name, Synth::Render(recipe)));
     Mixer mixer;
     mixer.SetLoop(AudioChannel::Background, &clips.front());
     mixer.PlayLoop(AudioChannel::Background);

@@ -290,7 +290,7 @@ TEST(SoundControlTest, OnAFreshDeviceEveryClipIsMadeFromItsRecipe) {
     for (const auto& [name, samples] : SoundHarness::Clips()) {
         const AudioClip* clip = device.Clip(device.FindClip(name));
         ASSERT_NE(clip, nullptr) << name;
-        EXPECT_EQ(clip->samples, samples) << name;
+        EXPECT_EQ(clip->samples, AudioClip::FromFloats(name, samples).samples) << name;
     }
     EXPECT_EQ(device.Clip(sound->GetSound(SoundList::Out))->name, SoundHarness::ClipOf(SoundList::Out));
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 #include <SDL.h>
 
@@ -54,9 +55,9 @@ void AudioDevice::Open() {
     SDL_PauseAudioDevice(device_, 0);
 }
 
-ClipId AudioDevice::AddClip(std::string name, std::vector<float> samples) {
+ClipId AudioDevice::AddClip(std::string name, const std::vector<float>& samples) {
     if (const ClipId known = FindClip(name); known != NO_CLIP) return known;
-    clips_.push_back(std::make_unique<AudioClip>(AudioClip{std::move(name), std::move(samples)}));
+    clips_.push_back(std::make_unique<AudioClip>(AudioClip::FromFloats(std::move(name), samples)));
     return static_cast<ClipId>(clips_.size() - 1);
 }
 

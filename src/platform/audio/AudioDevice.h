@@ -28,8 +28,8 @@ public:
 
     bool isOpen() const { return device_ != 0; }
 
-    // Keeps a clip; a name already known keeps its first clip and id.
-    ClipId AddClip(std::string name, std::vector<float> samples);
+    // Keeps a clip as 16-bit samples; a name already known keeps its first clip and id.
+    ClipId AddClip(std::string name, const std::vector<float>& samples);
     ClipId FindClip(std::string_view name) const;
     // The clip, or nullptr for an unknown id.
     const AudioClip* Clip(ClipId id) const;

@@ -2,6 +2,13 @@
 
 #include <algorithm>
 
+namespace {
+
+// What one stored step of a clip is worth in the output.
+constexpr float STEP = 1.0f / FULL_SCALE;
+
+}  // namespace
+
 void Mixer::PlayOneShot(AudioChannel channel, const AudioClip& clip, float gain) {
     if (!at(channel).enabled || clip.samples.empty()) return;
     Voice* slot = &voices_[0];
@@ -58,11 +65,18 @@ void Mixer::Mix(float* out, std::size_t frames) {
     for (Voice& v : voices_) {
         if (v.clip == nullptr) continue;
         const Source& s = at(v.channel);
-        const std::vector<float>& samples = v.clip->samples;
+        const std::vector<int16_t>& samples = v.clip->samples;
         const std::size_t n = std::min(frames, samples.size() - v.position);
-        for (std::size_t i = 0; i < n; ++i) {
-            const float volume = s.heard + (s.volume - s.heard) * (static_cast<float>(i) * step);
-            out[i] += samples[v.position + i] * v.gain * volume;
+        // Locals and an int count let the compiler mix several samples at a time: out could alias
+        // the source's volumes, and a size_t does not turn into a float in vector registers.
+        const int16_t* in = samples.data() + v.position;
+        const float from = s.heard;
+        const float rise = s.volume - s.heard;
+        const float gain = v.gain * STEP;
+        const int count = static_cast<int>(n);
+        for (int i = 0; i < count; ++i) {
+            const float volume = from + rise * (static_cast<float>(i) * step);
+            out[i] += static_cast<float>(in[i]) * gain * volume;
         }
         v.position += n;
         if (v.position >= samples.size()) v.clip = nullptr;
@@ -70,10 +84,10 @@ void Mixer::Mix(float* out, std::size_t frames) {
 
     for (Source& s : sources_) {
         if (s.enabled && s.loopPlaying && s.loop != nullptr) {
-            const std::vector<float>& samples = s.loop->samples;
+            const std::vector<int16_t>& samples = s.loop->samples;
             for (std::size_t i = 0; i < frames; ++i) {
                 const float volume = s.heard + (s.volume - s.heard) * (static_cast<float>(i) * step);
-                out[i] += samples[s.loopPosition] * volume;
+                out[i] += static_cast<float>(samples[s.loopPosition]) * STEP * volume;
                 if (++s.loopPosition >= samples.size()) s.loopPosition = 0;
             }
         }

@@ -137,6 +137,7 @@ TEST(AudioDeviceOpenTest, OpensOnADriverAndPlaysThroughIt) {
     AudioDevice device(true);
     ASSERT_TRUE(device.isOpen());
     const ClipId tone = device.AddClip("tone", std::vector<float>(SAMPLE_RATE / 10, 0.5f));
+    EXPECT_FLOAT_EQ(device.Clip(tone)->Seconds(), 0.1f);
     device.PlayOneShot(AudioChannel::Effects, tone);
     for (int i = 0; i < 10; ++i) device.Update(FRAME, FRAME);
     EXPECT_EQ(device.LastPlay(), "tone");

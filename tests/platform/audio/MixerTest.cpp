@@ -1,13 +1,17 @@
 #include "platform/audio/Mixer.h"
 
+#include <cmath>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 namespace {
 
+// One stored step of a clip in the output; clips are kept to the nearest step.
+constexpr float STEP = 1.0f / FULL_SCALE;
+
 AudioClip Constant(float value, std::size_t frames) {
-    return AudioClip{"constant", std::vector<float>(frames, value)};
+    return AudioClip::FromFloats("constant", std::vector<float>(frames, value));
 }
 
 std::vector<float> MixFrames(Mixer& mixer, std::size_t frames) {
@@ -23,7 +27,7 @@ TEST(MixerTest, OneShotsOnBothSourcesAreSummed) {
     mixer.PlayOneShot(AudioChannel::Effects, a);
     mixer.PlayOneShot(AudioChannel::Effects, a);
     mixer.PlayOneShot(AudioChannel::Background, b);
-    for (const float s : MixFrames(mixer, 10)) EXPECT_FLOAT_EQ(s, 1.0f);
+    for (const float s : MixFrames(mixer, 10)) EXPECT_NEAR(s, 1.0f, 2 * STEP);
 }
 
 TEST(MixerTest, SumsBeyondFullScaleAreClippedBothWays) {
@@ -35,7 +39,7 @@ TEST(MixerTest, SumsBeyondFullScaleAreClippedBothWays) {
         Mixer mixer;
         const AudioClip clip = Constant(c.value, 50);
         for (int i = 0; i < 3; ++i) mixer.PlayOneShot(AudioChannel::Effects, clip);
-        for (const float s : MixFrames(mixer, 20)) EXPECT_FLOAT_EQ(s, c.expected) << c.value;
+        for (const float s : MixFrames(mixer, 20)) EXPECT_NEAR(s, c.expected, 2 * STEP) << c.value;
     }
 }
 
@@ -49,7 +53,7 @@ TEST(MixerTest, AOneShotEndsWithItsClipMidBlock) {
     const AudioClip clip = Constant(0.5f, 30);
     mixer.PlayOneShot(AudioChannel::Effects, clip);
     const std::vector<float> out = MixFrames(mixer, 50);
-    EXPECT_FLOAT_EQ(out[29], 0.5f);
+    EXPECT_NEAR(out[29], 0.5f, STEP);
     EXPECT_EQ(out[30], 0.0f);
     EXPECT_EQ(mixer.ActiveVoices(), 0);
 }
@@ -62,7 +66,7 @@ TEST(MixerTest, WithEveryVoiceBusyTheOldestGivesWay) {
     for (int i = 1; i < Mixer::MAX_VOICES; ++i) mixer.PlayOneShot(AudioChannel::Effects, loud);
     mixer.PlayOneShot(AudioChannel::Effects, loud);
     EXPECT_EQ(mixer.ActiveVoices(), Mixer::MAX_VOICES);
-    EXPECT_FLOAT_EQ(MixFrames(mixer, 1)[0], 0.02f * Mixer::MAX_VOICES);
+    EXPECT_NEAR(MixFrames(mixer, 1)[0], 0.02f * Mixer::MAX_VOICES, Mixer::MAX_VOICES * STEP);
 }
 
 TEST(MixerTest, VolumeScalesAndGlidesAcrossOneBlock) {
@@ -71,25 +75,25 @@ TEST(MixerTest, VolumeScalesAndGlidesAcrossOneBlock) {
     mixer.PlayOneShot(AudioChannel::Effects, clip);
     mixer.SetVolume(AudioChannel::Effects, 0.2f);
     const std::vector<float> glide = MixFrames(mixer, 100);
-    EXPECT_FLOAT_EQ(glide.front(), 0.5f);
+    EXPECT_NEAR(glide.front(), 0.5f, STEP);
     EXPECT_NEAR(glide.back(), 0.1f, 0.005f);
     for (std::size_t i = 1; i < glide.size(); ++i) EXPECT_LE(glide[i], glide[i - 1]);
-    for (const float s : MixFrames(mixer, 100)) EXPECT_FLOAT_EQ(s, 0.1f);
+    for (const float s : MixFrames(mixer, 100)) EXPECT_NEAR(s, 0.1f, STEP);
 }
 
 TEST(MixerTest, TheLoopWrapsWithoutAGap) {
     Mixer mixer;
-    const AudioClip loop{"loop", {0.1f, 0.2f, 0.3f}};
+    const AudioClip loop = AudioClip::FromFloats("loop", {0.1f, 0.2f, 0.3f});
     mixer.SetLoop(AudioChannel::Background, &loop);
     mixer.PlayLoop(AudioChannel::Background);
     const std::vector<float> out = MixFrames(mixer, 7);
     const std::vector<float> expected{0.1f, 0.2f, 0.3f, 0.1f, 0.2f, 0.3f, 0.1f};
-    for (std::size_t i = 0; i < out.size(); ++i) EXPECT_FLOAT_EQ(out[i], expected[i]) << i;
+    for (std::size_t i = 0; i < out.size(); ++i) EXPECT_NEAR(out[i], expected[i], STEP) << i;
 }
 
 TEST(MixerTest, ADisabledSourceIsSilentAndItsLoopHoldsItsPlace) {
     Mixer mixer;
-    const AudioClip loop{"loop", {0.1f, 0.2f, 0.3f, 0.4f}};
+    const AudioClip loop = AudioClip::FromFloats("loop", {0.1f, 0.2f, 0.3f, 0.4f});
     const AudioClip shot = Constant(0.5f, 100);
     mixer.SetLoop(AudioChannel::Background, &loop);
     mixer.PlayLoop(AudioChannel::Background);
@@ -105,7 +109,7 @@ TEST(MixerTest, ADisabledSourceIsSilentAndItsLoopHoldsItsPlace) {
     mixer.SetEnabled(AudioChannel::Background, true);
     mixer.SetEnabled(AudioChannel::Effects, true);
     EXPECT_TRUE(mixer.loopPlaying(AudioChannel::Background));
-    EXPECT_FLOAT_EQ(MixFrames(mixer, 1)[0], 0.3f);
+    EXPECT_NEAR(MixFrames(mixer, 1)[0], 0.3f, STEP);
 }
 
 TEST(MixerTest, MutingSilencesTheOutputWhileTheVoicesPlayOn) {
@@ -117,8 +121,61 @@ TEST(MixerTest, MutingSilencesTheOutputWhileTheVoicesPlayOn) {
     EXPECT_EQ(mixer.ActiveVoices(), 1);
     mixer.SetMuted(false);
     const std::vector<float> out = MixFrames(mixer, 60);
-    EXPECT_FLOAT_EQ(out[39], 0.5f);
+    EXPECT_NEAR(out[39], 0.5f, STEP);
     EXPECT_EQ(out[40], 0.0f);
+}
+
+// Clips are kept as 16-bit samples: what is heard may differ from the floats they were made from
+// by half a step at most, scaled like the sound itself. Truncating instead of rounding, or scaling
+// by 32768, is a whole step out near full scale.
+TEST(MixerTest, AMixedClipIsItsFloatsToHalfASixteenBitStep) {
+    std::vector<float> wave(2000);
+    for (std::size_t i = 0; i < wave.size(); ++i) {
+        const float rise = static_cast<float>(i) / static_cast<float>(wave.size() - 1);
+        wave[i] = std::sin(static_cast<float>(i) * 0.37f) * rise;
+    }
+    wave.back() = 1.0f;
+    wave[wave.size() - 2] = -1.0f;
+    const AudioClip clip = AudioClip::FromFloats("wave", wave);
+    ASSERT_FLOAT_EQ(clip.Seconds(), static_cast<float>(wave.size()) / SAMPLE_RATE);
+
+    struct Case {
+        const char* what;
+        bool loop;
+        float gain;
+        float volume;
+    };
+    for (const Case c : {Case{"one-shot", false, 1.0f, 1.0f}, Case{"quiet one-shot", false, 0.8f, 0.6f},
+                         Case{"loop", true, 1.0f, 0.5f}}) {
+        Mixer mixer;
+        const AudioChannel channel = c.loop ? AudioChannel::Background : AudioChannel::Effects;
+        // Set before anything plays, so the block holds the volume rather than gliding to it.
+        mixer.SetVolume(channel, c.volume);
+        MixFrames(mixer, 1);
+        if (c.loop) {
+            mixer.SetLoop(channel, &clip);
+            mixer.PlayLoop(channel);
+        } else {
+            mixer.PlayOneShot(channel, clip, c.gain);
+        }
+        const std::vector<float> out = MixFrames(mixer, wave.size());
+        const float scale = c.gain * c.volume;
+        const float tolerance = scale * STEP / 2 + 1e-6f;
+        for (std::size_t i = 0; i < wave.size(); ++i) {
+            ASSERT_NEAR(out[i], wave[i] * scale, tolerance) << c.what << " at " << i;
+        }
+    }
+}
+
+TEST(MixerTest, BeyondFullScaleAClipIsHeldAtItNotWrappedRound) {
+    const std::vector<float> loud{1.0f, -1.0f, 1.5f, -1.5f, 40.0f, -40.0f};
+    const AudioClip clip = AudioClip::FromFloats("loud", loud);
+    EXPECT_EQ(clip.samples, (std::vector<int16_t>{FULL_SCALE, -FULL_SCALE, FULL_SCALE, -FULL_SCALE,
+                                                  FULL_SCALE, -FULL_SCALE}));
+    Mixer mixer;
+    mixer.PlayOneShot(AudioChannel::Effects, clip);
+    const std::vector<float> out = MixFrames(mixer, loud.size());
+    for (std::size_t i = 0; i < out.size(); ++i) EXPECT_FLOAT_EQ(out[i], i % 2 == 0 ? 1.0f : -1.0f) << i;
 }
 
 }  // namespace
