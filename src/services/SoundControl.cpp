@@ -1,5 +1,7 @@
 #include "services/SoundControl.h"
 
+#include <vector>
+
 #include "core/Keys.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/Synth.h"
@@ -37,9 +39,12 @@ void SoundControl::Awake() {
     source = AudioSource(device, AudioChannel::Effects);
     source2 = AudioSource(device, AudioChannel::Background);
     if (device != nullptr) {
-        // A device kept from an earlier scene already has the clips.
+        // A device kept from an earlier scene already has the clips. A closed one never sounds
+        // them, so it is given the names alone: rendering every recipe costs tens of milliseconds
+        // and megabytes that a headless or muted run would throw away.
         for (const auto& [name, recipe] : data.recipes) {
-            if (device->FindClip(name) == NO_CLIP) device->AddClip(name, Synth::Render(recipe));
+            if (device->FindClip(name) != NO_CLIP) continue;
+            device->AddClip(name, device->isOpen() ? Synth::Render(recipe) : std::vector<float>{});
         }
         for (int i = 0; i < SOUND_LIST_COUNT; ++i) {
             const std::string& name = data.slotClips[static_cast<std::size_t>(i)];

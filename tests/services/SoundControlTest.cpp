@@ -1,6 +1,7 @@
 #include "services/SoundControl.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <set>
 #include <string>
@@ -279,20 +280,41 @@ TEST(SoundControlTest, WithoutAnAudioDeviceEverythingIsQuietlySkipped) {
     EXPECT_FALSE(sound->source.bound());
 }
 
-TEST(SoundControlTest, OnAFreshDeviceEveryClipIsMadeFromItsRecipe) {
-    AudioDevice device(false);
-    Scene scene(3);
-    scene.services().audio = &device;
-    SoundControl* sound = scene.CreateObject("SoundControl").AddComponent<SoundControl>();
-    sound->data = SoundHarness::Data();
-    scene.Begin();
-    ASSERT_EQ(device.ClipCount(), static_cast<int>(SoundHarness::Clips().size()));
+// A device that can sound gets every recipe's samples; a closed one (headless, muted, no card) the
+// same names and ids with no samples, since rendering them would be thrown away.
+TEST(SoundControlTest, AnOpenDeviceGetsEveryRecipeRenderedAndAClosedOneTheNamesAlone) {
+    // The sound system's dummy driver opens a device without a card.
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    AudioDevice open(true);
+    unsetenv("SDL_AUDIODRIVER");
+    ASSERT_TRUE(open.isOpen());
+    AudioDevice closed(false);
+    Scene openScene(3);
+    Scene closedScene(3);
+    openScene.services().audio = &open;
+    closedScene.services().audio = &closed;
+    SoundControl* heard = openScene.CreateObject("SoundControl").AddComponent<SoundControl>();
+    SoundControl* silent = closedScene.CreateObject("SoundControl").AddComponent<SoundControl>();
+    heard->data = SoundHarness::Data();
+    silent->data = SoundHarness::Data();
+    openScene.Begin();
+    closedScene.Begin();
+
+    ASSERT_EQ(open.ClipCount(), static_cast<int>(SoundHarness::Clips().size()));
+    ASSERT_EQ(closed.ClipCount(), open.ClipCount());
     for (const auto& [name, samples] : SoundHarness::Clips()) {
-        const AudioClip* clip = device.Clip(device.FindClip(name));
-        ASSERT_NE(clip, nullptr) << name;
-        EXPECT_EQ(clip->samples, AudioClip::FromFloats(name, samples).samples) << name;
+        const ClipId id = open.FindClip(name);
+        ASSERT_NE(id, NO_CLIP) << name;
+        EXPECT_EQ(open.Clip(id)->samples, AudioClip::FromFloats(name, samples).samples) << name;
+        EXPECT_EQ(closed.FindClip(name), id) << name;
+        EXPECT_TRUE(closed.Clip(id)->samples.empty()) << name;
     }
-    EXPECT_EQ(device.Clip(sound->GetSound(SoundList::Out))->name, SoundHarness::ClipOf(SoundList::Out));
+    for (const SoundList slot : {SoundList::Out, SoundList::BG, SoundList::ShotHitSix}) {
+        EXPECT_EQ(silent->GetSound(slot), heard->GetSound(slot));
+        EXPECT_EQ(closed.Clip(silent->GetSound(slot))->name, SoundHarness::ClipOf(slot));
+    }
+    EXPECT_TRUE(open.isPlaying(AudioChannel::Background));
+    EXPECT_TRUE(closed.isPlaying(AudioChannel::Background));
 }
 
 TEST(SoundControlTest, ASecondSceneOnTheSameDeviceReusesTheClips) {

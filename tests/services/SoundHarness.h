@@ -20,9 +20,8 @@ struct SoundHarness {
     explicit SoundHarness(uint64_t seed = 7, const int* storedMute = nullptr) : scene(seed) {
         if (storedMute != nullptr) prefs.SetInt(std::string(Keys::MuteCheckPrefs.name), *storedMute);
         scene.services().prefs = &prefs;
+        // The controller gives this closed device its clips by name, as in a headless run.
         scene.services().audio = &device;
-        // Rendered once for all the tests; the controller only makes the clips a device lacks.
-        for (const auto& [name, samples] : Clips()) device.AddClip(name, samples);
         sound = scene.CreateObject("SoundControl").AddComponent<SoundControl>();
         sound->data = Data();
         sound->FadeTime = sound->data.FadeTime;
@@ -35,6 +34,7 @@ struct SoundHarness {
         return data;
     }
 
+    // Every recipe rendered, once for all the tests.
     static const std::vector<std::pair<std::string, std::vector<float>>>& Clips() {
         static const auto clips = [] {
             std::vector<std::pair<std::string, std::vector<float>>> all;

@@ -15,7 +15,7 @@ using ClipId = int;
 inline constexpr ClipId NO_CLIP = -1;
 
 // A mono sound in memory at SAMPLE_RATE, kept as 16-bit samples: half the memory of floats, in
-// steps far below anything heard.
+// steps far below anything heard. A clip without samples is known by name only and sounds as nothing.
 struct AudioClip {
     std::string name;
     std::vector<int16_t> samples;

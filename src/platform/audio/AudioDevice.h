@@ -28,7 +28,9 @@ public:
 
     bool isOpen() const { return device_ != 0; }
 
-    // Keeps a clip as 16-bit samples; a name already known keeps its first clip and id.
+    // Keeps a clip as 16-bit samples; a name already known keeps its first clip and id. A closed
+    // device never sounds a clip, so its callers may give names without samples: such a clip is
+    // played, looped and recorded like any other, in silence.
     ClipId AddClip(std::string name, const std::vector<float>& samples);
     ClipId FindClip(std::string_view name) const;
     // The clip, or nullptr for an unknown id.

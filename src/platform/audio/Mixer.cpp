@@ -31,7 +31,8 @@ void Mixer::SetLoop(AudioChannel channel, const AudioClip* clip) {
 
 void Mixer::PlayLoop(AudioChannel channel) {
     Source& s = at(channel);
-    if (s.loop == nullptr || s.loop->samples.empty()) return;
+    // A loop without samples plays too, so that a device without a card still knows it is on.
+    if (s.loop == nullptr) return;
     s.loopPosition = 0;
     s.loopPlaying = true;
 }
@@ -83,7 +84,7 @@ void Mixer::Mix(float* out, std::size_t frames) {
     }
 
     for (Source& s : sources_) {
-        if (s.enabled && s.loopPlaying && s.loop != nullptr) {
+        if (s.enabled && s.loopPlaying && s.loop != nullptr && !s.loop->samples.empty()) {
             const std::vector<int16_t>& samples = s.loop->samples;
             for (std::size_t i = 0; i < frames; ++i) {
                 const float volume = s.heard + (s.volume - s.heard) * (static_cast<float>(i) * step);

@@ -14,9 +14,11 @@ class Mixer {
 public:
     static constexpr int MAX_VOICES = 16;
 
-    // Starts a one-shot; with every voice busy the oldest gives way. Ignored on a disabled source.
+    // Starts a one-shot; with every voice busy the oldest gives way. Ignored on a disabled source
+    // and for a clip without samples.
     void PlayOneShot(AudioChannel channel, const AudioClip& clip, float gain = 1.0f);
-    // The source's looping clip (nullptr for none); it starts from the top when played.
+    // The source's looping clip (nullptr for none); it starts from the top when played, and one
+    // without samples plays in silence.
     void SetLoop(AudioChannel channel, const AudioClip* clip);
     void PlayLoop(AudioChannel channel);
     void StopLoop(AudioChannel channel);

@@ -42,6 +42,23 @@ TEST_F(AudioDeviceTest, ClipsAreFoundByNameAndANameKeepsItsFirstClip) {
     EXPECT_EQ(device.Clip(99), nullptr);
 }
 
+// Without a card the game gives clips by name alone; they must be played, looped and recorded
+// exactly as clips with samples are, since the game's tests and its state read those records.
+TEST_F(AudioDeviceTest, AClipWithoutSamplesIsPlayedLoopedAndRecordedAsAnyOther) {
+    const ClipId named = device.AddClip("named", {});
+    ASSERT_NE(named, NO_CLIP);
+    EXPECT_EQ(device.FindClip("named"), named);
+    EXPECT_TRUE(device.Clip(named)->samples.empty());
+    device.PlayOneShot(AudioChannel::Effects, named);
+    device.PlayOneShot(AudioChannel::Effects, hit);
+    device.SetClip(AudioChannel::Background, named);
+    device.Play(AudioChannel::Background);
+    Frames(3);
+    EXPECT_EQ(device.RecentPlays(), (std::vector<std::string>{"named", "hit"}));
+    EXPECT_EQ(device.clip(AudioChannel::Background), named);
+    EXPECT_TRUE(device.isPlaying(AudioChannel::Background));
+}
+
 TEST_F(AudioDeviceTest, UnknownClipsAndDisabledSourcesPlayNothing) {
     device.PlayOneShot(AudioChannel::Effects, NO_CLIP);
     device.PlayOneShot(AudioChannel::Effects, 42);

@@ -178,4 +178,19 @@ TEST(MixerTest, BeyondFullScaleAClipIsHeldAtItNotWrappedRound) {
     for (std::size_t i = 0; i < out.size(); ++i) EXPECT_FLOAT_EQ(out[i], i % 2 == 0 ? 1.0f : -1.0f) << i;
 }
 
+// A device without a card keeps clips by name only: their loop still counts as playing, and
+// mixing them is silence rather than a read past an empty clip.
+TEST(MixerTest, AClipWithoutSamplesLoopsInSilenceAndTakesNoVoice) {
+    Mixer mixer;
+    const AudioClip none{"none", {}};
+    EXPECT_EQ(none.Seconds(), 0.0f);
+    mixer.SetLoop(AudioChannel::Background, &none);
+    mixer.PlayLoop(AudioChannel::Background);
+    mixer.PlayOneShot(AudioChannel::Effects, none);
+    EXPECT_TRUE(mixer.loopPlaying(AudioChannel::Background));
+    EXPECT_EQ(mixer.ActiveVoices(), 0);
+    for (const float s : MixFrames(mixer, 64)) EXPECT_EQ(s, 0.0f);
+    EXPECT_TRUE(mixer.loopPlaying(AudioChannel::Background));
+}
+
 }  // namespace
