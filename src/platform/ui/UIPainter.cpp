@@ -23,7 +23,8 @@ float FitBorder(float a, float b, float length) {
 
 }  // namespace
 
-UIPainter::UIPainter(SDL_Renderer* renderer) : renderer_(renderer), boxes_(renderer), copy_(renderer) {}
+UIPainter::UIPainter(SDL_Renderer* renderer)
+    : renderer_(renderer), boxes_(renderer), copy_(renderer), seeThrough_(renderer) {}
 
 void UIPainter::BeginFrame(Vector2 screenSize) {
     screenSize_ = {std::max(screenSize.x, 1.0f), std::max(screenSize.y, 1.0f)};
@@ -99,13 +100,14 @@ void UIPainter::Fill(const SDL_FRect& dst, Color tint, int texelAlpha, const SDL
     SDL_SetRenderDrawBlendMode(renderer_, alpha < 255 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, ToByte(tint.r), ToByte(tint.g), ToByte(tint.b),
                            static_cast<Uint8>(alpha));
+    const SDL_Color colour{ToByte(tint.r), ToByte(tint.g), ToByte(tint.b), static_cast<Uint8>(alpha)};
     SDL_FRect cut{};
     const SDL_FRect inside = hole != nullptr
                                  ? SDL_FRect{static_cast<float>(hole->x), static_cast<float>(hole->y),
                                              static_cast<float>(hole->w), static_cast<float>(hole->h)}
                                  : SDL_FRect{};
     if (hole == nullptr || SDL_IntersectFRect(&dst, &inside, &cut) == SDL_FALSE) {
-        SDL_RenderFillRectF(renderer_, &dst);
+        FillRect(dst, colour);
     } else {
         // Around the hole: the bands above and below it, then beside it.
         const SDL_FRect around[4] = {
@@ -115,10 +117,18 @@ void UIPainter::Fill(const SDL_FRect& dst, Color tint, int texelAlpha, const SDL
             {cut.x + cut.w, cut.y, dst.x + dst.w - cut.x - cut.w, cut.h},
         };
         for (const SDL_FRect& r : around) {
-            if (r.w > 0 && r.h > 0) SDL_RenderFillRectF(renderer_, &r);
+            if (r.w > 0 && r.h > 0) FillRect(r, colour);
         }
     }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+void UIPainter::FillRect(const SDL_FRect& dst, SDL_Color colour) {
+    // The pixels SDL's fill takes: the corner truncated, at least one pixel each way.
+    const SDL_Rect whole{static_cast<int>(dst.x), static_cast<int>(dst.y),
+                         std::max(static_cast<int>(dst.w), 1), std::max(static_cast<int>(dst.h), 1)};
+    if (seeThrough_.Fill(whole, colour)) return;
+    SDL_RenderFillRectF(renderer_, &dst);
 }
 
 bool UIPainter::OpaqueInside(ScreenRect local, const Placement& at, float cornerRadius,

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/render/SeeThroughFill.h"
 #include "platform/render/UnturnedCopy.h"
 #include "platform/runtime/Color.h"
 #include "platform/runtime/Vector2.h"
@@ -86,6 +87,9 @@ private:
     static bool Destination(ScreenRect local, const Placement& at, SDL_FRect& dst);
     // Fills output pixels as a tinted copy of a white texel of opacity texelAlpha (0 to 255) would.
     void Fill(const SDL_FRect& dst, Color tint, int texelAlpha, const SDL_Rect* hole = nullptr);
+    // One fill in the draw blend mode: a large see-through one by a strip's copy (a step or two of
+    // rounding from SDL's own fill, several times as fast on the software renderer).
+    void FillRect(const SDL_FRect& dst, SDL_Color colour);
     // Draws one piece of a box texture by fills, to the pixels a stretched copy would give, on the
     // software renderer; false (nothing drawn) when it cannot.
     bool FillPiece(const BoxTexture& box, int piece, const SDL_Rect& source, ScreenRect local,
@@ -96,6 +100,7 @@ private:
     SDL_Renderer* renderer_;
     BoxTextures boxes_;
     UnturnedCopy copy_;
+    SeeThroughFill seeThrough_;
     Clip clip_;  // the limit PushClip set, which SDL has too
     Vector2 screenSize_{1, 1};
     Vector2 outputScale_{1, 1};

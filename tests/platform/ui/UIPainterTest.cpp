@@ -111,7 +111,13 @@ TEST(UIPainter, FilledPiecesDrawTheSamePixelsAsTheStretchedTexture) {
         Offscreen untouched;
         PaintGradient(untouched);
         EXPECT_GT(DifferentPixels(flat, untouched), 500) << c.what << ": the box was drawn";
-        EXPECT_EQ(DifferentPixels(flat, stretched), 0) << c.what;
+        if (c.tint.a >= 1) {
+            EXPECT_EQ(DifferentPixels(flat, stretched), 0) << c.what;
+        } else {
+            // A large see-through fill is a strip's copy, whose blend rounds a step or two apart. A pixel
+            // covered by one and not the other would differ by far more over the gradient.
+            EXPECT_LE(LargestDifference(flat, stretched), 2) << c.what;
+        }
     }
 }
 
