@@ -76,4 +76,39 @@ void BM_DrawFieldFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawFieldFrame)->Unit(benchmark::kMillisecond);
 
+// The stadium while the camera moves, as it follows a ball: every frame draws the ground afresh (the
+// kept ground serves only a still camera), offscreen with the software renderer.
+void BM_DrawMovingGroundFrame(benchmark::State& state) {
+    Scene scene(1);
+    BenchPictures art;
+    Window window;
+    if (!window.OpenOffscreen(540, 960, &art)) {
+        state.SkipWithError("no offscreen target");
+        return;
+    }
+    window.Attach(scene);
+    AssembleScenery(scene, SceneOptions{});
+    scene.Begin();
+    GameObject* camera = scene.FindWithTag("MainCamera");
+    if (camera == nullptr) {
+        state.SkipWithError("no camera");
+        return;
+    }
+    const Vector3 start = camera->transform.localPosition;
+    const Vector3 turn = camera->transform.localEulerAngles;
+    int frame = 0;
+    for (auto _ : state) {
+        // Back and forth over the field and up towards the terraces, turning as it goes.
+        const float t = static_cast<float>(frame++ % 240) / 240.0f;
+        const float swing = t < 0.5f ? t * 2 : 2 - t * 2;
+        camera->transform.localPosition = start + Vector3{6 * swing, 8 * swing, 20 * swing};
+        camera->transform.localEulerAngles = turn - Vector3{45 * swing, 0, 0};
+        scene.Step(1.0f / 60);
+        window.Render(scene);
+    }
+    state.counters["fps"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_DrawMovingGroundFrame)->Unit(benchmark::kMillisecond);
+
 }  // namespace

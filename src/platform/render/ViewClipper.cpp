@@ -4,6 +4,9 @@
 
 namespace {
 
+// Near, then the sides: right, left, top, bottom.
+constexpr int PLANES = 5;
+
 // Signed distance-like value of a camera-space point to one plane; >= 0 is inside.
 float Side(int plane, const Vector3& p, float near, float tanX, float tanY) {
     switch (plane) {
@@ -28,21 +31,26 @@ ViewClipper::ViewClipper(const CameraProjection& view, float guard) : near_(view
     tanY_ = view.screen.y * 0.5f / f * guard;
 }
 
+unsigned ViewClipper::Outside(const Vector3& p) const {
+    unsigned outside = 0;
+    for (int plane = 0; plane < PLANES; ++plane) {
+        if (Side(plane, p, near_, tanX_, tanY_) < 0) outside |= 1u << plane;
+    }
+    return outside;
+}
+
 int ViewClipper::Clip(const ClipVertex* in, int n, ClipVertex* out) const {
     if (n < 3 || n > MAX_IN) return 0;
     // Most polygons lie wholly inside every plane, or wholly outside one: those need no cutting.
-    unsigned insideAll = 0x1f;
-    unsigned outsideAll = 0x1f;
+    unsigned outsideAll = ~0u;
+    unsigned outsideAny = 0;
     for (int i = 0; i < n; ++i) {
-        unsigned inside = 0;
-        for (int plane = 0; plane < 5; ++plane) {
-            if (Side(plane, in[i].p, near_, tanX_, tanY_) >= 0) inside |= 1u << plane;
-        }
-        insideAll &= inside;
-        outsideAll &= ~inside;
+        const unsigned outside = Outside(in[i].p);
+        outsideAll &= outside;
+        outsideAny |= outside;
     }
     if (outsideAll != 0) return 0;
-    if (insideAll == 0x1f) {
+    if (outsideAny == 0) {
         for (int i = 0; i < n; ++i) out[i] = in[i];
         return n;
     }
@@ -52,7 +60,7 @@ int ViewClipper::Clip(const ClipVertex* in, int n, ClipVertex* out) const {
     for (int i = 0; i < n; ++i) a[i] = in[i];
     ClipVertex* src = a.data();
     ClipVertex* dst = b.data();
-    for (int plane = 0; plane < 5; ++plane) {
+    for (int plane = 0; plane < PLANES; ++plane) {
         int written = 0;
         for (int i = 0; i < count; ++i) {
             const ClipVertex& cur = src[i];

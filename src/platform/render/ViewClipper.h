@@ -14,6 +14,10 @@ public:
     // guard widens the side planes (1 = exactly the screen's edges).
     explicit ViewClipper(const CameraProjection& view, float guard = 1.25f);
 
+    // The planes a camera-space point lies outside of, a bit each: a polygon whose corners all share
+    // a bit is out of sight, and one whose corners have none is wholly in it.
+    unsigned Outside(const Vector3& p) const;
+
     // Writes the visible part of the polygon (n <= MAX_IN corners) to out; returns its corner count,
     // 0 when nothing is visible.
     int Clip(const ClipVertex* in, int n, ClipVertex* out) const;

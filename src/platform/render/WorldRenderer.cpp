@@ -28,8 +28,12 @@ constexpr float SHADOW_LIFT = 0.002f;
 constexpr int64_t TEXT_KEEP_FRAMES = 120;
 // Slices of each mowing band along z, so the band's round ends follow the circle.
 constexpr int BAND_SLICES = 6;
-// The largest side of a piece of flat ground, in world units.
+// The largest side of a piece of flat ground, in world units, for SDL's triangle rasteriser, which
+// visits a triangle's whole bounding box: long slivers across the screen cost far more than their
+// area. Ground filled as rows of pixels costs by its area alone, so there a flat shape is one piece
+// (the rows a shape covers do not depend on how it is cut).
 constexpr float GROUND_CELL = 1.0f;
+constexpr float WHOLE_PIECE = 1e6f;
 
 bool SameView(const CameraProjection& a, const CameraProjection& b) {
     return a.position == b.position && a.rotation.x == b.rotation.x && a.rotation.y == b.rotation.y &&
@@ -325,6 +329,7 @@ void WorldRenderer::BuildGround(const GroundRenderer& ground) {
     groundRuns_.clear();
     const Transform& tf = ground.transform();
     const int segments = std::max(8, ground.circleSegments);
+    const float cell = fillGroundRows_ ? WHOLE_PIECE : GROUND_CELL;
     auto point = [&](float x, float z, float y, Color c) {
         groundPoints_.push_back(tf.TransformPoint({x, y, z}));
         groundColors_.push_back(c);
@@ -333,11 +338,9 @@ void WorldRenderer::BuildGround(const GroundRenderer& ground) {
     auto quad = [&](int a, int b, int c, int d) {
         groundTriangles_.insert(groundTriangles_.end(), {a, b, c, a, c, d});
     };
-    // Small pieces: the software rasteriser visits a triangle's whole bounding box, so long slivers
-    // across the screen cost far more than their area.
     auto flatQuad = [&](float x0, float z0, float x1, float z1, float y, Color c) {
-        const int nx = std::max(1, static_cast<int>(std::ceil((x1 - x0) / GROUND_CELL)));
-        const int nz = std::max(1, static_cast<int>(std::ceil((z1 - z0) / GROUND_CELL)));
+        const int nx = std::max(1, static_cast<int>(std::ceil((x1 - x0) / cell)));
+        const int nz = std::max(1, static_cast<int>(std::ceil((z1 - z0) / cell)));
         for (int j = 0; j < nz; ++j) {
             for (int i = 0; i < nx; ++i) {
                 const float ax = x0 + (x1 - x0) * static_cast<float>(i) / static_cast<float>(nx);
@@ -353,7 +356,7 @@ void WorldRenderer::BuildGround(const GroundRenderer& ground) {
         const float grow = 1.0f + TWO_PI / static_cast<float>(segments);
         float a = std::max(0.0f, r0);
         if (a < 1e-3f) {
-            a = std::min(r1, GROUND_CELL);
+            a = std::min(r1, cell);
             const int centre = point(cx, cz, y, c);
             for (int i = 0; i < segments; ++i) {
                 const float t0 = TWO_PI * static_cast<float>(i) / static_cast<float>(segments);
@@ -364,7 +367,7 @@ void WorldRenderer::BuildGround(const GroundRenderer& ground) {
             }
         }
         while (a < r1 - 1e-5f) {
-            const float b = std::min(r1, std::max(a * grow, a + GROUND_CELL * 0.25f));
+            const float b = std::min(r1, std::max(a * grow, a + cell * 0.25f));
             for (int i = 0; i < segments; ++i) {
                 const float t0 = TWO_PI * static_cast<float>(i) / static_cast<float>(segments);
                 const float t1 = TWO_PI * static_cast<float>(i + 1) / static_cast<float>(segments);
@@ -446,7 +449,7 @@ void WorldRenderer::BuildGround(const GroundRenderer& ground) {
                         const float wa = std::sqrt(std::max(0.0f, r * r - za * za));
                         const float wb = std::sqrt(std::max(0.0f, r * r - zb * zb));
                         const int pieces =
-                            std::max(1, static_cast<int>(std::ceil(2.0f * std::max(wa, wb) / GROUND_CELL)));
+                            std::max(1, static_cast<int>(std::ceil(2.0f * std::max(wa, wb) / cell)));
                         for (int i = 0; i < pieces; ++i) {
                             const float f0 =
                                 -1.0f + 2.0f * static_cast<float>(i) / static_cast<float>(pieces);
@@ -477,10 +480,20 @@ void WorldRenderer::DrawGround(const GroundRenderer& ground) {
         builtPosition_ != ground.transform().position()) {
         BuildGround(ground);
     }
-    groundCamera_.resize(groundPoints_.size());
+    // Tens of thousands of points a frame the camera moves: turned by the rotation's matrix (the
+    // turned axes) rather than a quaternion product each, and marked with the planes they lie outside,
+    // so that the pieces out of sight (most of the terraces) are passed over before any clipping.
     const Quaternion toCamera = view_.rotation.Inverse();
-    for (size_t i = 0; i < groundPoints_.size(); ++i)
-        groundCamera_[i] = toCamera * (groundPoints_[i] - view_.position);
+    const Vector3 ax = toCamera * Vector3{1, 0, 0};
+    const Vector3 ay = toCamera * Vector3{0, 1, 0};
+    const Vector3 az = toCamera * Vector3{0, 0, 1};
+    groundCamera_.resize(groundPoints_.size());
+    groundOutside_.resize(groundPoints_.size());
+    for (size_t i = 0; i < groundPoints_.size(); ++i) {
+        const Vector3 d = groundPoints_[i] - view_.position;
+        groundCamera_[i] = ax * d.x + ay * d.y + az * d.z;
+        groundOutside_[i] = static_cast<uint8_t>(clipper_.Outside(groundCamera_[i]));
+    }
     if (fillGroundRows_) {
         int width = 0;
         int height = 0;
@@ -491,6 +504,9 @@ void WorldRenderer::DrawGround(const GroundRenderer& ground) {
         // Opaque shapes skip blending, which the software renderer does pixel by pixel.
         SDL_SetRenderDrawBlendMode(renderer_, run.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         for (int i = run.firstIndex; i + 2 < run.firstIndex + run.count; i += 3) {
+            const int* corner = &groundTriangles_[static_cast<size_t>(i)];
+            if ((groundOutside_[corner[0]] & groundOutside_[corner[1]] & groundOutside_[corner[2]]) != 0)
+                continue;
             ClipVertex tri[3];
             for (int k = 0; k < 3; ++k) {
                 const int idx = groundTriangles_[i + k];

@@ -143,6 +143,7 @@ private:
     std::vector<Color> groundColors_;
     std::vector<int> groundTriangles_;
     std::vector<Vector3> groundCamera_;
+    std::vector<uint8_t> groundOutside_;  // ViewClipper::Outside of each camera-space point
     std::vector<GroundRun> groundRuns_;
     const GroundRenderer* builtGround_ = nullptr;
     uint32_t builtVersion_ = 0;

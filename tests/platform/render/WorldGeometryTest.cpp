@@ -10,6 +10,7 @@
 #include "platform/render/TrailRenderer.h"
 #include "platform/render/ViewClipper.h"
 #include "platform/render/WorldRenderer.h"
+#include "platform/runtime/Random.h"
 
 namespace {
 
@@ -45,6 +46,62 @@ TEST(ViewClipper, KeepsWhatIsInFrontAndCutsWhatCrossesTheNearPlane) {
     }
 }
 
+// The ground passes over pieces whose corners share a plane they lie outside of, without clipping
+// them: that must be exactly the pieces clipping would drop, and pieces wholly inside come through
+// whole.
+TEST(ViewClipper, APieceIsOutOfSightWhenItsCornersAllLieOutsideOnePlane) {
+    CameraProjection view;
+    view.nearClip = 0.3f;
+    view.screen = {540, 960};
+    const ViewClipper clipper(view);
+    EXPECT_EQ(clipper.Outside({0, 0, 5}), 0u);
+    EXPECT_NE(clipper.Outside({0, 0, -1}), 0u) << "behind the eye";
+    EXPECT_NE(clipper.Outside({500, 0, 5}), 0u) << "far to the right";
+    EXPECT_NE(clipper.Outside({500, 0, 5}), clipper.Outside({-500, 0, 5})) << "right and left are apart";
+    EXPECT_EQ(clipper.Outside({500, 0, 5}) & clipper.Outside({0, 900, 5}), 0u) << "right and top are apart";
+
+    Random random(5);
+    int dropped = 0;
+    int whole = 0;
+    for (int i = 0; i < 4000; ++i) {
+        // Small pieces scattered about the eye, as the ground's are.
+        const Vector3 centre{random.Range(-30.0f, 30.0f), random.Range(-30.0f, 30.0f),
+                             random.Range(-8.0f, 40.0f)};
+        ClipVertex tri[3];
+        for (ClipVertex& c : tri)
+            c.p = centre +
+                  Vector3{random.Range(-2.0f, 2.0f), random.Range(-2.0f, 2.0f), random.Range(-2.0f, 2.0f)};
+        const unsigned all =
+            clipper.Outside(tri[0].p) & clipper.Outside(tri[1].p) & clipper.Outside(tri[2].p);
+        const unsigned any =
+            clipper.Outside(tri[0].p) | clipper.Outside(tri[1].p) | clipper.Outside(tri[2].p);
+        ClipVertex out[ViewClipper::MAX_OUT];
+        const int n = clipper.Clip(tri, 3, out);
+        // Where the corners fall, worked out apart from the clipper: in front of the near plane and
+        // within the screen widened by the clipper's guard (a quarter) about its middle.
+        int seen = 0;
+        for (const ClipVertex& c : tri) {
+            const Vector2 s = view.CameraToScreen(c.p);
+            seen += c.p.z >= view.nearClip && std::fabs(s.x - 270) <= 270 * 1.25f - 0.01f &&
+                    std::fabs(s.y - 480) <= 480 * 1.25f - 0.01f;
+        }
+        if (all != 0) {
+            EXPECT_EQ(n, 0) << "piece " << i;
+            EXPECT_EQ(seen, 0) << "piece " << i;
+            ++dropped;
+        } else if (any == 0) {
+            EXPECT_EQ(seen, 3) << "piece " << i;
+            ASSERT_EQ(n, 3) << "piece " << i;
+            for (int k = 0; k < 3; ++k) EXPECT_EQ(out[k].p, tri[k].p) << "piece " << i;
+            ++whole;
+        } else {
+            EXPECT_LT(seen, 3) << "piece " << i << " crosses a plane";
+        }
+    }
+    EXPECT_GT(dropped, 100);
+    EXPECT_GT(whole, 100);
+}
+
 TEST(GroundDrawing, ShapesAreDrawnInOrderWhereTheCameraSeesThem) {
     OffscreenWorld w({0, 10, 0}, {90, 0, 0});
     GroundRenderer* g = w.scene.CreateObject("Ground").AddComponent<GroundRenderer>();
@@ -64,7 +121,7 @@ TEST(GroundDrawing, ShapesAreDrawnInOrderWhereTheCameraSeesThem) {
 }
 
 TEST(GroundDrawing, ATranslucentShapeOfManyPiecesIsEvenAllOver) {
-    // A disc is drawn as hundreds of small pieces: a pixel filled twice, or missed, would show.
+    // A disc is drawn as a fan of pieces: a pixel filled twice, or missed, would show.
     OffscreenWorld w({0, 10, 0}, {90, 0, 0});
     GroundRenderer* g = w.scene.CreateObject("Ground").AddComponent<GroundRenderer>();
     g->Add(Square(0, 0, 4, {0, 0, 1, 1}));
