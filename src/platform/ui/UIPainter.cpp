@@ -269,7 +269,61 @@ void UIPainter::Shadow(ScreenRect local, const Placement& at, float cornerRadius
 
 void UIPainter::Free(TextTexture& text) {
     if (text.texture != nullptr) SDL_DestroyTexture(text.texture);
+    for (const TextTexture::Tinted& t : text.tinted) {
+        if (t.texture != nullptr) SDL_DestroyTexture(t.texture);
+    }
     text = TextTexture{};
+}
+
+SDL_Texture* UIPainter::PreTinted(const TextTexture& text, Color tint) {
+    if (!copy_.software() || text.texture == nullptr) return nullptr;
+    const uint32_t key = (uint32_t{ToByte(tint.r)} << 24) | (uint32_t{ToByte(tint.g)} << 16) |
+                         (uint32_t{ToByte(tint.b)} << 8) | ToByte(tint.a);
+    TextTexture::Tinted* free = nullptr;
+    for (TextTexture::Tinted& t : text.tinted) {
+        if (t.texture != nullptr && t.tint == key) return t.texture;
+        if (t.texture == nullptr && free == nullptr) free = &t;
+    }
+    if (free == nullptr) return nullptr;
+    SDL_Texture* made = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                          text.width, text.height);
+    if (made == nullptr) return nullptr;
+    // The glyphs copied in the tint without blending: each texel as a tinted copy would blend it.
+    SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+    if (SDL_SetRenderTarget(renderer_, made) != 0) {
+        SDL_DestroyTexture(made);
+        return nullptr;
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    SDL_SetTextureBlendMode(text.texture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(text.texture, ToByte(tint.r), ToByte(tint.g), ToByte(tint.b));
+    SDL_SetTextureAlphaMod(text.texture, ToByte(tint.a));
+    SDL_RenderCopy(renderer_, text.texture, nullptr, nullptr);
+    SDL_SetTextureBlendMode(text.texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(text.texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(text.texture, 255);
+    SDL_SetRenderTarget(renderer_, target);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    // Changing target forgets the clip.
+    if (clip_.enabled) {
+        const SDL_Rect r{clip_.x, clip_.y, clip_.w, clip_.h};
+        SDL_RenderSetClipRect(renderer_, &r);
+    }
+    SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
+    *free = {made, key};
+    return made;
+}
+
+void UIPainter::Glyphs(const TextTexture& text, ScreenRect block, const Placement& at, Color tint,
+                       bool steady) {
+    // A fading text changes its tint every frame: that is left to SDL's tinted copy.
+    if (SDL_Texture* tinted = steady ? PreTinted(text, tint) : nullptr) {
+        Quad(tinted, nullptr, block, at, Color{1, 1, 1, 1});
+        return;
+    }
+    Quad(text.texture, nullptr, block, at, tint);
 }
 
 void UIPainter::MakeText(TextTexture& into, TextLayout& layout, std::string_view text,
@@ -331,7 +385,7 @@ void UIPainter::Text(const TextTexture& text, ScreenRect local, const TextStyle&
         Placement under = at;
         under.pivotX += offset * outputScale_.x;
         under.pivotY += offset * outputScale_.y;
-        Quad(text.texture, nullptr, block, under, Color{0, 0, 0, 0.55f * alpha});
+        Glyphs(text, block, under, Color{0, 0, 0, 0.55f * alpha}, alpha >= 1);
     }
     if (style.outline.a > 0) {
         // Eight dark copies round the letters, a twentieth of their size away.
@@ -348,7 +402,7 @@ void UIPainter::Text(const TextTexture& text, ScreenRect local, const TextStyle&
     }
     Color c = style.color;
     c.a = alpha;
-    Quad(text.texture, nullptr, block, at, c);
+    Glyphs(text, block, at, c, alpha >= 1);
 }
 
 UIPainter::Clip UIPainter::PushClip(ScreenRect screen) {

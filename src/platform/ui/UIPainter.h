@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -27,11 +29,18 @@ struct Placement {
     double angle = 0;
 };
 
-// A rendered text: white glyphs, tinted when drawn, in output pixels.
+// A rendered text: white glyphs, tinted when drawn, in output pixels. On the software renderer the
+// tints it is drawn in at full opacity (its colour, its shadow's) are kept as copies already tinted:
+// a tinted copy costs SDL five times a plain one, by the pixel.
 struct TextTexture {
     SDL_Texture* texture = nullptr;
     int width = 0;
     int height = 0;
+    struct Tinted {
+        SDL_Texture* texture = nullptr;
+        uint32_t tint = 0;  // 0xRRGGBBAA
+    };
+    mutable std::array<Tinted, 3> tinted{};
 };
 
 // The drawing primitives of the UI over one SDL renderer: textured quads, nine-slices, rounded
@@ -96,6 +105,11 @@ private:
                    const Placement& at, Color tint, const SDL_Rect* hole);
 
     bool InsideClip(const SDL_FRect& dst) const;
+    // The text's glyphs already in this tint (made on first use), or nullptr where not kept.
+    SDL_Texture* PreTinted(const TextTexture& text, Color tint);
+    // Draws a text's glyphs in a tint, by its kept copy where there is one; steady: at full opacity,
+    // a tint the text keeps from frame to frame.
+    void Glyphs(const TextTexture& text, ScreenRect block, const Placement& at, Color tint, bool steady);
 
     SDL_Renderer* renderer_;
     BoxTextures boxes_;

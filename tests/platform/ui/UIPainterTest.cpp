@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "UITestScene.h"
 #include "platform/ui/BoxTextures.h"
@@ -200,4 +201,72 @@ TEST(UIPainter, AnUntintedPictureDrawsAsSDLsOwnScaledCopyDoes) {
         SDL_DestroyTexture(pa);
         SDL_DestroyTexture(pb);
     }
+}
+
+// On the software renderer a text at full opacity is drawn from copies of its glyphs already in its
+// colour and its shadow's: the same letters as the tinted copies, to within the blend's rounding, and
+// made without losing the clip they were first drawn under.
+TEST(UIPainter, ATextKeepsItsTintedGlyphsAndDrawsAsItsTintedCopyDoes) {
+    TextStyle style;
+    style.fontSize = 40;
+    style.bold = true;
+    style.shadow = true;
+    style.color = {0.95f, 0.75f, 0.2f, 1};
+    const ScreenRect local{-250, -60, 500, 120};
+    const Placement at{270, 480, 1, 1, 0};
+
+    Offscreen kept, tinted, untouched;
+    PaintGradient(kept);
+    PaintGradient(tinted);
+    PaintGradient(untouched);
+    UIPainter keptPainter(kept.renderer), tintedPainter(tinted.renderer);
+    keptPainter.BeginFrame({540, 960});
+    tintedPainter.BeginFrame({540, 960});
+    TextLayout layout;
+    TextTexture keptText, tintedText;
+    keptPainter.MakeText(keptText, layout, "SIX! 24 OFF 7", style);
+    tintedPainter.MakeText(tintedText, layout, "SIX! 24 OFF 7", style);
+    ASSERT_NE(keptText.texture, nullptr);
+
+    // First drawn under a clip, into a canvas texture as a window draws: the copies are made then,
+    // and making them (by drawing into them) must not lose the canvas's clip.
+    SDL_Texture* canvas =
+        SDL_CreateTexture(kept.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, 540, 960);
+    ASSERT_NE(canvas, nullptr);
+    SDL_SetRenderTarget(kept.renderer, canvas);
+    SDL_SetRenderDrawColor(kept.renderer, 0, 0, 0, 255);
+    SDL_RenderClear(kept.renderer);
+    const UIPainter::Clip none = keptPainter.PushClip({0, 440, 540, 40});
+    keptPainter.Text(keptText, local, style, at, 1);
+    keptPainter.PopClip(none);
+    std::vector<uint32_t> drawn(540 * 960);
+    ASSERT_EQ(SDL_RenderReadPixels(kept.renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, drawn.data(), 540 * 4),
+              0);
+    SDL_SetRenderTarget(kept.renderer, nullptr);
+    SDL_DestroyTexture(canvas);
+    // The clip is output rows 480 to 519 (screen y 440 to 480, up from the bottom).
+    int inside = 0;
+    int outside = 0;
+    for (int y = 0; y < 960; ++y) {
+        for (int x = 0; x < 540; ++x) {
+            const bool lit = (drawn[static_cast<size_t>(y * 540 + x)] & 0xFFFFFFu) != 0;
+            (y >= 480 && y < 520 ? inside : outside) += lit;
+        }
+    }
+    EXPECT_EQ(outside, 0) << "drawn outside the clip";
+    EXPECT_GT(inside, 200) << "drawn inside it";
+    EXPECT_NE(keptText.tinted[0].texture, nullptr) << "the tints were kept";
+    EXPECT_NE(keptText.tinted[1].texture, nullptr);
+
+    // Then whole: the kept copies against SDL's tinted copies (a hair under full opacity takes
+    // that way, with the very same tint bytes).
+    PaintGradient(kept);
+    keptPainter.Text(keptText, local, style, at, 1);
+    tintedPainter.Text(tintedText, local, style, at, 0.999f);
+    EXPECT_EQ(tintedText.tinted[0].texture, nullptr) << "a fading text keeps no copies";
+    EXPECT_GT(DifferentPixels(kept, untouched), 2000) << "the text was drawn";
+    // The shadow and the letters over it: two blends, each rounding its step or two.
+    EXPECT_LE(LargestDifference(kept, tinted), 4);
+    UIPainter::Free(keptText);
+    UIPainter::Free(tintedText);
 }
