@@ -6,7 +6,7 @@
 void SpanFiller::Begin(int width, int height) {
     width_ = std::max(width, 0);
     height_ = std::max(height, 0);
-    spans_.clear();
+    Clear();
 }
 
 void SpanFiller::Add(const SDL_FPoint* corners, int count) {
@@ -41,23 +41,29 @@ void SpanFiller::Add(const SDL_FPoint* corners, int count) {
         // Columns whose centres lie in [left, right).
         const int x0 = std::max(0, static_cast<int>(std::ceil(left - 0.5f)));
         const int x1 = std::min(width_, static_cast<int>(std::ceil(right - 0.5f)));
-        if (x1 > x0) spans_.push_back({y, x0, x1});
+        if (x1 > x0) {
+            spans_.push_back({y, x0, x1});
+            firstRow_ = std::min(firstRow_, y);
+            endRow_ = std::max(endRow_, y + 1);
+        }
     }
 }
 
 const std::vector<SDL_Rect>& SpanFiller::Rows() {
     rows_.clear();
-    // Sorted by row (counting), then by column within each row.
-    rowStart_.assign(static_cast<size_t>(height_) + 1, 0);
-    for (const Span& s : spans_) ++rowStart_[static_cast<size_t>(s.y) + 1];
-    for (int y = 0; y < height_; ++y)
-        rowStart_[static_cast<size_t>(y) + 1] += rowStart_[static_cast<size_t>(y)];
+    if (spans_.empty()) return rows_;
+    // Sorted by row (counting), then by column within each row. Counts are kept from firstRow_ on.
+    const auto rowsSpanned = static_cast<size_t>(endRow_ - firstRow_);
+    rowStart_.assign(rowsSpanned + 1, 0);
+    for (const Span& s : spans_) ++rowStart_[static_cast<size_t>(s.y - firstRow_) + 1];
+    for (size_t r = 0; r < rowsSpanned; ++r) rowStart_[r + 1] += rowStart_[r];
     sorted_.resize(spans_.size());
-    for (const Span& s : spans_) sorted_[static_cast<size_t>(rowStart_[static_cast<size_t>(s.y)]++)] = s;
-    // rowStart_[y] now holds where row y ends, which is where row y + 1 begins.
+    for (const Span& s : spans_)
+        sorted_[static_cast<size_t>(rowStart_[static_cast<size_t>(s.y - firstRow_)]++)] = s;
+    // rowStart_[r] now holds where row r ends, which is where row r + 1 begins.
     size_t begin = 0;
-    for (int y = 0; y < height_; ++y) {
-        const auto end = static_cast<size_t>(rowStart_[static_cast<size_t>(y)]);
+    for (int y = firstRow_; y < endRow_; ++y) {
+        const auto end = static_cast<size_t>(rowStart_[static_cast<size_t>(y - firstRow_)]);
         if (end > begin) {
             std::sort(sorted_.begin() + static_cast<std::ptrdiff_t>(begin),
                       sorted_.begin() + static_cast<std::ptrdiff_t>(end),

@@ -18,7 +18,11 @@ public:
     bool empty() const { return spans_.empty(); }
     // The covered pixels, merged, one rectangle a row each; valid until the next Add or Clear.
     const std::vector<SDL_Rect>& Rows();
-    void Clear() { spans_.clear(); }
+    void Clear() {
+        spans_.clear();
+        firstRow_ = height_;
+        endRow_ = 0;
+    }
 
 private:
     struct Span {
@@ -29,6 +33,9 @@ private:
 
     int width_ = 0;
     int height_ = 0;
+    // The rows the spans lie in, [firstRow_, endRow_): a flush of a small piece looks at those alone.
+    int firstRow_ = 0;
+    int endRow_ = 0;
     std::vector<Span> spans_;
     std::vector<Span> sorted_;
     std::vector<int> rowStart_;
