@@ -159,10 +159,12 @@ void WorldRenderer::DrawBackdrop(Color background, Color horizon) {
     if (horizon.a > 0 && !(horizon == background)) {
         DrawSky(background, horizon);
     } else {
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-        SDL_SetRenderDrawColor(renderer_, Channel(background.r), Channel(background.g), Channel(background.b),
-                               255);
-        SDL_RenderClear(renderer_);
+        int w = 0;
+        int h = 0;
+        SDL_GetRendererOutputSize(renderer_, &w, &h);
+        const SDL_Rect all{0, 0, w, h};
+        FillRects(&all, 1, {Channel(background.r), Channel(background.g), Channel(background.b), 255},
+                  SDL_BLENDMODE_NONE);
     }
     for (const GroundRenderer* g : grounds_) DrawGround(*g);
 }
@@ -198,30 +200,46 @@ bool WorldRenderer::CopyBackdrop(Color background, Color horizon) {
         groundKeys_.push_back(
             {g, g->version(), g->transform().position(), g->patches().size(), g->circleSegments});
     }
+    // On the software renderer the backdrop is filled in memory by our own rows; elsewhere it is drawn
+    // into a target by the renderer.
+    const bool ownRows = fillGroundRows_ && format == SDL_PIXELFORMAT_ARGB8888;
+    const int access = ownRows ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_TARGET;
     if (backdrop_ != nullptr) {
         Uint32 keptFormat = 0;
+        int keptAccess = 0;
         int kw = 0;
         int kh = 0;
-        SDL_QueryTexture(backdrop_, &keptFormat, nullptr, &kw, &kh);
-        if (keptFormat != format || kw != w || kh != h) {
+        SDL_QueryTexture(backdrop_, &keptFormat, &keptAccess, &kw, &kh);
+        if (keptFormat != format || keptAccess != access || kw != w || kh != h) {
             SDL_DestroyTexture(backdrop_);
             backdrop_ = nullptr;
             backdropValid_ = false;
         }
     }
     if (backdrop_ == nullptr) {
-        backdrop_ = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, w, h);
+        backdrop_ = SDL_CreateTexture(renderer_, format, access, w, h);
         if (backdrop_ == nullptr) return false;
         SDL_SetTextureBlendMode(backdrop_, SDL_BLENDMODE_NONE);
     }
     if (!BackdropUpToDate(background, horizon)) {
         backdropValid_ = false;
-        if (SDL_SetRenderTarget(renderer_, backdrop_) != 0) {
+        if (ownRows) {
+            void* pixels = nullptr;
+            int pitch = 0;
+            if (SDL_LockTexture(backdrop_, nullptr, &pixels, &pitch) != 0) return false;
+            PixelRows rows(pixels, pitch, w, h);
+            backdropRows_ = &rows;
+            DrawBackdrop(background, horizon);
+            backdropRows_ = nullptr;
+            SDL_UnlockTexture(backdrop_);
+        } else {
+            if (SDL_SetRenderTarget(renderer_, backdrop_) != 0) {
+                SDL_SetRenderTarget(renderer_, target);
+                return false;
+            }
+            DrawBackdrop(background, horizon);
             SDL_SetRenderTarget(renderer_, target);
-            return false;
         }
-        DrawBackdrop(background, horizon);
-        SDL_SetRenderTarget(renderer_, target);
         backdropValid_ = true;
         backdropView_ = view_;
         backdropBackground_ = background;
@@ -260,19 +278,28 @@ void WorldRenderer::DrawSky(Color overhead, Color horizon) {
                                     Channel(overhead.b + (horizon.b - overhead.b) * t)};
     };
     const int rows = static_cast<int>(h);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     int runStart = 0;
     std::array<Uint8, 3> run = rowColor(0);
     for (int row = 1; row <= rows; ++row) {
         const std::array<Uint8, 3> c = row < rows ? rowColor(row) : run;
         if (row < rows && c == run) continue;
-        SDL_SetRenderDrawColor(renderer_, run[0], run[1], run[2], 255);
-        const SDL_FRect band{0, static_cast<float>(runStart), w, static_cast<float>(row - runStart)};
-        SDL_RenderFillRectF(renderer_, &band);
+        const SDL_Rect band{0, runStart, std::max(static_cast<int>(w), 1), row - runStart};
+        FillRects(&band, 1, {run[0], run[1], run[2], 255}, SDL_BLENDMODE_NONE);
         runStart = row;
         run = c;
     }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+void WorldRenderer::FillRects(const SDL_Rect* rects, int count, SDL_Color colour, SDL_BlendMode mode) {
+    if (count <= 0) return;
+    if (backdropRows_ != nullptr) {
+        backdropRows_->Fill(rects, count, colour, mode);
+        return;
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, mode);
+    SDL_SetRenderDrawColor(renderer_, colour.r, colour.g, colour.b, colour.a);
+    SDL_RenderFillRects(renderer_, rects, count);
 }
 
 void WorldRenderer::Collect(const Scene& scene) {
@@ -502,7 +529,8 @@ void WorldRenderer::DrawGround(const GroundRenderer& ground) {
     }
     for (const GroundRun& run : groundRuns_) {
         // Opaque shapes skip blending, which the software renderer does pixel by pixel.
-        SDL_SetRenderDrawBlendMode(renderer_, run.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        spanMode_ = run.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+        SDL_SetRenderDrawBlendMode(renderer_, spanMode_);
         for (int i = run.firstIndex; i + 2 < run.firstIndex + run.count; i += 3) {
             const int* corner = &groundTriangles_[static_cast<size_t>(i)];
             if ((groundOutside_[corner[0]] & groundOutside_[corner[1]] & groundOutside_[corner[2]]) != 0)
@@ -545,8 +573,8 @@ void WorldRenderer::QueueSpans(const ClipVertex* corners, int n) {
 void WorldRenderer::FlushSpans() {
     if (spans_.empty()) return;
     const std::vector<SDL_Rect>& rows = spans_.Rows();
-    SDL_SetRenderDrawColor(renderer_, spanColor_.r, spanColor_.g, spanColor_.b, spanColor_.a);
-    if (!rows.empty()) SDL_RenderFillRects(renderer_, rows.data(), static_cast<int>(rows.size()));
+    FillRects(rows.data(), static_cast<int>(rows.size()), spanColor_, spanMode_);
+    SDL_SetRenderDrawBlendMode(renderer_, spanMode_);
     stats_.triangles += static_cast<int>(rows.size());
     spans_.Clear();
 }

@@ -9,6 +9,7 @@
 
 #include "platform/render/CameraProjection.h"
 #include "platform/render/ClipVertex.h"
+#include "platform/render/PixelRows.h"
 #include "platform/render/SpanFiller.h"
 #include "platform/render/TextRasterizer.h"
 #include "platform/render/UnturnedCopy.h"
@@ -114,6 +115,9 @@ private:
     void QueueSpans(const ClipVertex* corners, int n);
     // Fills the rows queued so far.
     void FlushSpans();
+    // Fills rectangles of the backdrop: into the kept picture's memory while it is open for that,
+    // else by SDL.
+    void FillRects(const SDL_Rect* rects, int count, SDL_Color colour, SDL_BlendMode mode);
     void Flush(SDL_Texture* texture);
     SDL_Texture* TextTexture(const TextMesh& t, int* width, int* height);
     void SweepTexts();
@@ -125,6 +129,9 @@ private:
     SpanFiller spans_;
     UnturnedCopy copy_;
     SDL_Color spanColor_{};
+    SDL_BlendMode spanMode_ = SDL_BLENDMODE_BLEND;
+    // The kept backdrop's pixels while it is being drawn on the software renderer, else null.
+    PixelRows* backdropRows_ = nullptr;
     TextRasterizer text_;
     CameraProjection view_;
     // Of view_, worked out once a frame rather than for every corner drawn.
