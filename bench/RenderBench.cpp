@@ -39,18 +39,25 @@ private:
     std::map<std::string, Picture, std::less<>> pictures_;
 };
 
+// The game's field and stadium in a 540x960 offscreen window with the software renderer; false (the
+// benchmark skipped) when there is none.
+bool OpenField(benchmark::State& state, Scene& scene, BenchPictures& art, Window& window) {
+    if (!window.OpenOffscreen(540, 960, &art)) {
+        state.SkipWithError("no offscreen target");
+        return false;
+    }
+    window.Attach(scene);
+    AssembleScenery(scene, SceneOptions{});
+    return true;
+}
+
 // The field from the pitch view with 30 figures and their shadows, a ball with its trail and a 3D
 // text, drawn offscreen with the software renderer: the slowest back end the game runs on.
 void BM_DrawFieldFrame(benchmark::State& state) {
     Scene scene(1);
     BenchPictures art;
     Window window;
-    if (!window.OpenOffscreen(540, 960, &art)) {
-        state.SkipWithError("no offscreen target");
-        return;
-    }
-    window.Attach(scene);
-    AssembleScenery(scene, SceneOptions{});
+    if (!OpenField(state, scene, art, window)) return;
     for (int i = 0; i < 30; ++i) {
         GameObject& o = scene.CreateObject("Figure");
         o.transform.localPosition = {static_cast<float>(i % 5) * 0.8f - 1.6f, 0,
@@ -82,12 +89,7 @@ void BM_DrawMovingGroundFrame(benchmark::State& state) {
     Scene scene(1);
     BenchPictures art;
     Window window;
-    if (!window.OpenOffscreen(540, 960, &art)) {
-        state.SkipWithError("no offscreen target");
-        return;
-    }
-    window.Attach(scene);
-    AssembleScenery(scene, SceneOptions{});
+    if (!OpenField(state, scene, art, window)) return;
     scene.Begin();
     GameObject* camera = scene.FindWithTag("MainCamera");
     if (camera == nullptr) {
