@@ -344,9 +344,14 @@ void WorldRenderer::Collect(const Scene& scene) {
         if (a.order != b.order) return a.order < b.order;
         return a.kind < b.kind;
     });
-    std::stable_sort(flats_.begin(), flats_.end(), [](const SpriteRenderer* a, const SpriteRenderer* b) {
-        return a->sortBias < b->sortBias;
-    });
+    // By bias, the scene's order kept among equals. In place: the library's stable sort takes a buffer
+    // from the heap every frame, and the marks on the ground are few.
+    for (size_t i = 1; i < flats_.size(); ++i) {
+        const SpriteRenderer* mark = flats_[i];
+        size_t j = i;
+        for (; j > 0 && mark->sortBias < flats_[j - 1]->sortBias; --j) flats_[j] = flats_[j - 1];
+        flats_[j] = mark;
+    }
 }
 
 void WorldRenderer::BuildGround(const GroundRenderer& ground) {

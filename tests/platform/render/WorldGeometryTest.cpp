@@ -206,6 +206,13 @@ TEST(WorldDrawing, ASteadySceneDrawsWithoutAllocating) {
         s->shadow = true;
         s->facing = i % 3 == 0 ? SpriteRenderer::Facing::Upright : SpriteRenderer::Facing::Billboard;
     }
+    // Marks flat on the ground, laid in order of their bias.
+    for (int i = 0; i < 4; ++i) {
+        SpriteRenderer* mark = w.scene.CreateObject("Mark").AddComponent<SpriteRenderer>();
+        mark->sprite = "Figure";
+        mark->facing = SpriteRenderer::Facing::Flat;
+        mark->sortBias = static_cast<float>(3 - i % 2);
+    }
     GameObject& ball = w.scene.CreateObject("Ball");
     ball.AddComponent<TrailRenderer>();
     ball.AddComponent<TextMesh>()->text = "6";
@@ -221,7 +228,7 @@ TEST(WorldDrawing, ASteadySceneDrawsWithoutAllocating) {
         w.window.Render(w.scene);
     }
     EXPECT_EQ(AllocationCounter::End(), 0);
-    EXPECT_EQ(w.window.world()->lastStats().drawn, 30 + 2);
+    EXPECT_EQ(w.window.world()->lastStats().drawn, 30 + 4 + 2);
 }
 
 TEST(SkyDrawing, TheSkyFadesToItsHorizonColourAtTheHorizon) {
