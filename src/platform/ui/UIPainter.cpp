@@ -26,7 +26,19 @@ float FitBorder(float a, float b, float length) {
 UIPainter::UIPainter(SDL_Renderer* renderer)
     : renderer_(renderer), boxes_(renderer), copy_(renderer), seeThrough_(renderer) {}
 
+int UIPainter::keptTints() const {
+    return static_cast<int>(std::count_if(keptTints_.begin(), keptTints_.end(),
+                                          [](const KeptTint& k) { return k.texture != nullptr; }));
+}
+
+UIPainter::~UIPainter() {
+    for (const KeptTint& k : keptTints_) {
+        if (k.texture != nullptr) SDL_DestroyTexture(k.texture);
+    }
+}
+
 void UIPainter::BeginFrame(Vector2 screenSize) {
+    ++frame_;
     screenSize_ = {std::max(screenSize.x, 1.0f), std::max(screenSize.y, 1.0f)};
     int w = 0, h = 0;
     if (renderer_ == nullptr || SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) {
@@ -200,6 +212,10 @@ void UIPainter::NineSlice(SDL_Texture* texture, int tw, int th, SliceBorders src
     // a box are filled where they are of one colour, or of one colour a line.
     const auto draw = [&](int piece, const SDL_Rect& s, ScreenRect d) {
         if (box != nullptr && FillPiece(*box, piece, s, d, at, tint, hole)) return;
+        if (SDL_Texture* tinted = box != nullptr ? TintedBox(*box, tint) : nullptr) {
+            Quad(tinted, &s, d, at, Color{1, 1, 1, 1});
+            return;
+        }
         Quad(texture, &s, d, at, tint);
     };
     if (!src.any()) {
@@ -275,20 +291,21 @@ void UIPainter::Free(TextTexture& text) {
     text = TextTexture{};
 }
 
-SDL_Texture* UIPainter::PreTinted(const TextTexture& text, Color tint) {
-    if (!copy_.software() || text.texture == nullptr) return nullptr;
-    const uint32_t key = (uint32_t{ToByte(tint.r)} << 24) | (uint32_t{ToByte(tint.g)} << 16) |
-                         (uint32_t{ToByte(tint.b)} << 8) | ToByte(tint.a);
-    TextTexture::Tinted* free = nullptr;
-    for (TextTexture::Tinted& t : text.tinted) {
-        if (t.texture != nullptr && t.tint == key) return t.texture;
-        if (t.texture == nullptr && free == nullptr) free = &t;
-    }
-    if (free == nullptr) return nullptr;
-    SDL_Texture* made = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                          text.width, text.height);
+namespace {
+uint32_t TintKey(Color tint) {
+    return (uint32_t{ToByte(tint.r)} << 24) | (uint32_t{ToByte(tint.g)} << 16) |
+           (uint32_t{ToByte(tint.b)} << 8) | ToByte(tint.a);
+}
+}  // namespace
+
+SDL_Texture* UIPainter::MakeTinted(SDL_Texture* source, Color tint) {
+    int w = 0;
+    int h = 0;
+    if (SDL_QueryTexture(source, nullptr, nullptr, &w, &h) != 0) return nullptr;
+    SDL_Texture* made =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
     if (made == nullptr) return nullptr;
-    // The glyphs copied in the tint without blending: each texel as a tinted copy would blend it.
+    // The source copied in the tint without blending: each texel as a tinted copy would blend it.
     SDL_Texture* target = SDL_GetRenderTarget(renderer_);
     if (SDL_SetRenderTarget(renderer_, made) != 0) {
         SDL_DestroyTexture(made);
@@ -297,13 +314,13 @@ SDL_Texture* UIPainter::PreTinted(const TextTexture& text, Color tint) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
     SDL_RenderClear(renderer_);
-    SDL_SetTextureBlendMode(text.texture, SDL_BLENDMODE_NONE);
-    SDL_SetTextureColorMod(text.texture, ToByte(tint.r), ToByte(tint.g), ToByte(tint.b));
-    SDL_SetTextureAlphaMod(text.texture, ToByte(tint.a));
-    SDL_RenderCopy(renderer_, text.texture, nullptr, nullptr);
-    SDL_SetTextureBlendMode(text.texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureColorMod(text.texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(text.texture, 255);
+    SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(source, ToByte(tint.r), ToByte(tint.g), ToByte(tint.b));
+    SDL_SetTextureAlphaMod(source, ToByte(tint.a));
+    SDL_RenderCopy(renderer_, source, nullptr, nullptr);
+    SDL_SetTextureBlendMode(source, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(source, 255, 255, 255);
+    SDL_SetTextureAlphaMod(source, 255);
     SDL_SetRenderTarget(renderer_, target);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     // Changing target forgets the clip.
@@ -312,8 +329,39 @@ SDL_Texture* UIPainter::PreTinted(const TextTexture& text, Color tint) {
         SDL_RenderSetClipRect(renderer_, &r);
     }
     SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
-    *free = {made, key};
     return made;
+}
+
+SDL_Texture* UIPainter::PreTinted(const TextTexture& text, Color tint) {
+    if (!copy_.software() || text.texture == nullptr) return nullptr;
+    const uint32_t key = TintKey(tint);
+    TextTexture::Tinted* free = nullptr;
+    for (TextTexture::Tinted& t : text.tinted) {
+        if (t.texture != nullptr && t.tint == key) return t.texture;
+        if (t.texture == nullptr && free == nullptr) free = &t;
+    }
+    if (free == nullptr) return nullptr;
+    SDL_Texture* made = MakeTinted(text.texture, tint);
+    if (made != nullptr) *free = {made, key};
+    return made;
+}
+
+SDL_Texture* UIPainter::TintedBox(const BoxTexture& box, Color tint) {
+    if (!copy_.software() || box.texture == nullptr) return nullptr;
+    const uint32_t key = TintKey(tint);
+    KeptTint* oldest = &keptTints_[0];
+    for (KeptTint& k : keptTints_) {
+        if (k.source == box.texture && k.tint == key) {
+            if (k.texture == nullptr && k.lastFrame == frame_ - 1) k.texture = MakeTinted(box.texture, tint);
+            k.lastFrame = frame_;
+            return k.texture;
+        }
+        if (k.lastFrame < oldest->lastFrame) oldest = &k;
+    }
+    // Seen for the first time: kept only if it comes again next frame.
+    if (oldest->texture != nullptr) SDL_DestroyTexture(oldest->texture);
+    *oldest = {box.texture, key, nullptr, frame_};
+    return nullptr;
 }
 
 void UIPainter::Glyphs(const TextTexture& text, ScreenRect block, const Placement& at, Color tint,

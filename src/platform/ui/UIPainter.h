@@ -48,6 +48,9 @@ struct TextTexture {
 class UIPainter {
 public:
     explicit UIPainter(SDL_Renderer* renderer);
+    UIPainter(const UIPainter&) = delete;
+    UIPainter& operator=(const UIPainter&) = delete;
+    ~UIPainter();
 
     SDL_Renderer* renderer() const { return renderer_; }
     // Output pixels per screen pixel: the window may draw at a different size than the screen it reports.
@@ -88,6 +91,9 @@ public:
         bool enabled = false;
         int x = 0, y = 0, w = 0, h = 0;
     };
+    // How many box and shadow tints are kept as textures of their own (see TintedBox).
+    int keptTints() const;
+
     Clip PushClip(ScreenRect screen);
     void PopClip(const Clip& previous);
 
@@ -105,6 +111,12 @@ private:
                    const Placement& at, Color tint, const SDL_Rect* hole);
 
     bool InsideClip(const SDL_FRect& dst) const;
+    // A copy of a texture with the tint worked into its texels, to be drawn untinted; nullptr on failure.
+    SDL_Texture* MakeTinted(SDL_Texture* source, Color tint);
+    // The box texture already in this tint on the software renderer, once the tint has been drawn
+    // two frames running (a fading box changes its tint every frame: that is left to SDL's tinted
+    // copy); else nullptr.
+    SDL_Texture* TintedBox(const BoxTexture& box, Color tint);
     // The text's glyphs already in this tint (made on first use), or nullptr where not kept.
     SDL_Texture* PreTinted(const TextTexture& text, Color tint);
     // Draws a text's glyphs in a tint, by its kept copy where there is one; steady: at full opacity,
@@ -115,6 +127,15 @@ private:
     BoxTextures boxes_;
     UnturnedCopy copy_;
     SeeThroughFill seeThrough_;
+    struct KeptTint {
+        SDL_Texture* source = nullptr;   // a box texture, which lives as long as the painter
+        uint32_t tint = 0;               // 0xRRGGBBAA
+        SDL_Texture* texture = nullptr;  // null while the tint has only been seen
+        int64_t lastFrame = -2;
+    };
+    // The tints of the boxes and shadows on screen: a handful of colours, steady from frame to frame.
+    std::array<KeptTint, 48> keptTints_{};
+    int64_t frame_ = 0;
     Clip clip_;  // the limit PushClip set, which SDL has too
     Vector2 screenSize_{1, 1};
     Vector2 outputScale_{1, 1};

@@ -270,3 +270,71 @@ TEST(UIPainter, ATextKeepsItsTintedGlyphsAndDrawsAsItsTintedCopyDoes) {
     UIPainter::Free(keptText);
     UIPainter::Free(tintedText);
 }
+
+// On the software renderer a box and its shadow drawn in the same tints two frames running are drawn
+// from textures with the tints worked in: the same box to within the blend's rounding, made without
+// losing the canvas's clip. A box fading in, a new tint every frame, keeps none.
+TEST(UIPainter, ASteadyBoxIsDrawnFromItsKeptTintsAndAFadingOneKeepsNone) {
+    const ScreenRect local{-150, -60, 300, 120};
+    const Placement at{270, 480, 1, 1, 0};
+    const SoftShadow shadow{true, {0, -6}, 12, {0, 0, 0, 0.4f}};
+    const Color colour{0.2f, 0.5f, 0.9f, 1};
+    const auto drawBox = [&](UIPainter& p, Color c) {
+        p.Shadow(local, at, 20, shadow, c.a, c.a >= 1);
+        p.Box(local, at, 20, c);
+    };
+
+    // Three frames into a canvas texture, the last two under a clip across the box's middle.
+    Offscreen kept, fresh, untouched;
+    PaintGradient(fresh);
+    PaintGradient(untouched);
+    UIPainter keptPainter(kept.renderer), freshPainter(fresh.renderer);
+    SDL_Texture* canvas =
+        SDL_CreateTexture(kept.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, 540, 960);
+    ASSERT_NE(canvas, nullptr);
+    SDL_SetRenderTarget(kept.renderer, canvas);
+    std::vector<uint32_t> drawn(540 * 960);
+    for (int frame = 0; frame < 3; ++frame) {
+        SDL_SetRenderDrawColor(kept.renderer, 0, 0, 0, 255);
+        SDL_RenderClear(kept.renderer);
+        keptPainter.BeginFrame({540, 960});
+        const UIPainter::Clip none = frame > 0 ? keptPainter.PushClip({0, 460, 540, 40}) : UIPainter::Clip{};
+        drawBox(keptPainter, colour);
+        if (frame > 0) keptPainter.PopClip(none);
+        if (frame == 1) {
+            EXPECT_GT(keptPainter.keptTints(), 0) << "the tints are kept on their second frame";
+            ASSERT_EQ(
+                SDL_RenderReadPixels(kept.renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, drawn.data(), 540 * 4),
+                0);
+        }
+    }
+    // The clip is output rows 460 to 499 (screen y 460 to 500, up from the bottom).
+    int outside = 0;
+    for (int y = 0; y < 960; ++y) {
+        for (int x = 0; x < 540; ++x) {
+            if (y < 460 || y >= 500) outside += (drawn[static_cast<size_t>(y * 540 + x)] & 0xFFFFFFu) != 0;
+        }
+    }
+    EXPECT_EQ(outside, 0) << "drawn outside the clip";
+    SDL_SetRenderTarget(kept.renderer, nullptr);
+    SDL_DestroyTexture(canvas);
+
+    // Whole, over the gradient: the kept tints against a painter drawing the box for the first time.
+    PaintGradient(kept);
+    keptPainter.BeginFrame({540, 960});
+    drawBox(keptPainter, colour);
+    freshPainter.BeginFrame({540, 960});
+    drawBox(freshPainter, colour);
+    EXPECT_EQ(freshPainter.keptTints(), 0);
+    EXPECT_GT(DifferentPixels(kept, untouched), 20000) << "the box was drawn";
+    EXPECT_LE(LargestDifference(kept, fresh), 4) << "two blends, each rounding its step or two";
+
+    UIPainter fading(fresh.renderer);
+    for (int frame = 1; frame <= 20; ++frame) {
+        fading.BeginFrame({540, 960});
+        Color c = colour;
+        c.a = static_cast<float>(frame) / 20.0f;
+        drawBox(fading, c);
+    }
+    EXPECT_EQ(fading.keptTints(), 0);
+}
