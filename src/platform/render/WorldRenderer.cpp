@@ -579,7 +579,6 @@ void WorldRenderer::FlushSpans() {
     if (spans_.empty()) return;
     const std::vector<SDL_Rect>& rows = spans_.Rows();
     FillRects(rows.data(), static_cast<int>(rows.size()), spanColor_, spanMode_);
-    SDL_SetRenderDrawBlendMode(renderer_, spanMode_);
     stats_.triangles += static_cast<int>(rows.size());
     spans_.Clear();
 }
