@@ -6,12 +6,12 @@
 #include <nlohmann/json.hpp>
 
 #include "app/HeadlessRunner.h"
+#include "core/Store.h"
 #include "platform/runtime/Scene.h"
 #include "platform/runtime/Time.h"
 #include "platform/services/SystemClock.h"
 #include "platform/store/EconomyStore.h"
 #include "platform/store/MemoryKeyValueStore.h"
-#include "store/Store.h"
 
 namespace {
 

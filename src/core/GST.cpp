@@ -4,25 +4,25 @@
 #include <cmath>
 #include <string>
 
+#include "core/IAnalytics.h"
+#include "core/IAndroidBackButton.h"
+#include "core/ICamera.h"
+#include "core/IGUIControl.h"
+#include "core/IInputable.h"
+#include "core/ILevelGenerator.h"
+#include "core/IMeterUIscript.h"
+#include "core/IObjectiveScript.h"
+#include "core/ISaveObjectiveData.h"
+#include "core/ISocialControl.h"
+#include "core/ISoundControl.h"
+#include "core/ITeamHandler.h"
+#include "core/ITimeControl.h"
+#include "core/ITutorialHooks.h"
 #include "core/Keys.h"
 #include "core/OverLog.h"
-#include "field/BatsmanInput.h"
-#include "field/ICamera.h"
-#include "levels/ITeamHandler.h"
-#include "levels/LevelGenerator.h"
-#include "levels/TimeControl.h"
-#include "objectives/IObjectiveScript.h"
-#include "objectives/ISaveObjectiveData.h"
+#include "core/Store.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Scene.h"
-#include "services/Analytics.h"
-#include "services/ISocialControl.h"
-#include "services/ISoundControl.h"
-#include "store/Store.h"
-#include "tutorial/TutorialControl.h"
-#include "ui/IAndroidBackButton.h"
-#include "ui/IGUIControl.h"
-#include "ui/IMeterUIscript.h"
 
 GST* GST::instance = nullptr;
 
@@ -60,19 +60,16 @@ void GST::Awake() {
 
 void GST::FindCollaborators() {
     if (gui == nullptr) gui = FindByTag<IGUIControl>(scene(), "GUI");
-    if (levels_ == nullptr)
-        levels_ = LevelGenerator::instance != nullptr ? LevelGenerator::instance
-                                                      : scene().FindComponent<LevelGenerator>();
+    if (levels_ == nullptr) levels_ = scene().FindComponent<ILevelGenerator>();
     if (teams_ == nullptr) teams_ = scene().FindComponent<ITeamHandler>();
-    if (timeControl_ == nullptr) timeControl_ = scene().FindComponent<TimeControl>();
+    if (timeControl_ == nullptr) timeControl_ = scene().FindComponent<ITimeControl>();
     if (meter_ == nullptr) meter_ = scene().FindComponent<IMeterUIscript>();
     if (back_ == nullptr) back_ = scene().FindComponent<IAndroidBackButton>();
     if (objectiveData_ == nullptr) objectiveData_ = scene().FindComponent<ISaveObjectiveData>();
     if (objectiveScript_ == nullptr) objectiveScript_ = scene().FindComponent<IObjectiveScript>();
-    if (tutorial_ == nullptr) tutorial_ = scene().FindComponent<TutorialControl>();
     if (sound_ == nullptr) sound_ = scene().FindComponent<ISoundControl>();
     if (social_ == nullptr) social_ = scene().FindComponent<ISocialControl>();
-    if (analytics_ == nullptr) analytics_ = scene().FindComponent<Analytics>();
+    if (analytics_ == nullptr) analytics_ = scene().FindComponent<IAnalytics>();
     if (overLog_ == nullptr) overLog_ = scene().FindComponent<OverLog>();
 }
 
@@ -101,7 +98,7 @@ void GST::Start() {
     // "ShakeOn" 1 = shaking gives the power shot, as the settings panel shows and stores it.
     const bool shake = prefs_.Get(Keys::ShakeOn) == 1;
     for (const char* tag : {"Batsman1", "Batsman2"}) {
-        if (BatsmanInput* input = FindByTag<BatsmanInput>(scene(), tag)) {
+        if (IInputable* input = FindByTag<IInputable>(scene(), tag)) {
             input->ToggleGlobalShake(shake);
             input->ToggleGlobalSwipe(true);
         }
@@ -169,7 +166,7 @@ void GST::GameStart() {
         t = FIRST_START_ANIMATION;
     }
 
-    const bool tutorial = tutorial_ != nullptr && tutorial_->IsTutorial();
+    const bool tutorial = TutorialHooks(scene()).IsTutorial();
     if (prefs_.Get(Keys::Objective_GameOn) == 1) prefs_.Set(Keys::Objective_ShowButton, 1);
     if (!tutorial && prefs_.Get(Keys::Objective_GameOn) == 0) {
         prefs_.Set(Keys::Objective_GameOn, 1);
@@ -185,7 +182,7 @@ Routine GST::StartAnim(float t, float wt) {
     if (gui != nullptr) gui->ShowStartAnimation(t);
     co_await WaitForSeconds{t};
     StartGameLevel();
-    if (tutorial_ != nullptr) tutorial_->ShowingLevelScreen();
+    TutorialHooks(scene()).ShowingLevelScreen();
 }
 
 void GST::StartGameLevel() {
@@ -236,13 +233,13 @@ void GST::GameLevel() {
 }
 
 void GST::CalculateLevel() {
-    if (tutorial_ != nullptr && tutorial_->IsTutorial()) {
+    if (TutorialHooks(scene()).IsTutorial()) {
         currentLevel = 0;
         return;
     }
     if (redraws > thresholdBadLevel) {
         --happyness;
-    } else if (redraws <= thresholdMediumLevel && (levels_ == nullptr || levels_->currentBall != 1)) {
+    } else if (redraws <= thresholdMediumLevel && (levels_ == nullptr || levels_->CurrentBall() != 1)) {
         ++happyness;
     }
     const int lastSlope = static_cast<int>(slopeList.size()) - 1;
@@ -279,18 +276,18 @@ void GST::ShowLevelData(bool em) {
         st = em ? 3 : 2;
         score = totalScore;
     }
-    if (tutorial_ != nullptr) tutorial_->ShowingLevelData(st);
+    TutorialHooks(scene()).ShowingLevelData(st);
     if (gui != nullptr)
         gui->ToggleLevel(true, st, score, teams_ != nullptr ? teams_->GetCurrentTeamNames() : "", 0);
 }
 
 void GST::GamePlay() {
-    const bool tutorial = tutorial_ != nullptr && tutorial_->IsTutorial();
+    const bool tutorial = TutorialHooks(scene()).IsTutorial();
     if (gui != nullptr) gui->DeactivateStoreObject();
     checkForDive = !tutorial;
     if (timeControl_ != nullptr) scene().time().timeScale = timeControl_->NewTimeScale();
     SetBackState(IAndroidBackButton::GAME_PLAY);
-    if (tutorial_ != nullptr) tutorial_->PlayState();
+    TutorialHooks(scene()).PlayState();
 
     if (!inMatch) {
         ++matchNumber;
@@ -366,7 +363,7 @@ void GST::GameOver() {
 
     currentPerfectRuns = 0;
     if (meter_ != nullptr) meter_->MeterOFF();
-    if (tutorial_ != nullptr) tutorial_->MatchOver(currentPerfectRuns);
+    TutorialHooks(scene()).MatchOver(currentPerfectRuns);
 
     wonLastMatch = false;
     inGame = false;
@@ -384,7 +381,7 @@ void GST::GameOver() {
 
 void GST::GameOverAfterZoomingIn() {
     showPanel = true;
-    if (tutorial_ != nullptr) tutorial_->ShouldShowPanel(showPanel);
+    TutorialHooks(scene()).ShouldShowPanel(showPanel);
     if (cam != nullptr) {
         cam->StartZoomingToScore([this] { StartAfterZoomingToScore(); });
     } else {
@@ -406,7 +403,7 @@ void GST::GameOverAfterZoomingIn() {
 
 void GST::StartAfterZoomingToScore() {
     if (gui != nullptr) gui->ToggleGameOver(showPanel, totalScore);
-    if (tutorial_ != nullptr) tutorial_->GameOverScreen(showPanel);
+    TutorialHooks(scene()).GameOverScreen(showPanel);
     VolumeDown();
 }
 
@@ -416,10 +413,9 @@ void GST::GameWon() {
     inMatch = false;
     SendEvent(AnalKeys::WonMatch, currentLevel);
 
-    if (tutorial_ != nullptr) {
-        tutorial_->MatchOver(currentPerfectRuns);
-        tutorial_->WonMatch();
-    }
+    ITutorialHooks& tutorial = TutorialHooks(scene());
+    tutorial.MatchOver(currentPerfectRuns);
+    tutorial.WonMatch();
     if (cam != nullptr) {
         cam->DontFollow();
         cam->StartZooming(nullptr);
@@ -431,7 +427,7 @@ void GST::GameWon() {
         firstEverWon = 1;
         prefs_.Set(Keys::FirstEverWon, 1);
         SendEvent(AnalKeys::FirstGameWon, NO_ANALYTICS_VALUE);
-        if (tutorial_ != nullptr) tutorial_->ZoomedInToVictory();
+        TutorialHooks(scene()).ZoomedInToVictory();
     }
 }
 
@@ -540,7 +536,7 @@ void GST::RedrawnOver(float balls) {
 int GST::PowerShotK() {
     int k = prefs_.Get(Keys::ObjectiveRewad_Sixes, powerShotThreshold);
     powerShotThreshold = k;
-    if (tutorial_ != nullptr) tutorial_->PowerShotThreshold(k);
+    TutorialHooks(scene()).PowerShotThreshold(k);
     // A stored 0 or a negative value would divide by zero; one perfect run per power shot instead.
     return std::max(k, 1);
 }
@@ -552,7 +548,7 @@ void GST::IncrementPerfectRuns() {
     const bool powerShotWaiting = currentPerfectRuns > 0 && currentPerfectRuns % k == 0;
     if (powerShotWaiting) return;
     ++currentPerfectRuns;
-    if (currentPerfectRuns % k == 0 && tutorial_ != nullptr) tutorial_->SixGained();
+    if (currentPerfectRuns % k == 0) TutorialHooks(scene()).SixGained();
 }
 
 bool GST::ShouldSpawnPowerUp() {

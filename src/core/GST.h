@@ -3,12 +3,12 @@
 #include <array>
 #include <vector>
 
+#include "core/AnalKeys.h"
 #include "core/Prefs.h"
-#include "levels/StressData.h"
+#include "core/StressData.h"
 #include "platform/runtime/Component.h"
-#include "services/AnalKeys.h"
 
-class Analytics;
+class IAnalytics;
 class IAndroidBackButton;
 class ICamera;
 class IGUIControl;
@@ -18,10 +18,9 @@ class ISaveObjectiveData;
 class ISocialControl;
 class ISoundControl;
 class ITeamHandler;
-class LevelGenerator;
+class ILevelGenerator;
 class OverLog;
-class TimeControl;
-class TutorialControl;
+class ITimeControl;
 
 // The game-state controller: the spine of the match. It runs the work of each state, carries the
 // player's game from over to over (score, win streak, adaptive level, perfect runs) and never moves
@@ -144,17 +143,16 @@ private:
     void SetBackState(int state) const;
     void FindCollaborators();
 
-    LevelGenerator* levels_ = nullptr;
+    ILevelGenerator* levels_ = nullptr;
     ITeamHandler* teams_ = nullptr;
-    TimeControl* timeControl_ = nullptr;
+    ITimeControl* timeControl_ = nullptr;
     IMeterUIscript* meter_ = nullptr;
     IAndroidBackButton* back_ = nullptr;
     ISaveObjectiveData* objectiveData_ = nullptr;
     IObjectiveScript* objectiveScript_ = nullptr;
-    TutorialControl* tutorial_ = nullptr;
     ISoundControl* sound_ = nullptr;
     ISocialControl* social_ = nullptr;
-    Analytics* analytics_ = nullptr;
+    IAnalytics* analytics_ = nullptr;
     OverLog* overLog_ = nullptr;
     Prefs prefs_;
     int gamesSinceLaunch_ = 0;

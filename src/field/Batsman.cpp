@@ -2,24 +2,24 @@
 
 #include <cmath>
 
+#include "core/ICamera.h"
+#include "core/IInputable.h"
+#include "core/ITutorialHooks.h"
+#include "core/OverCounts.h"
 #include "field/BallControl.h"
 #include "field/Bowl.h"
 #include "field/CreaseScript.h"
 #include "field/DustPuff.h"
 #include "field/IAnimatable.h"
 #include "field/IBowler.h"
-#include "field/ICamera.h"
-#include "field/IInputable.h"
 #include "field/IMoveable.h"
 #include "field/IWicketKeeper.h"
-#include "field/OverCounts.h"
 #include "field/Tagged.h"
 #include "field/Wicket.h"
 #include "levels/CoolSpawner.h"
 #include "levels/ICoinSpawner.h"
 #include "platform/physics/Collider.h"
 #include "platform/runtime/Scene.h"
-#include "tutorial/TutorialControl.h"
 
 namespace {
 
@@ -143,8 +143,8 @@ void Batsman::PlayShot() {
     match_.ToggleSixButton(false);
     match_.Play(sixShot ? SoundList::ShotHitSix : SoundList::ShotHit1);
     shared_->currentBallScore = 0;
-    TutorialControl* tutorial = TutorialControl::instance;
-    if (tutorial != nullptr) tutorial->BatsmanHitBall(shared_->currentBallScore);
+    ITutorialHooks& tutorial = TutorialHooks(scene());
+    tutorial.BatsmanHitBall(shared_->currentBallScore);
     Random& rnd = scene().random();
     int shotState = SHOT_OFF_RIGHT;
     if (sixShot) {
@@ -166,7 +166,7 @@ void Batsman::PlayShot() {
         if (ball != nullptr) ball->MoveToPos(hitBallTo, hitBallTime, pct, minB, maxB);
         Invoke("TakeInInput", inputDelay, [this] { AcceptInput(true, true, true); });
         const int planned = bowler != nullptr ? bowler->GetCurrentRuns() : 0;
-        if (tutorial != nullptr) tutorial->ShouldSpawnDive(shared_->currentBallScore);
+        tutorial.ShouldSpawnDive(shared_->currentBallScore);
         if ((planned == 1 || shared_->currentBallScore < 0) && coins_ != nullptr)
             coins_->SpawnCoin(shared_->currentBallScore);
         shared_->currentBallScore = 0;
@@ -189,21 +189,21 @@ Routine Batsman::TapRoutine() {
     // The two dives end at different moments (their speeds differ): while either runner is still
     // down the tap is not taken, so that it never turns one runner without the other.
     if (sh.canBat || match_.GameWon() || !sh.canStartRunning || PairDiving()) co_return;
-    TutorialControl* tutorial = TutorialControl::instance;
-    if (tutorial != nullptr) tutorial->BatsmanTap(this);
+    ITutorialHooks& tutorial = TutorialHooks(scene());
+    tutorial.BatsmanTap(this);
     if (sh.boosterState) {
         if (movement_ != nullptr) movement_->SetSpeed(GetSpeed() + boostInc);
         if (perfectText != nullptr) perfectText->SetActive(true);
         match_.Play(SoundList::PerfectRun);
         match_.IncrementPerfectRuns();
-        if (tutorial != nullptr) tutorial->PerfectRun();
+        tutorial.PerfectRun();
         sh.boosterState = false;
         OverCounts::Add(&OverCounts::perfect_runs, "perfect_runs");
     } else if (sh.isSlow) {
         if (movement_ != nullptr) movement_->ResetSpeed();
         match_.Play(SoundList::SlowRun);
         sh.isSlow = false;
-        if (tutorial != nullptr) tutorial->SlowRun();
+        tutorial.SlowRun();
         match_.TookNormalRun();
         OverCounts::Add(&OverCounts::slow_runs, "slow_runs");
     }
@@ -245,8 +245,8 @@ void Batsman::ReachCrease(Collider& creaseCollider) {
     BatsmanShared& sh = *shared_;
     CreaseScript* crease = creaseCollider.gameObject().GetComponent<CreaseScript>();
     const bool counted = crease != nullptr && crease->Arrive(gameObject().name);
-    TutorialControl* tutorial = TutorialControl::instance;
-    if (counted && tutorial != nullptr) tutorial->BatsmanGotToCrease();
+    ITutorialHooks& tutorial = TutorialHooks(scene());
+    if (counted) tutorial.BatsmanGotToCrease();
     sh.inCrease = true;
     sh.enteredCrease = true;
     if (match_.GameWon()) return;
@@ -257,7 +257,7 @@ void Batsman::ReachCrease(Collider& creaseCollider) {
     sh.currentBallScore += 1;
     if (bowler != nullptr) bowler->incrementScore();
     int s = sh.currentBallScore;
-    if (tutorial != nullptr) tutorial->ShouldSpawnDive(s);
+    tutorial.ShouldSpawnDive(s);
     const int planned = bowler != nullptr ? bowler->GetCurrentRuns() : 0;
     if ((planned == s + 1 || s < 0) && coins_ != nullptr) coins_->SpawnCoin(s);
     sh.boosterState = true;
@@ -286,7 +286,7 @@ void Batsman::OnSwipe() {
     if (sh.inCrease || isDiving || sh.canBat || match_.DiveBalance() <= 0) return;
     StartDiving();
     isRunning = true;
-    if (TutorialControl::instance != nullptr) TutorialControl::instance->BatsmanSwipe(this);
+    TutorialHooks(scene()).BatsmanSwipe(this);
     if (strikerEnd) {
         match_.SendEvent(AnalKeys::DiveSpent);
         match_.ToggleDiveButton(false);
@@ -339,7 +339,7 @@ void Batsman::HitSix() {
     sixShot = true;
     match_.SetPowerShot(false);
     match_.ResetPerfectRuns();
-    if (TutorialControl::instance != nullptr) TutorialControl::instance->SixHit();
+    TutorialHooks(scene()).SixHit();
 }
 
 void Batsman::ShowDiveButton() {

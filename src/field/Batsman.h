@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "core/IBatsman.h"
 #include "field/BatsmanShared.h"
-#include "field/IBatsman.h"
 #include "field/MatchLink.h"
 #include "platform/runtime/Component.h"
 #include "platform/runtime/Vector3.h"

@@ -1,9 +1,9 @@
 #include "field/BatsmanInput.h"
 
-#include "field/IBatsman.h"
+#include "core/IBatsman.h"
+#include "core/ITutorialHooks.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Scene.h"
-#include "tutorial/TutorialControl.h"
 
 void BatsmanInput::Awake() {
     for (const auto& object : scene().objects()) {
@@ -34,7 +34,7 @@ void BatsmanInput::Update() {
     if (batsman_ == nullptr) return;
     const Switches& sw = *switches_;
     const Input& input = scene().input();
-    const bool paused = TutorialControl::instance != nullptr && TutorialControl::instance->isGamePaused();
+    const bool paused = TutorialHooks(scene()).isGamePaused();
     if (!match_.GameWon() && sw.acceptTouch && !paused) {
         const Vector2 screen = scene().screenSize();
         for (const TouchEvent& t : input.touches()) {

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "field/IInputable.h"
+#include "core/IInputable.h"
 #include "field/MatchLink.h"
 #include "platform/runtime/Component.h"
 #include "platform/runtime/Vector2.h"
@@ -41,8 +41,8 @@ public:
 
     void ToggleTouch(bool em, bool tap, bool swipe) override;
     // The settings' switches for the shake and the swipe gestures, for both batsmen.
-    void ToggleGlobalShake(bool em) { switches_->GlobalShake = em; }
-    void ToggleGlobalSwipe(bool em) { switches_->GlobalSwipe = em; }
+    void ToggleGlobalShake(bool em) override { switches_->GlobalShake = em; }
+    void ToggleGlobalSwipe(bool em) override { switches_->GlobalSwipe = em; }
     void ToggleShake(bool em) { switches_->acceptShake = em; }
     const Switches& switches() const { return *switches_; }
 

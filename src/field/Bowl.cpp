@@ -3,13 +3,16 @@
 #include <cmath>
 #include <vector>
 
+#include "core/IAdverts.h"
+#include "core/IBatsman.h"
+#include "core/ICamera.h"
+#include "core/ITutorialHooks.h"
 #include "core/Keys.h"
+#include "core/OverCounts.h"
 #include "core/Prefs.h"
+#include "core/Store.h"
 #include "field/BallControl.h"
-#include "field/IBatsman.h"
-#include "field/ICamera.h"
 #include "field/IFielder.h"
-#include "field/OverCounts.h"
 #include "field/PlaceFielders.h"
 #include "field/Tagged.h"
 #include "field/UmpireAnim.h"
@@ -17,9 +20,6 @@
 #include "platform/runtime/Scene.h"
 #include "platform/store/EconomyStore.h"
 #include "platform/store/KeyValueStore.h"
-#include "store/IAdverts.h"
-#include "store/Store.h"
-#include "tutorial/TutorialControl.h"
 
 Bowl* Bowl::instance = nullptr;
 
@@ -95,7 +95,7 @@ IFielder* Bowl::ChooseFielder(float shotValue) {
     Group g = Group::Center;
     if (shotValue >= 3) {
         int q = rnd.Range(1, 5);
-        if (TutorialControl::instance != nullptr) TutorialControl::instance->ChooseFielder(q);
+        TutorialHooks(scene()).ChooseFielder(q);
         g = q == 2   ? Group::UpperRight
             : q == 3 ? Group::BottomLeft
             : q == 4 ? Group::BottomRight
@@ -117,8 +117,8 @@ bool Bowl::bowl(float runs, float /*leeway*/) {
                           : runs >= 2 ? twoRunBall
                                       : oneRunBall;
     float shotValue = rnd.Range(range.x, range.y);
-    TutorialControl* tutorial = TutorialControl::instance;
-    if (tutorial != nullptr) tutorial->BallThrown(shotValue);
+    ITutorialHooks& tutorial = TutorialHooks(scene());
+    tutorial.BallThrown(shotValue);
     if (!willBowl) return false;
     if (match_.CurrentBall() == 0 && OverCounts::instance != nullptr) OverCounts::instance->OverStarted();
 
@@ -139,10 +139,10 @@ bool Bowl::bowl(float runs, float /*leeway*/) {
     p = ChooseFielder(shotValue);
     Vector3 spot = batsmanPos;
     bool closest = false;
-    if (tutorial != nullptr) tutorial->ShotPositionChosen(closest);
+    tutorial.ShotPositionChosen(closest);
     if (p != nullptr) spot = p->getRandomPointAround(shotValue >= 5, closest);
     bool reallyChase = true;
-    if (tutorial != nullptr) tutorial->FielderChosen(p, spot, reallyChase);
+    tutorial.FielderChosen(p, spot, reallyChase);
     lastPlayerPosition = spot;
     throwBackTime = minThrowBackTime;
     if (p != nullptr) {
@@ -237,14 +237,12 @@ void Bowl::wicketHit(Vector3 /*pos*/) {
     const bool started = b1->DidStartRunning() || b2->DidStartRunning();
     bool showThird = true;
     bool forcedSafe = false;
-    TutorialControl* tutorial = TutorialControl::instance;
-    if (tutorial != nullptr) {
-        tutorial->WicketHit(forcedSafe);
-        tutorial->ShowThirdUmpire(showThird);
-    }
+    ITutorialHooks& tutorial = TutorialHooks(scene());
+    tutorial.WicketHit(forcedSafe);
+    tutorial.ShowThirdUmpire(showThird);
     bool out = false;
     bool given = true;
-    if (!GetCreaseStatus() && !forcedSafe && tutorial != nullptr) tutorial->GotOut(given);
+    if (!GetCreaseStatus() && !forcedSafe) tutorial.GotOut(given);
     if (GetCreaseStatus()) {
         match_.RedrawOver(showThird);
         const float nonStriker = striker1 ? b : a;
@@ -264,8 +262,8 @@ void Bowl::wicketHit(Vector3 /*pos*/) {
             const IAdverts* adverts = scene().FindComponent<IAdverts>();
             const bool canPay = (economy != nullptr && economy->GetBalance(Store::GOLD_COIN_ID) >= 100) ||
                                 (adverts != nullptr && adverts->CanShowVideoAd());
-            offer = match_.IsLastBall() && prefs.Get(Keys::DrsCount) == 1 && prefs.Get(Keys::drsDecision) == 0 &&
-                    match_.Streak() >= 2 && canPay;
+            offer = match_.IsLastBall() && prefs.Get(Keys::DrsCount) == 1 &&
+                    prefs.Get(Keys::drsDecision) == 0 && match_.Streak() >= 2 && canPay;
             if (offer) prefs.Set(Keys::drsDecision, 1);
         }
         if (!offer && !(InRed(a) || (InRed(b) && showThird))) {
@@ -328,7 +326,7 @@ void Bowl::OverThrow() {
     if (p != nullptr) {
         if (smallest > 2) p->SetPosition(T + Vector3{2 * Sign(T.x), 0, 3 * Sign(T.z)});
         bool reallyChase = true;
-        if (TutorialControl::instance != nullptr) TutorialControl::instance->FielderChosen(p, T, reallyChase);
+        TutorialHooks(scene()).FielderChosen(p, T, reallyChase);
         p->ChaseBall(T, fielderReaction, reallyChase);
         throwBackTime = p->GetReturnTime(T);
     }

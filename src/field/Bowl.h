@@ -1,6 +1,6 @@
 #pragma once
 
-#include "field/IBowl.h"
+#include "core/IBowl.h"
 #include "field/MatchLink.h"
 #include "platform/runtime/Component.h"
 #include "platform/runtime/Vector2.h"

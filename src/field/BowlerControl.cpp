@@ -1,12 +1,12 @@
 #include "field/BowlerControl.h"
 
+#include "core/ITutorialHooks.h"
+#include "core/OverCounts.h"
 #include "field/Bowl.h"
 #include "field/IAnimatable.h"
 #include "field/IBowlerMoveable.h"
-#include "field/OverCounts.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Scene.h"
-#include "tutorial/TutorialControl.h"
 
 void BowlerControl::Start() {
     match_.Find(scene());
@@ -46,12 +46,12 @@ void BowlerControl::StartBowling() {
 void BowlerControl::StartRunning() {
     ForceBowl = false;
     SetState(RUN_UP);
-    if (TutorialControl::instance != nullptr) TutorialControl::instance->BowlerStartedRunning();
+    TutorialHooks(scene()).BowlerStartedRunning();
     Move(throwPosition, &BowlerControl::ThrowBall);
     if (match_.ShouldSpawnPowerUp()) {
         match_.SetPowerShot(true);
         match_.ToggleSixButton(true);
-        if (TutorialControl::instance != nullptr) TutorialControl::instance->ShowPowerShot();
+        TutorialHooks(scene()).ShowPowerShot();
     }
     match_.TogglePanel(true);
 }

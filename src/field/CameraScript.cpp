@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/IMeterUIscript.h"
+#include "core/ITutorialHooks.h"
 #include "field/BallControl.h"
 #include "field/Bowl.h"
 #include "field/CameraMovement.h"
@@ -14,9 +16,6 @@
 #include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
 #include "platform/runtime/Scene.h"
-#include "tutorial/TutorialControl.h"
-#include "ui/IMeterUIscript.h"
-#include "ui/SixVortle.h"
 
 namespace {
 
@@ -96,7 +95,7 @@ void CameraScript::StartZoomingToPitch() {
 }
 
 bool CameraScript::InTutorial() const {
-    return TutorialControl::instance != nullptr && TutorialControl::instance->IsTutorial();
+    return TutorialHooks(scene()).IsTutorial();
 }
 
 void CameraScript::SlidePauseButton(float fractionX) {
@@ -114,7 +113,7 @@ void CameraScript::SlidePauseButton(float fractionX) {
 
 void CameraScript::ZoomedToPitch() {
     overthrowfollow = false;
-    if (TutorialControl::instance != nullptr) TutorialControl::instance->CameraZoomedToPitch();
+    TutorialHooks(scene()).CameraZoomedToPitch();
     if (!match_.InPlay()) return;
     Invoke("StartBALL", START_BALL_DELAY, [this] {
         if (baller != nullptr) baller->StartBowling();
@@ -184,7 +183,7 @@ void CameraScript::OnTriggerEnter(Collider& other) {
     if (Vortle != nullptr) Vortle->SetActive(true);
     if (shake != nullptr) shake->Shake();
     state = "dontFollow";
-    Invoke("SixShown", SixVortle::SHOW_TIME, [this] { SixShown(); });
+    Invoke("SixShown", vortleShowTime, [this] { SixShown(); });
 }
 
 void CameraScript::SixShown() {

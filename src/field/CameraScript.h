@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "field/ICamera.h"
+#include "core/ICamera.h"
 #include "field/MatchLink.h"
 #include "platform/runtime/Component.h"
 #include "platform/runtime/Vector3.h"
@@ -40,6 +40,8 @@ public:
     float angle = 30;
     bool gameOver = false;
     GameObject* Vortle = nullptr;
+    // Seconds the commentator's call of a six stays up (the call-out's own length).
+    float vortleShowTime = 0;
     // Shakes the view when a six goes over; may be null.
     CameraShake* shake = nullptr;
     GameObject* PauseButton = nullptr;

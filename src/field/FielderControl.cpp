@@ -2,16 +2,16 @@
 
 #include <cmath>
 
+#include "core/ICamera.h"
+#include "core/ITutorialHooks.h"
 #include "field/BallControl.h"
 #include "field/IAnimatable.h"
 #include "field/IBowlerMoveable.h"
-#include "field/ICamera.h"
 #include "field/IWicket.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/TextMesh.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Scene.h"
-#include "tutorial/TutorialControl.h"
 
 namespace {
 template <class T>
@@ -44,7 +44,7 @@ Vector3 FielderControl::getRandomPointAround(bool farthest, bool closest) {
     const Vector3 own = transform().position();
     if (closest) return own;
     bool isTut = false;
-    if (TutorialControl::instance != nullptr) TutorialControl::instance->ChoosingPosition(isTut);
+    TutorialHooks(scene()).ChoosingPosition(isTut);
     if (isTut) {
         // The lesson's fixed point: six units from the field's origin towards the fielder.
         const float r = std::sqrt(own.x * own.x + own.y * own.y);

@@ -3,8 +3,8 @@
 #include <functional>
 #include <string>
 
+#include "core/ITeamFrames.h"
 #include "field/IAnimatable.h"
-#include "field/ITeamFrames.h"
 #include "field/SpriteSwapper.h"
 #include "platform/runtime/Component.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "field/Callback.h"
+#include "core/Callback.h"
 #include "platform/runtime/Vector3.h"
 
 // Straight tweened moves of a figure at its own speed.

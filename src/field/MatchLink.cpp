@@ -1,15 +1,15 @@
 #include "field/MatchLink.h"
 
 #include "core/GST.h"
+#include "core/IGlowable.h"
+#include "core/IHUDControl.h"
+#include "core/ISaveObjectiveData.h"
+#include "core/ISoundControl.h"
 #include "field/Tagged.h"
 #include "levels/LevelGenerator.h"
-#include "objectives/ISaveObjectiveData.h"
 #include "platform/runtime/Scene.h"
 #include "platform/store/EconomyStore.h"
 #include "services/Analytics.h"
-#include "services/ISoundControl.h"
-#include "ui/IGlowable.h"
-#include "ui/IHUDControl.h"
 
 namespace {
 constexpr const char* DIVE_ID = "dive_id";

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "services/AnalKeys.h"
-#include "services/SoundList.h"
+#include "core/AnalKeys.h"
+#include "core/SoundList.h"
 
 class EconomyStore;
 class GST;

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "field/IPlaceFielders.h"
+#include "core/IPlaceFielders.h"
 #include "platform/runtime/Component.h"
 #include "platform/runtime/Vector3.h"
 

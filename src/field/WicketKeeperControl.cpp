@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "core/IBatsman.h"
 #include "field/IAnimatable.h"
-#include "field/IBatsman.h"
 #include "field/IBowlerMoveable.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Scene.h"

@@ -1,14 +1,16 @@
 #include "levels/Coin.h"
 
-#include "field/OverCounts.h"
+#include "core/ISoundControl.h"
+#include "core/OverCounts.h"
 #include "levels/CoolSpawner.h"
 #include "platform/physics/Collider.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Scene.h"
 #include "platform/store/EconomyStore.h"
-#include "services/ISoundControl.h"
 
-void Coin::Awake() { sound_ = scene().FindComponent<ISoundControl>(); }
+void Coin::Awake() {
+    sound_ = scene().FindComponent<ISoundControl>();
+}
 
 void Coin::OnTriggerEnter(Collider& other) {
     const std::string& name = other.gameObject().name;

@@ -1,10 +1,10 @@
 #include "levels/CoinSpawner.h"
 
-#include "field/IBatsman.h"
+#include "core/IBatsman.h"
+#include "core/ITutorialHooks.h"
 #include "levels/CoolSpawner.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Scene.h"
-#include "tutorial/TutorialControl.h"
 
 void CoinSpawner::Awake() {
     GameObject* first = scene().FindWithTag("Batsman1");
@@ -39,7 +39,7 @@ void CoinSpawner::ResetCoins() {
 void CoinSpawner::StartDive() {
     Vector3 pos = SpawnPosition();
     float wait = waitTime;
-    if (TutorialControl::instance != nullptr) TutorialControl::instance->SpawningDive(wait, pos);
+    TutorialHooks(scene()).SpawningDive(wait, pos);
     StartCoroutine(PlaceDive(pos, wait));
 }
 

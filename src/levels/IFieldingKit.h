@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "store/TeamID.h"
+#include "core/TeamID.h"
 
 // Which sheet the fielding side wears against a batting side: its own, or a change kit when the
 // two sides would look alike on the field.

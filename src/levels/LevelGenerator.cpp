@@ -4,17 +4,17 @@
 #include <cmath>
 
 #include "core/GST.h"
+#include "core/IBatsman.h"
+#include "core/IBowl.h"
+#include "core/IHUDControl.h"
+#include "core/IPlaceFielders.h"
+#include "core/ISaveObjectiveData.h"
+#include "core/ITutorialHooks.h"
 #include "core/Keys.h"
 #include "core/OverLog.h"
-#include "field/IBatsman.h"
-#include "field/IBowl.h"
-#include "field/IPlaceFielders.h"
-#include "objectives/ISaveObjectiveData.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Scene.h"
 #include "services/Analytics.h"
-#include "tutorial/TutorialControl.h"
-#include "ui/IHUDControl.h"
 
 LevelGenerator* LevelGenerator::instance = nullptr;
 
@@ -54,7 +54,6 @@ void LevelGenerator::OnDestroy() {
 void LevelGenerator::FindCollaborators() {
     if (gst_ == nullptr) gst_ = GST::instance != nullptr ? GST::instance : scene().FindComponent<GST>();
     if (objectives_ == nullptr) objectives_ = scene().FindComponent<ISaveObjectiveData>();
-    if (tutorial_ == nullptr) tutorial_ = TutorialControl::instance;
     if (analytics_ == nullptr) analytics_ = Analytics::instance;
     if (overLog_ == nullptr) overLog_ = scene().FindComponent<OverLog>();
 }
@@ -77,7 +76,7 @@ void LevelGenerator::generateLevel(float SR, int b, int extraRuns, float giveUp,
     }
 
     bool tut = false;
-    if (tutorial_ != nullptr) tutorial_->PlacingFielders(tut);
+    TutorialHooks(scene()).PlacingFielders(tut);
     if (p == nullptr) p = FindByTag<IPlaceFielders>(scene(), "FieldList");
     if (p != nullptr) {
         if (tut) {
@@ -97,7 +96,7 @@ void LevelGenerator::generateLevel(float SR, int b, int extraRuns, float giveUp,
 
     int balls = b;
     float target = static_cast<float>(b) * SR;
-    if (tutorial_ != nullptr) tutorial_->MakingOver(balls, target, extras);
+    TutorialHooks(scene()).MakingOver(balls, target, extras);
 
     // The plan's margin is the drawn extra runs; a tutorial's own count only feeds later re-plans.
     const int required = static_cast<int>(std::trunc(target));
@@ -162,7 +161,7 @@ void LevelGenerator::ThrowBall() {
     if (gst_ == nullptr || gst_->CurrentState() != GST::GAME_PLAY) return;
     if (currentBall < 0 || currentBall >= static_cast<int>(runs.size())) return;
     float planned = runs[static_cast<size_t>(currentBall)];
-    if (tutorial_ != nullptr) tutorial_->ThrowingBallWithRuns(planned, currentBall);
+    TutorialHooks(scene()).ThrowingBallWithRuns(planned, currentBall);
     if (bowler == nullptr) bowler = FindByTag<IBowl>(scene(), "Bowler");
     if (bowler == nullptr || !bowler->bowl(planned, BOWL_LEEWAY)) return;
     runsTaken.push_back(0);
@@ -192,7 +191,7 @@ void LevelGenerator::incrementScore(int n) {
         }
     }
     checkForFourRun(0, currentBall);
-    if (tutorial_ != nullptr) tutorial_->RunTaken(currentRuns);
+    TutorialHooks(scene()).RunTaken(currentRuns);
     if (hudControl != nullptr) hudControl->UpdateScore(gst_ != nullptr ? gst_->GetScore() : 0, currentRuns);
 
     // A run completed after the over was already lost (the stumps were broken) stays lost.
@@ -222,7 +221,7 @@ void LevelGenerator::wonGame() {
 
 void LevelGenerator::redrawOver(bool& showThird) {
     int ball = currentBall;
-    if (tutorial_ != nullptr) tutorial_->OverRedrawn(ball, totalBalls);
+    TutorialHooks(scene()).OverRedrawn(ball, totalBalls);
     if (ball >= static_cast<int>(runs.size()) && !gameWon) {
         showThird = false;
         lostGame(0);

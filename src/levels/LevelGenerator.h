@@ -2,9 +2,10 @@
 
 #include <vector>
 
+#include "core/AnalKeys.h"
+#include "core/ILevelGenerator.h"
 #include "core/Prefs.h"
 #include "platform/runtime/Component.h"
-#include "services/AnalKeys.h"
 
 class Analytics;
 class GST;
@@ -15,12 +16,11 @@ class IPlaceFielders;
 class ISaveObjectiveData;
 class OverLog;
 class Random;
-class TutorialControl;
 
 // Plans every over before its first ball (a target, a number of balls and the runs each ball will
 // allow, so that the over can be won), keeps the ball-by-ball bookkeeping, re-plans the rest of the
 // over when the player falls behind, and declares the over won or lost.
-class LevelGenerator : public Component {
+class LevelGenerator : public Component, public ILevelGenerator {
 public:
     static LevelGenerator* instance;
 
@@ -54,10 +54,11 @@ public:
     void Start() override;
     void OnDestroy() override;
 
-    void generateLevel(float SR, int b, int extraRuns, float giveUp, int stars);
-    void TookPerfectRun();
+    void generateLevel(float SR, int b, int extraRuns, float giveUp, int stars) override;
+    int CurrentBall() const override { return currentBall; }
+    void TookPerfectRun() override;
     void TookNormalRun();
-    void lostGame(int outHoGaya);
+    void lostGame(int outHoGaya) override;
     void ThrowBall();
     void WideBall();
     void incrementScore(int n);
@@ -96,7 +97,6 @@ private:
 
     GST* gst_ = nullptr;
     ISaveObjectiveData* objectives_ = nullptr;
-    TutorialControl* tutorial_ = nullptr;
     Analytics* analytics_ = nullptr;
     OverLog* overLog_ = nullptr;
     Prefs prefs_;

@@ -1,6 +1,6 @@
 #include "levels/ReqRuns.h"
 
-#include "field/IBowl.h"
+#include "core/IBowl.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Scene.h"
 

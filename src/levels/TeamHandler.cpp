@@ -1,8 +1,8 @@
 #include "levels/TeamHandler.h"
 
+#include "core/ITeamFrames.h"
 #include "core/Keys.h"
 #include "core/Prefs.h"
-#include "field/ITeamFrames.h"
 #include "levels/IFieldingKit.h"
 #include "platform/art/PictureSource.h"
 #include "platform/runtime/GameObject.h"

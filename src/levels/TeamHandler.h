@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "levels/ITeamHandler.h"
+#include "core/ITeamHandler.h"
 #include "platform/runtime/Component.h"
 
 class IFieldingKit;

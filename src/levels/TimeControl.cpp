@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "core/GST.h"
+#include "core/IHUDControl.h"
 #include "core/Keys.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Scene.h"
@@ -11,7 +12,6 @@
 #include "platform/services/Notifier.h"
 #include "platform/ui/UIFade.h"
 #include "platform/ui/UIImage.h"
-#include "ui/IHUDControl.h"
 
 TimeControl* TimeControl::instance = nullptr;
 

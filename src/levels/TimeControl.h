@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/ITimeControl.h"
 #include "core/Prefs.h"
 #include "platform/runtime/Component.h"
 #include "platform/services/LocalTime.h"
@@ -15,7 +16,7 @@ class Notifier;
 // The game's clock-related behaviour: the speed of play by win streak, the prize countdown and its
 // growing intervals, the pause and resume bookkeeping, the streak bonus counted into the score, and
 // the two celebration particle effects.
-class TimeControl : public Component {
+class TimeControl : public Component, public ITimeControl {
 public:
     static TimeControl* instance;
 
@@ -48,7 +49,7 @@ public:
     void OnDestroy() override;
     void OnApplicationPause(bool paused) override;
 
-    float NewTimeScale() const;
+    float NewTimeScale() const override;
     // The speed of play for a win streak, in play.
     static float TimeScaleForStreak(int streak);
     // The prize interval after `minutes` (one rung up the ladder).

@@ -1,11 +1,11 @@
 #include "objectives/ObjectiveRewardScreen.h"
 
+#include "core/IAndroidBackButton.h"
+#include "core/ISoundControl.h"
 #include "levels/TimeControl.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Scene.h"
-#include "services/ISoundControl.h"
-#include "ui/IAndroidBackButton.h"
-#include "ui/ScreenParts.h"
+#include "platform/ui/ScreenParts.h"
 
 using ScreenParts::Show;
 

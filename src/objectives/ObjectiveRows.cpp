@@ -3,9 +3,9 @@
 #include "core/Keys.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Transform.h"
+#include "platform/ui/ScreenParts.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIText.h"
-#include "ui/ScreenParts.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "core/IObjectiveScript.h"
 #include "core/Prefs.h"
-#include "objectives/IObjectiveScript.h"
 #include "objectives/ObjectiveCatalogue.h"
 #include "platform/runtime/Component.h"
 

@@ -1,7 +1,7 @@
 #include "objectives/ObjectiveSixes.h"
 
 #include "core/Keys.h"
-#include "ui/ScreenParts.h"
+#include "platform/ui/ScreenParts.h"
 
 void ObjectiveSixes::OnRewarButtonPressed() {
     if (prefs_.Get(Keys::shownNotify) == 1) {

@@ -3,9 +3,9 @@
 #include <array>
 #include <string_view>
 
+#include "core/ISaveObjectiveData.h"
 #include "core/Keys.h"
 #include "core/Prefs.h"
-#include "objectives/ISaveObjectiveData.h"
 #include "platform/runtime/Component.h"
 
 // One counter: its stored key and its value in memory.

@@ -1,14 +1,14 @@
 #include "objectives/UIObjectiveScript.h"
 
+#include "core/IAndroidBackButton.h"
+#include "core/IObjectiveScript.h"
 #include "core/Keys.h"
-#include "objectives/IObjectiveScript.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Scene.h"
+#include "platform/ui/ScreenParts.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIText.h"
-#include "ui/IAndroidBackButton.h"
-#include "ui/ScreenParts.h"
 
 using ScreenParts::Show;
 

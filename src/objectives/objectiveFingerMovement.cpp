@@ -2,7 +2,7 @@
 
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Scene.h"
-#include "ui/ScreenParts.h"
+#include "platform/ui/ScreenParts.h"
 
 void objectiveFingerMovement::OnEnable() {
     seq_.Kill();

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "field/AutoPlayer.h"
+#include "autoplay/AutoPlayer.h"
+#include "core/OverCounts.h"
 #include "field/BallControl.h"
 #include "field/Batsman.h"
 #include "field/BatsmanInput.h"
@@ -12,7 +13,6 @@
 #include "field/CameraMovement.h"
 #include "field/CameraScript.h"
 #include "field/CreaseScript.h"
-#include "field/OverCounts.h"
 #include "field/UmpireAnim.h"
 #include "field/Wicket.h"
 #include "field/WicketKeeperControl.h"

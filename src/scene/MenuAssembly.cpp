@@ -1,5 +1,6 @@
 #include "scene/MenuAssembly.h"
 
+#include "autoplay/MenuAutoPlayer.h"
 #include "levels/TimeControl.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Scene.h"
@@ -18,9 +19,8 @@
 #include "store/RotateCoin.h"
 #include "ui/AndroidBackButton.h"
 #include "ui/GUIControl.h"
-#include "ui/KeyChoice.h"
 #include "ui/GameMenu.h"
-#include "ui/MenuAutoPlayer.h"
+#include "ui/KeyChoice.h"
 #include "ui/SlidePanelControl.h"
 
 namespace {
@@ -107,12 +107,14 @@ bool Up(const GameObject* o) {
 // another is chosen. Only while the game-over menu is on top.
 void AddMenuKeys(Scene& scene, const SlidePanelControl& slide, GameMenu& menu) {
     auto* keys = menu.gameObject().AddComponent<KeyChoice>();
-    GameObject* play = slide.gameOverMenu != nullptr ? slide.gameOverMenu->FindDescendant("PlayAgain") : nullptr;
+    GameObject* play =
+        slide.gameOverMenu != nullptr ? slide.gameOverMenu->FindDescendant("PlayAgain") : nullptr;
     keys->buttons = {menu.VideoButton, menu.TeamButton, menu.PrizeButton, play};
     keys->mainButton = 3;
     if (slide.mainButtons != nullptr) {
         for (Transform* t : slide.mainButtons->transform.children()) {
-            if (t->gameObject().GetComponent<UIButton>() != nullptr) keys->buttons.push_back(&t->gameObject());
+            if (t->gameObject().GetComponent<UIButton>() != nullptr)
+                keys->buttons.push_back(&t->gameObject());
         }
     }
     keys->onTop = [&scene] {

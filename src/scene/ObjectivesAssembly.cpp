@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "autoplay/ObjectiveAutoPlayer.h"
 #include "objectives/AskNotification.h"
 #include "objectives/Notify.h"
-#include "objectives/ObjectiveAutoPlayer.h"
 #include "objectives/ObjectiveCatalogue.h"
 #include "objectives/ObjectiveOverthrow.h"
 #include "objectives/ObjectiveScript.h"

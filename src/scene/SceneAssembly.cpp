@@ -7,9 +7,9 @@
 #include "scene/CelebrationAssembly.h"
 #include "scene/CreditsAssembly.h"
 #include "scene/FieldAssembly.h"
-#include "scene/LeaderboardAssembly.h"
 #include "scene/FieldEffectsAssembly.h"
 #include "scene/GiftAssembly.h"
+#include "scene/LeaderboardAssembly.h"
 #include "scene/MatchFlowAssembly.h"
 #include "scene/MenuAssembly.h"
 #include "scene/ObjectivesAssembly.h"
@@ -21,9 +21,10 @@
 #include "scene/ShareAssembly.h"
 #include "scene/SoundAssembly.h"
 #include "scene/StandIns.h"
-#include "scene/TickerAssembly.h"
 #include "scene/StoreAssembly.h"
+#include "scene/TickerAssembly.h"
 #include "scene/TutorialAssembly.h"
+#include "ui/PausePanel.h"
 
 void AssembleScene(Scene& scene, const SceneOptions& options) {
     // Before anything that reads the local clock finds it.
@@ -39,6 +40,7 @@ void AssembleScene(Scene& scene, const SceneOptions& options) {
     AssembleMatchFlow(scene, options);
     AssembleScreens(scene, options);
     AssemblePause(scene);
+    scene.FindComponent<PausePanel>()->attractMode = options.autoplay;
     AssembleObjectives(scene, options);
     AssembleStore(scene, options);
     AssembleGifts(scene);

@@ -19,10 +19,10 @@
 #include "platform/ui/UIStyle.h"
 #include "platform/ui/UIText.h"
 #include "scene/ScreensAssembly2.h"
-#include "ui/AndroidBackButton.h"
-#include "ui/BonusStreak.h"
 #include "store/AdvertCard.h"
 #include "store/STI.h"
+#include "ui/AndroidBackButton.h"
+#include "ui/BonusStreak.h"
 #include "ui/CdControl.h"
 #include "ui/GUIControl.h"
 #include "ui/HUDControl.h"
@@ -283,7 +283,8 @@ HUDControl& BuildHud(Scene& scene, Layout& l) {
     UIImage& vortle = l.Picture(T(root), "Vortle", "cheerleader1", "hud.vortle");
     // His call written over his head, so a six reads at a glance with the sound off too.
     const Vector2 vortleSize = l.Size("hud.vortle");
-    UIImage& call = l.ui().Image(T(vortle), "SixCall", "Banner_Six", {vortleSize.x * 1.3f, vortleSize.y * 0.4f});
+    UIImage& call =
+        l.ui().Image(T(vortle), "SixCall", "Banner_Six", {vortleSize.x * 1.3f, vortleSize.y * 0.4f});
     call.preserveAspect = true;
     call.raycastTarget = false;
     call.transform().localPosition = {0, 0.62f * vortleSize.y, 0};
@@ -292,6 +293,7 @@ HUDControl& BuildHud(Scene& scene, Layout& l) {
     if (GameObject* cam = scene.FindWithTag("MainCamera")) {
         if (auto* script = cam->GetComponent<CameraScript>()) {
             script->Vortle = G(vortle);
+            script->vortleShowTime = SixVortle::SHOW_TIME;
             script->PauseButton = hud->pausebutton;
             script->sixMeter = &meterObject;
         }
@@ -403,8 +405,8 @@ LevelGUIControl& BuildLevel(Scene& scene, Layout& l, GUIControl& gui) {
     l.Place(signIn.gameObject(), "level.signIn");
     const Vector2 signSize = l.Size("level.signIn");
     // Words and buttons keep a margin inside the panel.
-    l.Label(T(signIn), "Text", "SIGN IN TO SEE THE LEADERBOARDS", 21, {0, 0.25f * signSize.y}).style.maxWidth =
-        0.84f * signSize.x;
+    l.Label(T(signIn), "Text", "SIGN IN TO SEE THE LEADERBOARDS", 21, {0, 0.25f * signSize.y})
+        .style.maxWidth = 0.84f * signSize.x;
     UIButton& yes =
         l.ui().Button(T(signIn), "SignInHere", "SIGN IN", {0.42f * signSize.x, 0.32f * signSize.y});
     yes.transform().localPosition = {-0.24f * signSize.x, -0.18f * signSize.y, 0};

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "autoplay/ScreenAutoPlayer.h"
 #include "platform/runtime/DataFile.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Scene.h"
@@ -17,7 +18,6 @@
 #include "ui/DRSbutton.h"
 #include "ui/GUIControl.h"
 #include "ui/GameOverGUIControl.h"
-#include "ui/ScreenAutoPlayer.h"
 #include "ui/ThirdUmpireControl.h"
 
 namespace {

@@ -1,5 +1,6 @@
 #include "scene/SettingsAssembly.h"
 
+#include "autoplay/PanelsAutoPlayer.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Scene.h"
 #include "platform/ui/UIButton.h"
@@ -12,7 +13,6 @@
 #include "ui/KeyChoice.h"
 #include "ui/LevelGUIControl.h"
 #include "ui/PanelControl.h"
-#include "ui/PanelsAutoPlayer.h"
 #include "ui/SettingPanelControl.h"
 
 namespace {
@@ -113,17 +113,19 @@ void AssembleSettings(Scene& scene, const SceneOptions& options) {
     UIButton& feedback = l.Button(r, "FeedBackButton", "FEEDBACK", "settings.feedback", BLUE, [gui] {
         if (gui) gui->FeedBackButton();
     });
-    UIButton& reset = l.Button(r, "ResetButton", "REPLAY THE TUTORIAL", "settings.reset", ORANGE, [gui, &scene] {
-        if (gui == nullptr) return;
-        gui->ResetButton();
-        // Back to the screen the settings were opened from, as the back key would go.
-        PressBack(scene);
-    });
+    UIButton& reset =
+        l.Button(r, "ResetButton", "REPLAY THE TUTORIAL", "settings.reset", ORANGE, [gui, &scene] {
+            if (gui == nullptr) return;
+            gui->ResetButton();
+            // Back to the screen the settings were opened from, as the back key would go.
+            PressBack(scene);
+        });
     UIButton& backPlay = l.Button(r, "BackPlay", "BACK", "settings.back", ON, [&scene] { PressBack(scene); });
     UIButton& backOver = l.Button(r, "BackOver", "BACK", "settings.back", ON, [&scene] { PressBack(scene); });
     settings->BackPlay = &backPlay.gameObject();
     settings->BackOver = &backOver.gameObject();
-    for (UIButton* b : {&credits, &feedback, &reset, &backPlay, &backOver}) keys->buttons.push_back(&b->gameObject());
+    for (UIButton* b : {&credits, &feedback, &reset, &backPlay, &backOver})
+        keys->buttons.push_back(&b->gameObject());
     keys->mainButton = static_cast<int>(keys->buttons.size()) - 2;
     keys->onTop = [&root, &scene] {
         const auto* back = scene.FindComponent<IAndroidBackButton>();

@@ -1,9 +1,9 @@
 #include "scene/StandIns.h"
 
+#include "core/IAndroidBackButton.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Scene.h"
 #include "store/AdvertStandIn.h"
-#include "ui/IAndroidBackButton.h"
 
 namespace {
 

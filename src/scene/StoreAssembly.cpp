@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "autoplay/StoreAutoPlayer.h"
 #include "platform/runtime/DataFile.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Scene.h"
@@ -16,7 +17,6 @@
 #include "platform/ui/UIText.h"
 #include "scene/ScreensAssembly.h"
 #include "store/DiveGen.h"
-#include "store/StoreAutoPlayer.h"
 #include "store/StoreControl.h"
 #include "store/StoreItemControl.h"
 #include "store/StorePushControl.h"

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "autoplay/TutorialAutoPlayer.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Scene.h"
 #include "platform/ui/UIBuilder.h"
@@ -14,7 +15,6 @@
 #include "scene/SceneAssembly.h"
 #include "scene/ScreensAssembly.h"
 #include "tutorial/TutGUI.h"
-#include "tutorial/TutorialAutoPlayer.h"
 #include "tutorial/TutorialControl.h"
 
 namespace {

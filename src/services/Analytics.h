@@ -4,13 +4,13 @@
 #include <optional>
 #include <string>
 
+#include "core/IAnalytics.h"
 #include "platform/runtime/Component.h"
-#include "services/AnalKeys.h"
 
 class AnalyticsService;
 
 // The scene's one analytics sender: turns an event key and its number into a design event.
-class Analytics : public Component {
+class Analytics : public Component, public IAnalytics {
 public:
     static Analytics* instance;
 
@@ -19,7 +19,7 @@ public:
 
     // n below -9 sends the bare text; for the per-value keys the number becomes part of the name
     // ("Lost Game:3"); otherwise the number goes along as the event's value.
-    void SendEvent(AnalKeys key, float n);
+    void SendEvent(AnalKeys key, float n) override;
     // "Selected Team:<name>".
     void SendTeamEvent(const std::string& teamName);
     // "Unlocked Teams:<name>".

@@ -7,10 +7,10 @@
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Scene.h"
 #include "platform/services/ShareSheet.h"
+#include "platform/ui/ScreenParts.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIRect.h"
 #include "services/ShareControl.h"
-#include "ui/ScreenParts.h"
 
 using namespace ScreenParts;
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/IScreenShotControl.h"
 #include "platform/runtime/Component.h"
-#include "ui/IScreenShotControl.h"
 
 class GameObject;
 class UIImage;

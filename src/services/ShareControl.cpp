@@ -4,7 +4,7 @@
 #include "platform/runtime/Scene.h"
 #include "platform/services/LinkOpener.h"
 #include "platform/services/ShareSheet.h"
-#include "ui/ScreenParts.h"
+#include "platform/ui/ScreenParts.h"
 
 using namespace ScreenParts;
 

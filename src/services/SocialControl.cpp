@@ -5,9 +5,9 @@
 #include <utility>
 
 #include "core/GST.h"
+#include "core/ILeaderboardScreen.h"
 #include "core/Keys.h"
 #include "platform/runtime/Scene.h"
-#include "ui/ILeaderboardScreen.h"
 
 SocialControl* SocialControl::instance = nullptr;
 

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "core/ISocialControl.h"
 #include "core/Prefs.h"
 #include "platform/runtime/Component.h"
 #include "platform/services/GamesService.h"
-#include "services/ISocialControl.h"
 
 class ILeaderboardScreen;
 

@@ -2,11 +2,11 @@
 
 #include <array>
 
+#include "core/ISoundControl.h"
 #include "core/Prefs.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/runtime/Component.h"
-#include "services/ISoundControl.h"
 #include "services/SoundData.h"
 
 // The scene's one sound controller: every effect by its SoundList number, the background source

@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/SoundList.h"
 #include "platform/audio/SoundRecipe.h"
-#include "services/SoundList.h"
 
 class DataFile;
 

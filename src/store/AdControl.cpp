@@ -1,18 +1,18 @@
 #include "store/AdControl.h"
 
 #include "core/GST.h"
+#include "core/IAndroidBackButton.h"
+#include "core/ISoundControl.h"
 #include "core/Keys.h"
+#include "core/Store.h"
+#include "core/TeamID.h"
 #include "levels/TimeControl.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Scene.h"
 #include "platform/services/AdvertService.h"
 #include "platform/store/EconomyStore.h"
 #include "services/Analytics.h"
-#include "services/ISoundControl.h"
 #include "store/STI.h"
-#include "store/Store.h"
-#include "store/TeamID.h"
-#include "ui/IAndroidBackButton.h"
 
 AdControl* AdControl::instance = nullptr;
 

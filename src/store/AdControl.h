@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "core/IAdverts.h"
 #include "core/Prefs.h"
 #include "platform/runtime/Component.h"
-#include "store/IAdverts.h"
 #include "ui/IInterstitialControl.h"
 
 class AdvertService;

@@ -3,7 +3,9 @@
 #include <cmath>
 #include <string>
 
-#include "levels/ITeamHandler.h"
+#include "core/IAndroidBackButton.h"
+#include "core/ITeamHandler.h"
+#include "core/TeamID.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Scene.h"
 #include "platform/services/LocalAdvertService.h"
@@ -11,9 +13,7 @@
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIText.h"
 #include "store/STI.h"
-#include "store/TeamID.h"
 #include "ui/GUIControl.h"
-#include "ui/IAndroidBackButton.h"
 
 namespace {
 

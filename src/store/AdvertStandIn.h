@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/IAdverts.h"
 #include "platform/runtime/Component.h"
-#include "store/IAdverts.h"
 
 // Stands for the rewarded-video service until the store's adverts come: no video is ever ready, so
 // nothing is offered that could not be delivered.

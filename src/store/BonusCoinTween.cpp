@@ -1,12 +1,12 @@
 #include "store/BonusCoinTween.h"
 
+#include "core/ISoundControl.h"
+#include "core/Store.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Scene.h"
 #include "platform/store/EconomyStore.h"
 #include "platform/ui/UIFade.h"
 #include "platform/ui/UIImage.h"
-#include "services/ISoundControl.h"
-#include "store/Store.h"
 
 namespace {
 

@@ -1,7 +1,10 @@
 #include "store/FreeTeamGift.h"
 
+#include "core/IAndroidBackButton.h"
+#include "core/ISoundControl.h"
+#include "core/ITeamHandler.h"
 #include "core/Keys.h"
-#include "levels/ITeamHandler.h"
+#include "core/Store.h"
 #include "levels/TimeControl.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Scene.h"
@@ -10,12 +13,9 @@
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIText.h"
 #include "services/Analytics.h"
-#include "services/ISoundControl.h"
 #include "store/RotateCoin.h"
-#include "store/Store.h"
 #include "store/TeamPrize.h"
 #include "ui/GUIControl.h"
-#include "ui/IAndroidBackButton.h"
 #include "ui/LevelGUIControl.h"
 
 FreeTeamGift* FreeTeamGift::instance = nullptr;

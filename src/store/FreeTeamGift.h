@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "core/Prefs.h"
+#include "core/TeamID.h"
 #include "platform/runtime/Component.h"
 #include "platform/tween/Tweens.h"
-#include "store/TeamID.h"
 #include "ui/IFreeTeamGift.h"
 
 class GameObject;

@@ -1,6 +1,10 @@
 #include "store/GiftControl.h"
 
+#include "core/IAndroidBackButton.h"
+#include "core/ISoundControl.h"
+#include "core/ITutorialHooks.h"
 #include "core/Keys.h"
+#include "core/Store.h"
 #include "levels/TimeControl.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Scene.h"
@@ -9,10 +13,6 @@
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIText.h"
 #include "services/Analytics.h"
-#include "services/ISoundControl.h"
-#include "store/Store.h"
-#include "tutorial/TutorialControl.h"
-#include "ui/IAndroidBackButton.h"
 
 GiftControl* GiftControl::instance = nullptr;
 
@@ -144,7 +144,7 @@ int GiftControl::PayGift() {
     Random& random = scene().random();
     const int a = random.Range(0, 100);
     int coins = CoinsForRoll(a, random.Range(0, SMALL_AMOUNTS));
-    if (TutorialControl::instance != nullptr) TutorialControl::instance->ManOfTheMatchCoins(coins);
+    TutorialHooks(scene()).ManOfTheMatchCoins(coins);
     if (coins < 1 || !economy->Give(Store::GOLD_COIN_ID, coins)) return 0;
     return coins;
 }

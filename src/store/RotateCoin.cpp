@@ -2,7 +2,11 @@
 
 #include <cmath>
 
-#include "levels/ITeamHandler.h"
+#include "core/IAndroidBackButton.h"
+#include "core/ISoundControl.h"
+#include "core/ITeamHandler.h"
+#include "core/ITutorialHooks.h"
+#include "core/Store.h"
 #include "levels/TimeControl.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Scene.h"
@@ -11,12 +15,8 @@
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIText.h"
 #include "services/Analytics.h"
-#include "services/ISoundControl.h"
-#include "store/Store.h"
 #include "store/TeamPrize.h"
-#include "tutorial/TutorialControl.h"
 #include "ui/GUIControl.h"
-#include "ui/IAndroidBackButton.h"
 
 RotateCoin* RotateCoin::instance = nullptr;
 
@@ -199,7 +199,7 @@ bool RotateCoin::PayAndAward() {
     const SaveBatch batch(scene().services().prefs);
     if (!economy->Take(Store::GOLD_COIN_ID, TeamPrize::TOSS_COST)) return false;
     int num = scene().random().Range(0, 100);
-    if (TutorialControl::instance != nullptr) TutorialControl::instance->WinningTeam(num);
+    TutorialHooks(scene()).WinningTeam(num);
     wonTeam_ = num < TEAM_WINS_BELOW;
     Award();
     ++tossesPaid_;
@@ -257,11 +257,15 @@ Routine RotateCoin::Tossing() {
     }
     scaleAll(PRIZE_SPIN, FIRST_SPIN, Ease::Linear);
     if (Head != nullptr)
-        seq2.Join(tweens.Scale(Head->transform, Vector3{COIN_SPIN_SCALE * coinRestScale, COIN_SPIN_SCALE * coinRestScale, 1}, FIRST_SPIN));
+        seq2.Join(tweens.Scale(Head->transform,
+                               Vector3{COIN_SPIN_SCALE * coinRestScale, COIN_SPIN_SCALE * coinRestScale, 1},
+                               FIRST_SPIN));
     seq2.Append(turn(719, SECOND_SPIN));
     seq2.Append(turn(wonTeam_ ? 1079 : 899, LANDING));
     if (Head != nullptr)
-        seq2.Join(tweens.Scale(Head->transform, Vector3{COIN_LANDED_SCALE * coinRestScale, COIN_LANDED_SCALE * coinRestScale, 1}, LANDING));
+        seq2.Join(tweens.Scale(
+            Head->transform, Vector3{COIN_LANDED_SCALE * coinRestScale, COIN_LANDED_SCALE * coinRestScale, 1},
+            LANDING));
     if (Shadow != nullptr) {
         seq2.Join(tweens.Scale(Shadow->transform, SHADOW_LANDED, LANDING));
         seq2.Join(tweens.LocalMove(Shadow->transform, Vector3{size.x / 2, shadowRestY * size.y, 0}, LANDING));

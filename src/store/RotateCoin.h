@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "core/TeamID.h"
 #include "platform/runtime/Component.h"
 #include "platform/tween/Tweens.h"
 #include "store/RetardedDiveID.h"
-#include "store/TeamID.h"
 
 class GameObject;
 class IAndroidBackButton;

@@ -1,10 +1,10 @@
 #include "store/STI.h"
 
+#include "core/Store.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Scene.h"
 #include "platform/store/EconomyStore.h"
-#include "store/Store.h"
-#include "ui/ScreenParts.h"
+#include "platform/ui/ScreenParts.h"
 
 namespace {
 

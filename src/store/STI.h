@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "core/TeamID.h"
 #include "platform/runtime/Component.h"
 #include "platform/runtime/Vector3.h"
 #include "store/DiveID.h"
-#include "store/TeamID.h"
 
 class EconomyStore;
 class GameObject;

@@ -1,5 +1,6 @@
 #include "store/StoreControl.h"
 
+#include "core/IAndroidBackButton.h"
 #include "levels/TeamHandler.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Scene.h"
@@ -9,7 +10,6 @@
 #include "store/StorePushItem.h"
 #include "store/TeamGen.h"
 #include "ui/GUIControl.h"
-#include "ui/IAndroidBackButton.h"
 
 StoreControl* StoreControl::instance = nullptr;
 

@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "core/IStoreControl.h"
 #include "platform/runtime/Component.h"
-#include "store/IStoreControl.h"
 
 class DiveGen;
 class GameObject;

@@ -1,11 +1,11 @@
 #include "store/StoreItemControl.h"
 
+#include "core/ISoundControl.h"
 #include "levels/TimeControl.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Scene.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIText.h"
-#include "services/ISoundControl.h"
 
 StoreItemControl* StoreItemControl::instance = nullptr;
 

@@ -1,6 +1,8 @@
 #include "store/StorePushControl.h"
 
+#include "core/IAndroidBackButton.h"
 #include "core/Keys.h"
+#include "core/Store.h"
 #include "levels/TeamHandler.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Scene.h"
@@ -10,11 +12,9 @@
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIText.h"
 #include "store/STI.h"
-#include "store/Store.h"
 #include "store/StorePurchase.h"
 #include "store/StorePushItem.h"
 #include "ui/GUIControl.h"
-#include "ui/IAndroidBackButton.h"
 
 StorePushControl* StorePushControl::instance = nullptr;
 

@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "core/IStorePushControl.h"
 #include "core/Prefs.h"
+#include "core/TeamID.h"
 #include "platform/runtime/Component.h"
-#include "store/IStorePushControl.h"
-#include "store/TeamID.h"
 
 class GameObject;
 class IAndroidBackButton;

@@ -1,13 +1,13 @@
 #include "store/StorePushItem.h"
 
 #include "core/GST.h"
+#include "core/IAndroidBackButton.h"
+#include "core/ISoundControl.h"
 #include "levels/TeamHandler.h"
 #include "levels/TimeControl.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Scene.h"
-#include "services/ISoundControl.h"
 #include "store/StorePushControl.h"
-#include "ui/IAndroidBackButton.h"
 
 namespace {
 

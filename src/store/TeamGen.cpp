@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/ISoundControl.h"
 #include "core/Keys.h"
 #include "levels/LevelGenerator.h"
 #include "levels/TeamHandler.h"
@@ -15,7 +16,6 @@
 #include "platform/ui/UIScrollStrip.h"
 #include "platform/ui/UIText.h"
 #include "services/Analytics.h"
-#include "services/ISoundControl.h"
 #include "store/DiveGen.h"
 #include "store/STI.h"
 #include "store/StoreControl.h"

@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "core/Prefs.h"
+#include "core/TeamID.h"
 #include "platform/runtime/Color.h"
 #include "platform/runtime/Component.h"
 #include "platform/runtime/Vector2.h"
 #include "platform/tween/Tweens.h"
 #include "store/CentreWindow.h"
-#include "store/TeamID.h"
 
 class DiveGen;
 class Scene;

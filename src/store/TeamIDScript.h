@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/TeamID.h"
 #include "platform/runtime/Component.h"
-#include "store/TeamID.h"
 
 // One item of the team strip: the team (or the remove-ads item) it stands for.
 class TeamIDScript : public Component {

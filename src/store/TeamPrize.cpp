@@ -1,14 +1,14 @@
 #include "store/TeamPrize.h"
 
+#include "core/ITeamHandler.h"
 #include "core/Keys.h"
 #include "core/Prefs.h"
-#include "levels/ITeamHandler.h"
+#include "core/Store.h"
 #include "platform/runtime/Random.h"
 #include "platform/runtime/Scene.h"
 #include "platform/store/EconomyStore.h"
 #include "services/Analytics.h"
 #include "store/STI.h"
-#include "store/Store.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "store/TeamID.h"
+#include "core/TeamID.h"
 
 class Random;
 class Scene;

@@ -1,13 +1,13 @@
 #include "tutorial/TutGUI.h"
 
 #include "core/GST.h"
+#include "core/IAndroidBackButton.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Input.h"
 #include "platform/runtime/Scene.h"
 #include "platform/ui/UIButton.h"
 #include "tutorial/TutorialControl.h"
 #include "ui/AndroidBackButton.h"
-#include "ui/IAndroidBackButton.h"
 #include "ui/LevelGUIControl.h"
 #include "ui/PausePanel.h"
 

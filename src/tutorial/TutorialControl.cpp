@@ -1,8 +1,8 @@
 #include "tutorial/TutorialControl.h"
 
 #include "core/GST.h"
+#include "core/IBatsman.h"
 #include "core/Keys.h"
-#include "field/IBatsman.h"
 #include "field/IFielder.h"
 #include "levels/TimeControl.h"
 #include "platform/runtime/GameObject.h"

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "core/ITutorialHooks.h"
 #include "core/Prefs.h"
 #include "platform/runtime/Component.h"
 #include "platform/runtime/Vector3.h"
@@ -16,7 +17,7 @@ class ITutGUI;
 // hook named after the event: the caller passes its own value by reference and goes on with what
 // comes back. It runs the guided stages after a reset from the settings, the one-off hints in every
 // stage, the first-time favours and the in-match pause.
-class TutorialControl : public Component {
+class TutorialControl : public Component, public ITutorialHooks {
 public:
     static TutorialControl* instance;
 
@@ -33,16 +34,16 @@ public:
     void OnDestroy() override;
 
     // True in the guided stages (FirstTime .. FirstComplete).
-    bool IsTutorial() const;
+    bool IsTutorial() const override;
     TutState GetState() const { return cS; }
     // Sets the stage, stores its code and starts the stage at its first step.
     void SetCurrentState(TutState s);
     int GetStep() const { return step; }
-    bool isGamePaused() const { return isPaused; }
+    bool isGamePaused() const override { return isPaused; }
     // Eases the match to a standstill with the pause panel up, or back to the speed of play.
-    void TogglePause();
+    void TogglePause() override;
     // The settings' reset: the guided stages start again from the first.
-    void IsReseting();
+    void IsReseting() override;
     // The hint overlay's tap button: the player's signal to go on after a hint.
     void RegainOnTap();
 
@@ -50,53 +51,53 @@ public:
     static int StoredCode(TutState s);
 
     // Hooks with a value by reference.
-    void MakingOver(int& totalBalls, float& totalRuns, int& extra) const;
-    void PlacingFielders(bool& tut) const;
-    void BallThrown(float& r) const;
-    void ChooseFielder(int& quadrant) const;
-    void ShotPositionChosen(bool& atFielder) const;
-    void ChoosingPosition(bool& isTut) const;
-    void FielderChosen(IFielder* fielder, Vector3& toPos, bool& reallyChase);
-    void ShouldSpawnDive(int& ballScore) const;
-    void SpawningDive(float& delay, Vector3& pos) const;
-    void ShowThirdUmpire(bool& show) const;
-    void ShouldShowPanel(bool& showPanel) const;
+    void MakingOver(int& totalBalls, float& totalRuns, int& extra) const override;
+    void PlacingFielders(bool& tut) const override;
+    void BallThrown(float& r) const override;
+    void ChooseFielder(int& quadrant) const override;
+    void ShotPositionChosen(bool& atFielder) const override;
+    void ChoosingPosition(bool& isTut) const override;
+    void FielderChosen(IFielder* fielder, Vector3& toPos, bool& reallyChase) override;
+    void ShouldSpawnDive(int& ballScore) const override;
+    void SpawningDive(float& delay, Vector3& pos) const override;
+    void ShowThirdUmpire(bool& show) const override;
+    void ShouldShowPanel(bool& showPanel) const override;
     // The first prize toss always wins a team.
-    void WinningTeam(int& roll);
+    void WinningTeam(int& roll) override;
     // The first Man of the Match reward is 100 coins.
-    void ManOfTheMatchCoins(int& coins);
-    void MatchOver(int& perfectRuns);
-    void ShowingLevelData(int& st) const;
-    void OverRedrawn(int& ball, int total) const;
-    void ThrowingBallWithRuns(float& runs, int ball) const;
-    void PowerShotThreshold(int& threshold) const;
-    void GotOut(bool& show) const;
-    void TogglingHud(bool& showPause) const;
-    void ShowingUpText(bool& show) const;
+    void ManOfTheMatchCoins(int& coins) override;
+    void MatchOver(int& perfectRuns) override;
+    void ShowingLevelData(int& st) const override;
+    void OverRedrawn(int& ball, int total) const override;
+    void ThrowingBallWithRuns(float& runs, int ball) const override;
+    void PowerShotThreshold(int& threshold) const override;
+    void GotOut(bool& show) const override;
+    void TogglingHud(bool& showPause) const override;
+    void ShowingUpText(bool& show) const override;
 
     // Notifications.
-    void BowlerStartedRunning();
-    void BatsmanHitBall(int score);
-    void BatsmanTap(IBatsman* batsman);
-    void PerfectRun();
-    void SlowRun();
-    void BatsmanSwipe(IBatsman* batsman);
-    void BatsmanGotToCrease();
-    void RunTaken(int runs);
-    void SixGained();
+    void BowlerStartedRunning() override;
+    void BatsmanHitBall(int score) override;
+    void BatsmanTap(IBatsman* batsman) override;
+    void PerfectRun() override;
+    void SlowRun() override;
+    void BatsmanSwipe(IBatsman* batsman) override;
+    void BatsmanGotToCrease() override;
+    void RunTaken(int runs) override;
+    void SixGained() override;
     // forcedSafe set: the batsmen are given safe whatever their places.
-    void WicketHit(bool& forcedSafe);
-    void CameraZoomedToPitch();
-    void WonMatch();
-    void ShowingLevelScreen();
-    void PlayState() {}
-    void ZoomedInToVictory() {}
-    void GameOverScreen(bool /*show*/) {}
-    void ShowPowerShot() {}
-    void SixHit() {}
-    void FielderThrewBall(bool /*direct*/) {}
-    void GotUpAfterDive() {}
-    void DiveCollected() {}
+    void WicketHit(bool& forcedSafe) override;
+    void CameraZoomedToPitch() override;
+    void WonMatch() override;
+    void ShowingLevelScreen() override;
+    void PlayState() override {}
+    void ZoomedInToVictory() override {}
+    void GameOverScreen(bool /*show*/) override {}
+    void ShowPowerShot() override {}
+    void SixHit() override {}
+    void FielderThrewBall(bool /*direct*/) override {}
+    void GotUpAfterDive() override {}
+    void DiveCollected() override {}
 
     // A hint has stopped the match and waits for the player (the built-in player reads it).
     bool IsWaitingForTap() const;

@@ -1,13 +1,13 @@
 #include "ui/AndroidBackButton.h"
 
 #include "core/GST.h"
+#include "core/ISoundControl.h"
+#include "core/IStoreControl.h"
+#include "core/IStorePushControl.h"
+#include "core/ITutorialHooks.h"
 #include "platform/runtime/AppControl.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Scene.h"
-#include "services/ISoundControl.h"
-#include "store/IStoreControl.h"
-#include "store/IStorePushControl.h"
-#include "tutorial/TutorialControl.h"
 #include "ui/DRSControl.h"
 #include "ui/IAndroidBackButtonGUI.h"
 
@@ -28,9 +28,6 @@ void AndroidBackButton::FindCollaborators() {
             gui = o->GetComponentInChildren<IAndroidBackButtonGUI>();
     }
     if (gst_ == nullptr) gst_ = GST::instance != nullptr ? GST::instance : scene().FindComponent<GST>();
-    if (tutorial_ == nullptr)
-        tutorial_ = TutorialControl::instance != nullptr ? TutorialControl::instance
-                                                         : scene().FindComponent<TutorialControl>();
     if (sound_ == nullptr) sound_ = scene().FindComponent<ISoundControl>();
     if (DRS == nullptr) DRS = scene().FindComponent<DRSControl>();
 }
@@ -66,7 +63,7 @@ void AndroidBackButton::SwitchState(int curr) {
             currentState = MAIN_MENU;
             break;
         case GAME_PLAY:
-            if (tutorial_ != nullptr) tutorial_->TogglePause();
+            TutorialHooks(scene()).TogglePause();
             break;
         case GAME_OVER:
             currentState = MAIN_MENU;

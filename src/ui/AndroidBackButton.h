@@ -1,14 +1,13 @@
 #pragma once
 
+#include "core/IAndroidBackButton.h"
 #include "platform/runtime/Component.h"
-#include "ui/IAndroidBackButton.h"
 
 class DRSControl;
 class GameObject;
 class GST;
 class IAndroidBackButtonGUI;
 class ISoundControl;
-class TutorialControl;
 
 // The back key's one handler. Every screen writes the state when it is shown; the key runs the
 // action of the screen that is up and moves to the state of the screen below it.
@@ -37,6 +36,5 @@ private:
     void FindCollaborators();
 
     GST* gst_ = nullptr;
-    TutorialControl* tutorial_ = nullptr;
     ISoundControl* sound_ = nullptr;
 };

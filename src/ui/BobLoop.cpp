@@ -1,6 +1,6 @@
 #include "ui/BobLoop.h"
 
-#include "ui/ScreenParts.h"
+#include "platform/ui/ScreenParts.h"
 
 void BobLoop::OnEnable() {
     seq.Kill();

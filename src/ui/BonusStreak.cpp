@@ -6,8 +6,8 @@
 #include "levels/TimeControl.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Scene.h"
+#include "platform/ui/ScreenParts.h"
 #include "platform/ui/UIText.h"
-#include "ui/ScreenParts.h"
 
 using namespace ScreenParts;
 

@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "core/Store.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Scene.h"
 #include "platform/store/EconomyStore.h"
-#include "store/Store.h"
-#include "ui/ScreenParts.h"
+#include "platform/ui/ScreenParts.h"
 
 using namespace ScreenParts;
 

@@ -3,15 +3,15 @@
 #include <string>
 
 #include "core/GST.h"
+#include "core/IAdverts.h"
+#include "core/IAndroidBackButton.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Scene.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIFade.h"
 #include "platform/ui/UIRect.h"
 #include "platform/ui/UIText.h"
-#include "store/IAdverts.h"
 #include "ui/DRSbutton.h"
-#include "ui/IAndroidBackButton.h"
 #include "ui/ThirdUmpireControl.h"
 
 namespace {

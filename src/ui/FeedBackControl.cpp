@@ -1,15 +1,15 @@
 #include "ui/FeedBackControl.h"
 
 #include "core/GST.h"
+#include "core/IAndroidBackButton.h"
+#include "core/ISoundControl.h"
 #include "core/Keys.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Scene.h"
 #include "platform/store/KeyValueStore.h"
+#include "platform/ui/ScreenParts.h"
 #include "services/Analytics.h"
-#include "services/ISoundControl.h"
 #include "services/ShareControl.h"
-#include "ui/IAndroidBackButton.h"
-#include "ui/ScreenParts.h"
 
 using namespace ScreenParts;
 

@@ -4,34 +4,34 @@
 #include <string>
 
 #include "core/GST.h"
+#include "core/IAndroidBackButton.h"
+#include "core/IHUDControl.h"
+#include "core/IScreenShotControl.h"
+#include "core/ISoundControl.h"
+#include "core/ITutorialHooks.h"
 #include "core/Keys.h"
 #include "field/BallControl.h"
 #include "field/BatsmanInput.h"
 #include "platform/art/PictureSource.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Scene.h"
+#include "platform/ui/ScreenParts.h"
 #include "services/Analytics.h"
-#include "services/ISoundControl.h"
 #include "services/ShareControl.h"
-#include "tutorial/TutorialControl.h"
-#include "ui/IAndroidBackButton.h"
 #include "ui/ICDControl.h"
 #include "ui/ICreditPanelControl.h"
 #include "ui/IFeedBackControl.h"
 #include "ui/IFreeTeamGift.h"
 #include "ui/IGiftControl.h"
-#include "ui/IHUDControl.h"
 #include "ui/IInterstitialControl.h"
 #include "ui/IOverGUIControl.h"
 #include "ui/IPanelControl.h"
-#include "ui/IScreenShotControl.h"
 #include "ui/IScrollControl.h"
 #include "ui/ISettingControl.h"
 #include "ui/ISlidePanelControl.h"
 #include "ui/IStoreItemControl.h"
 #include "ui/IThirdUmpireControl.h"
 #include "ui/LevelGUIControl.h"
-#include "ui/ScreenParts.h"
 
 using namespace ScreenParts;
 
@@ -425,7 +425,7 @@ void GUIControl::UI_CreditBackButton() {
 
 void GUIControl::ResetButton() {
     PanelToggle(false);
-    if (TutorialControl* tutorial = TutorialControl::instance) tutorial->IsReseting();
+    TutorialHooks(scene()).IsReseting();
     ToggleSetting(false);
 }
 
@@ -505,11 +505,13 @@ std::string GUIControl::GiftShareText() const {
 }
 
 void GUIControl::UI_GameOverShare() {
-    if (ShareControl* share = ShareControl::instance) share->Share("Zintara", GameOverShareText(), ShareCards::Card::Score);
+    if (ShareControl* share = ShareControl::instance)
+        share->Share("Zintara", GameOverShareText(), ShareCards::Card::Score);
 }
 
 void GUIControl::UI_GiftShare() {
-    if (ShareControl* share = ShareControl::instance) share->Share("Zintara", GiftShareText(), ShareCards::Card::Prize);
+    if (ShareControl* share = ShareControl::instance)
+        share->Share("Zintara", GiftShareText(), ShareCards::Card::Prize);
 }
 
 void GUIControl::OpenLink(const std::string& address) {

@@ -4,10 +4,10 @@
 #include <string_view>
 #include <vector>
 
+#include "core/IGUIControl.h"
 #include "core/Prefs.h"
 #include "platform/runtime/Component.h"
 #include "ui/IAndroidBackButtonGUI.h"
-#include "ui/IGUIControl.h"
 
 class Analytics;
 class BallControl;

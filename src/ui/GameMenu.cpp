@@ -2,7 +2,10 @@
 
 #include <string>
 
+#include "core/IAdverts.h"
+#include "core/IAndroidBackButton.h"
 #include "core/Keys.h"
+#include "core/Store.h"
 #include "levels/TimeControl.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Scene.h"
@@ -11,9 +14,6 @@
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIRect.h"
 #include "platform/ui/UIText.h"
-#include "store/IAdverts.h"
-#include "store/Store.h"
-#include "ui/IAndroidBackButton.h"
 
 GameMenu* GameMenu::instance = nullptr;
 

@@ -3,13 +3,13 @@
 #include <string>
 
 #include "core/GST.h"
+#include "core/IAndroidBackButton.h"
+#include "core/ISoundControl.h"
+#include "core/IStorePushControl.h"
 #include "core/Keys.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Scene.h"
 #include "platform/ui/UIText.h"
-#include "services/ISoundControl.h"
-#include "store/IStorePushControl.h"
-#include "ui/IAndroidBackButton.h"
 #include "ui/IFeedBackControl.h"
 
 GameOverGUIControl* GameOverGUIControl::instance = nullptr;

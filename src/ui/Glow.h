@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/IGlowable.h"
 #include "platform/runtime/Component.h"
 #include "platform/runtime/Vector3.h"
 #include "platform/tween/Tweens.h"
-#include "ui/IGlowable.h"
 
 class GameObject;
 class SpriteRenderer;

@@ -4,16 +4,16 @@
 #include <string>
 
 #include "core/GST.h"
+#include "core/IObjectiveScript.h"
+#include "core/ISocialControl.h"
+#include "core/ITutorialHooks.h"
 #include "core/Keys.h"
-#include "objectives/IObjectiveScript.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Input.h"
 #include "platform/runtime/Scene.h"
+#include "platform/ui/ScreenParts.h"
 #include "platform/ui/UIButton.h"
 #include "services/Analytics.h"
-#include "services/ISocialControl.h"
-#include "tutorial/TutorialControl.h"
-#include "ui/ScreenParts.h"
 
 using namespace ScreenParts;
 
@@ -45,9 +45,6 @@ void HUDControl::FindCollaborators() {
     if (gst_ == nullptr) gst_ = GST::instance != nullptr ? GST::instance : scene().FindComponent<GST>();
     if (social_ == nullptr) social_ = scene().FindComponent<ISocialControl>();
     if (objectives_ == nullptr) objectives_ = scene().FindComponent<IObjectiveScript>();
-    if (tutorial_ == nullptr)
-        tutorial_ = TutorialControl::instance != nullptr ? TutorialControl::instance
-                                                         : scene().FindComponent<TutorialControl>();
     if (analytics_ == nullptr)
         analytics_ =
             Analytics::instance != nullptr ? Analytics::instance : scene().FindComponent<Analytics>();
@@ -195,7 +192,7 @@ void HUDControl::ShowTop(int high) {
 void HUDControl::ShowUPText() {
     Show(underLine, false);
     bool show = true;
-    if (tutorial_ != nullptr) tutorial_->ShowingUpText(show);
+    TutorialHooks(scene()).ShowingUpText(show);
     if (!show) return;
     ShowBallsLeft();
 
@@ -260,9 +257,9 @@ void HUDControl::MovePanel(float y) {
 
 void HUDControl::TogglePanel(bool em) {
     if (prefs_.Get(Keys::FirstOver) == 0) return;
-    if (tutorial_ != nullptr && tutorial_->IsTutorial()) return;
+    if (TutorialHooks(scene()).IsTutorial()) return;
     bool allowed = true;
-    if (tutorial_ != nullptr) tutorial_->ShowingUpText(allowed);
+    TutorialHooks(scene()).ShowingUpText(allowed);
     if (social_ != nullptr) {
         const ISocialControl::Target target = social_->GetNextTarget();
         if (target.name != "none") {
@@ -285,7 +282,7 @@ void HUDControl::ToggleHUD(bool em) {
         for (GameObject* o : playOnly) Show(o, true);
     }
     bool showPause = em;
-    if (em && tutorial_ != nullptr) tutorial_->TogglingHud(showPause);
+    if (em) TutorialHooks(scene()).TogglingHud(showPause);
     Show(pausebutton, em && showPause);
 }
 

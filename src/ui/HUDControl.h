@@ -2,17 +2,16 @@
 
 #include <vector>
 
+#include "core/IHUDControl.h"
 #include "core/Prefs.h"
 #include "platform/runtime/Component.h"
 #include "platform/tween/Tweens.h"
-#include "ui/IHUDControl.h"
 
 class Analytics;
 class GameObject;
 class GST;
 class IObjectiveScript;
 class ISocialControl;
-class TutorialControl;
 
 // The in-match display: score, runs required, balls left, the top line, the banner before each ball,
 // the bottom panel and the six and dive buttons sliding in from the screen edge.
@@ -105,7 +104,6 @@ private:
     GST* gst_ = nullptr;
     ISocialControl* social_ = nullptr;
     IObjectiveScript* objectives_ = nullptr;
-    TutorialControl* tutorial_ = nullptr;
     Analytics* analytics_ = nullptr;
     Sequence banner_;
     int shownScore_ = 0;

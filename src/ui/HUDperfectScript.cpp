@@ -3,8 +3,8 @@
 #include "platform/render/Camera.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Scene.h"
+#include "platform/ui/ScreenParts.h"
 #include "ui/MeterUIscript.h"
-#include "ui/ScreenParts.h"
 
 using namespace ScreenParts;
 

@@ -1,10 +1,10 @@
 #include "ui/LeaderboardPanel.h"
 
+#include "core/IAndroidBackButton.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Scene.h"
+#include "platform/ui/ScreenParts.h"
 #include "services/SocialControl.h"
-#include "ui/IAndroidBackButton.h"
-#include "ui/ScreenParts.h"
 
 using namespace ScreenParts;
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "core/ILeaderboardScreen.h"
 #include "platform/runtime/Component.h"
-#include "ui/ILeaderboardScreen.h"
 
 class GameObject;
 class SocialControl;

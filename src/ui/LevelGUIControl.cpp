@@ -3,13 +3,13 @@
 #include <string>
 
 #include "core/GST.h"
+#include "core/ISocialControl.h"
+#include "core/ISoundControl.h"
 #include "core/Keys.h"
 #include "levels/TimeControl.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Scene.h"
-#include "services/ISocialControl.h"
-#include "services/ISoundControl.h"
-#include "ui/ScreenParts.h"
+#include "platform/ui/ScreenParts.h"
 
 using namespace ScreenParts;
 

@@ -6,7 +6,7 @@
 #include "core/Keys.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Scene.h"
-#include "ui/ScreenParts.h"
+#include "platform/ui/ScreenParts.h"
 
 using namespace ScreenParts;
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/IMeterUIscript.h"
 #include "core/Prefs.h"
 #include "platform/runtime/Component.h"
 #include "platform/tween/Tweens.h"
-#include "ui/IMeterUIscript.h"
 
 class GameObject;
 class GST;

@@ -1,6 +1,6 @@
 #include "ui/PanelControl.h"
 
-#include "ui/ScreenParts.h"
+#include "platform/ui/ScreenParts.h"
 
 void PanelControl::ShowPanel(bool em) {
     ScreenParts::Show(overlay, em);

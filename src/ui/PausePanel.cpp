@@ -1,15 +1,14 @@
 #include "ui/PausePanel.h"
 
 #include "core/GST.h"
-#include "field/AutoPlayer.h"
+#include "core/IAndroidBackButton.h"
+#include "core/ITutorialHooks.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Input.h"
 #include "platform/runtime/Scene.h"
-#include "tutorial/TutorialControl.h"
 #include "ui/AndroidBackButton.h"
 #include "ui/CdControl.h"
 #include "ui/HUDControl.h"
-#include "ui/IAndroidBackButton.h"
 
 PausePanel* PausePanel::instance = nullptr;
 
@@ -41,7 +40,7 @@ void PausePanel::OnApplicationPause(bool paused) {
     // A player who leaves the window in the middle of an over comes back to this screen, not to a
     // ball already on its way; coming back, they resume when ready. The built-in player plays on for
     // whoever watches it from another window.
-    if (paused && scene().FindComponent<AutoPlayer>() == nullptr) PauseMatch();
+    if (paused && !attractMode) PauseMatch();
 }
 
 void PausePanel::PauseMatch() {
@@ -51,7 +50,7 @@ void PausePanel::PauseMatch() {
     const bool inPlay = GST::instance != nullptr && GST::instance->CurrentState() == GST::GAME_PLAY &&
                         hud != nullptr && hud->pausebutton != nullptr &&
                         hud->pausebutton->activeInHierarchy();
-    const bool still = TutorialControl::instance != nullptr && TutorialControl::instance->isGamePaused();
+    const bool still = TutorialHooks(scene()).isGamePaused();
     if (up_ || !inPlay || still || AndroidBackButton::instance == nullptr) return;
     AndroidBackButton::instance->SwitchState(IAndroidBackButton::GAME_PLAY);
 }

@@ -17,6 +17,8 @@ public:
     GameObject* panel = nullptr;
     GameObject* objectivesSection = nullptr;
     std::vector<GameObject*> hiddenWhilePaused;
+    // The built-in player is at the bat (attract mode): leaving the window does not pause the match.
+    bool attractMode = false;
 
     void Awake() override;
     void Start() override;

@@ -2,9 +2,9 @@
 
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Scene.h"
+#include "platform/ui/ScreenParts.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIImage.h"
-#include "ui/ScreenParts.h"
 
 namespace {
 

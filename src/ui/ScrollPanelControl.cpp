@@ -1,9 +1,9 @@
 #include "ui/ScrollPanelControl.h"
 
+#include "core/IAndroidBackButton.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Scene.h"
-#include "ui/IAndroidBackButton.h"
-#include "ui/ScreenParts.h"
+#include "platform/ui/ScreenParts.h"
 
 using namespace ScreenParts;
 

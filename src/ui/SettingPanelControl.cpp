@@ -1,11 +1,11 @@
 #include "ui/SettingPanelControl.h"
 
 #include "core/GST.h"
+#include "core/IAndroidBackButton.h"
 #include "core/Keys.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Scene.h"
-#include "ui/IAndroidBackButton.h"
-#include "ui/ScreenParts.h"
+#include "platform/ui/ScreenParts.h"
 
 using namespace ScreenParts;
 

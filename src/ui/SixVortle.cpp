@@ -1,10 +1,10 @@
 #include "ui/SixVortle.h"
 
+#include "core/ISoundControl.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Scene.h"
 #include "platform/ui/UIFade.h"
 #include "platform/ui/UIImage.h"
-#include "services/ISoundControl.h"
 
 void SixVortle::OnEnable() {
     Scene& s = scene();
@@ -46,5 +46,7 @@ void SixVortle::Flash() {
     flash->SetActive(true);
     image->opacity = FLASH_OPACITY;
     GameObject* shown = flash;
-    flashFade_ = UIFade::Image(scene().tweens(), *image, 0, FLASH_TIME).OnComplete([shown] { shown->SetActive(false); });
+    flashFade_ = UIFade::Image(scene().tweens(), *image, 0, FLASH_TIME).OnComplete([shown] {
+        shown->SetActive(false);
+    });
 }

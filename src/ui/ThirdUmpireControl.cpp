@@ -1,7 +1,10 @@
 #include "ui/ThirdUmpireControl.h"
 
 #include "core/GST.h"
+#include "core/IAndroidBackButton.h"
+#include "core/ISoundControl.h"
 #include "core/Keys.h"
+#include "core/Store.h"
 #include "levels/LevelGenerator.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Scene.h"
@@ -9,9 +12,6 @@
 #include "platform/ui/UIFade.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIRect.h"
-#include "services/ISoundControl.h"
-#include "store/Store.h"
-#include "ui/IAndroidBackButton.h"
 
 ThirdUmpireControl* ThirdUmpireControl::instance = nullptr;
 

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "core/Prefs.h"
+#include "core/SoundList.h"
 #include "platform/runtime/Color.h"
 #include "platform/runtime/Component.h"
 #include "platform/tween/Tweens.h"
-#include "services/SoundList.h"
 #include "ui/IThirdUmpireControl.h"
 
 class EconomyStore;

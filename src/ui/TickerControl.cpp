@@ -7,9 +7,9 @@
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Scene.h"
 #include "platform/services/HttpClient.h"
+#include "platform/ui/ScreenParts.h"
 #include "platform/ui/UIRect.h"
 #include "platform/ui/UIText.h"
-#include "ui/ScreenParts.h"
 
 namespace {
 

@@ -6,9 +6,10 @@
 #include <vector>
 
 #include "core/GST.h"
+#include "core/IBowl.h"
+#include "core/ICamera.h"
+#include "core/IGUIControl.h"
 #include "core/OverLog.h"
-#include "field/IBowl.h"
-#include "field/ICamera.h"
 #include "levels/LevelGenerator.h"
 #include "levels/TimeControl.h"
 #include "platform/runtime/GameObject.h"
@@ -19,7 +20,6 @@
 #include "platform/store/MemoryKeyValueStore.h"
 #include "services/Analytics.h"
 #include "tutorial/TutorialControl.h"
-#include "ui/IGUIControl.h"
 
 // A camera whose every turn takes `zoomSeconds` of game time, then calls its completion.
 class FakeCamera : public Component, public ICamera {

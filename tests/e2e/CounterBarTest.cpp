@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "SceneHarness.h"
-#include "store/Store.h"
+#include "core/Store.h"
+#include "platform/ui/ScreenParts.h"
 #include "ui/CdControl.h"
-#include "ui/ScreenParts.h"
 
 namespace {
 

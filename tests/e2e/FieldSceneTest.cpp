@@ -4,10 +4,10 @@
 
 #include "MatchHarness.h"
 #include "core/GST.h"
+#include "core/OverCounts.h"
 #include "field/AnimatorKeeper.h"
 #include "field/BallControl.h"
 #include "field/Bowl.h"
-#include "field/OverCounts.h"
 #include "field/Wicket.h"
 #include "field/WicketKeeperControl.h"
 #include "levels/CoinSpawner.h"

@@ -4,18 +4,18 @@
 
 #include "SceneHarness.h"
 #include "core/GST.h"
+#include "core/OverCounts.h"
 #include "field/BallControl.h"
 #include "field/Bowl.h"
-#include "field/OverCounts.h"
 #include "levels/LevelGenerator.h"
 #include "platform/render/Gamepads.h"
 #include "platform/render/InputMapper.h"
+#include "platform/ui/ScreenParts.h"
 #include "tutorial/TutorialControl.h"
 #include "ui/AndroidBackButton.h"
 #include "ui/HUDControl.h"
 #include "ui/LevelGUIControl.h"
 #include "ui/PausePanel.h"
-#include "ui/ScreenParts.h"
 
 namespace {
 

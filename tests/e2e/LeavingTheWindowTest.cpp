@@ -3,10 +3,10 @@
 #include "SceneHarness.h"
 #include "core/GST.h"
 #include "field/Bowl.h"
+#include "platform/ui/ScreenParts.h"
 #include "tutorial/TutorialControl.h"
 #include "ui/LevelGUIControl.h"
 #include "ui/PausePanel.h"
-#include "ui/ScreenParts.h"
 
 namespace {
 

@@ -6,13 +6,13 @@
 #include "SceneHarness.h"
 #include "ScreenShots.h"
 #include "core/GST.h"
+#include "core/IAndroidBackButton.h"
 #include "objectives/UIObjectiveScript.h"
+#include "platform/ui/ScreenParts.h"
 #include "platform/ui/UIRect.h"
-#include "ui/IAndroidBackButton.h"
 #include "ui/KeyChoice.h"
 #include "ui/LeaderboardPanel.h"
 #include "ui/LevelGUIControl.h"
-#include "ui/ScreenParts.h"
 
 namespace {
 
@@ -82,7 +82,8 @@ TEST(LevelScreenStart, TheArrowsRingEachButtonAndEnterOpensItsScreenInsteadOfPla
         bool enterCloses;
     };
     const Case cases[] = {
-        {"GOAL", 1, [](LevelKeys& t) { return t.h.scene.FindComponent<UIObjectiveScript>()->isOpen(); }, true},
+        {"GOAL", 1, [](LevelKeys& t) { return t.h.scene.FindComponent<UIObjectiveScript>()->isOpen(); },
+         true},
         {"SET", 2, [](LevelKeys& t) { return t.Back() == IAndroidBackButton::SETTING_PLAY; }, true},
         {"SHOP", 3, [](LevelKeys& t) { return t.Back() == IAndroidBackButton::STORE; }, false},
         {"TOP", 4, [](LevelKeys& t) { return t.h.scene.FindComponent<LeaderboardPanel>()->shown(); }, true},

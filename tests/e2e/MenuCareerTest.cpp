@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "autoplay/MenuAutoPlayer.h"
 #include "core/OverLog.h"
 #include "store/BonusCoinTween.h"
 #include "store/FreeTeamGift.h"
@@ -13,7 +14,6 @@
 #include "store/MenuHarness.h"
 #include "store/RotateCoin.h"
 #include "ui/LevelGUIControl.h"
-#include "ui/MenuAutoPlayer.h"
 
 namespace {
 
@@ -26,11 +26,11 @@ struct Change {
 
 // What the screens did in one frame, from their own counts.
 struct FrameDeeds {
-    int tosses = 0;       // team tosses and prize tosses paid
-    int diveTosses = 0;   // prize tosses won with dives
-    int gifts = 0;        // gifts paid
-    int giftCoins = 0;    // what they paid
-    int videos = 0;       // videos watched to the end
+    int tosses = 0;      // team tosses and prize tosses paid
+    int diveTosses = 0;  // prize tosses won with dives
+    int gifts = 0;       // gifts paid
+    int giftCoins = 0;   // what they paid
+    int videos = 0;      // videos watched to the end
 };
 
 // A long career of the built-in player from an empty save with a pinned clock: it plays, claims the
@@ -46,7 +46,9 @@ TEST(MenuCareer, EveryCoinDiveAndTeamAddsUpToTheGivesAndTakesOfTheRun) {
     MenuHarness h(0, 21, {}, o);
     std::vector<Change> ledger;
     int64_t step = -1;
-    auto listen = [&](const EconomyItem& item, int, int added) { ledger.push_back({step, item.itemId, added}); };
+    auto listen = [&](const EconomyItem& item, int, int added) {
+        ledger.push_back({step, item.itemId, added});
+    };
     h.economy.SubscribeCurrencyBalanceChanged(listen);
     h.economy.SubscribeGoodBalanceChanged(listen);
     std::map<std::string, int> start;
@@ -58,9 +60,7 @@ TEST(MenuCareer, EveryCoinDiveAndTeamAddsUpToTheGivesAndTakesOfTheRun) {
     }
 
     std::map<int64_t, FrameDeeds> deeds;
-    auto tosses = [] {
-        return FreeTeamGift::instance->tossesPaid() + RotateCoin::instance->tossesPaid();
-    };
+    auto tosses = [] { return FreeTeamGift::instance->tossesPaid() + RotateCoin::instance->tossesPaid(); };
     int lastTosses = tosses();
     int lastRotate = RotateCoin::instance->tossesPaid();
     int lastGifts = GiftControl::instance->giftsOpened();
@@ -82,7 +82,8 @@ TEST(MenuCareer, EveryCoinDiveAndTeamAddsUpToTheGivesAndTakesOfTheRun) {
         }
         FrameDeeds d;
         d.tosses = tosses() - lastTosses;
-        if (RotateCoin::instance->tossesPaid() > lastRotate && !RotateCoin::instance->wonTeam()) d.diveTosses = 1;
+        if (RotateCoin::instance->tossesPaid() > lastRotate && !RotateCoin::instance->wonTeam())
+            d.diveTosses = 1;
         d.gifts = GiftControl::instance->giftsOpened() - lastGifts;
         d.giftCoins = d.gifts > 0 ? GiftControl::instance->lastCoins() : 0;
         d.videos = AdControl::instance->videosFinished() - lastVideos;
@@ -119,14 +120,22 @@ TEST(MenuCareer, EveryCoinDiveAndTeamAddsUpToTheGivesAndTakesOfTheRun) {
         int takes = 0, twenties = 0, gift = 0, prizeDives = 0, prizeTeams = 0;
         for (const Change* c : changes) {
             const bool coins = c->item == Store::GOLD_COIN_ID, dives = c->item == Store::DIVE_ID;
-            if (coins && c->amount == -100) ++takes;
-            else if (coins && c->amount == 1) ++pickups;
-            else if (coins && c->amount == 20 && d.videos > 0) ++twenties;
-            else if (coins && d.gifts > 0 && c->amount == d.giftCoins) gift += c->amount;
-            else if (coins && c->amount == 200) ++offerCoins;
-            else if (dives && (c->amount == 2 || c->amount == 3 || c->amount == 5) && d.diveTosses > 0) ++prizeDives;
-            else if (dives && (c->amount == 1 || c->amount == -1 || c->amount == 3 || c->amount == 5 || c->amount == 8)) {
-            } else if (!coins && !dives && d.tosses > 0) ++prizeTeams;
+            if (coins && c->amount == -100)
+                ++takes;
+            else if (coins && c->amount == 1)
+                ++pickups;
+            else if (coins && c->amount == 20 && d.videos > 0)
+                ++twenties;
+            else if (coins && d.gifts > 0 && c->amount == d.giftCoins)
+                gift += c->amount;
+            else if (coins && c->amount == 200)
+                ++offerCoins;
+            else if (dives && (c->amount == 2 || c->amount == 3 || c->amount == 5) && d.diveTosses > 0)
+                ++prizeDives;
+            else if (dives && (c->amount == 1 || c->amount == -1 || c->amount == 3 || c->amount == 5 ||
+                               c->amount == 8)) {
+            } else if (!coins && !dives && d.tosses > 0)
+                ++prizeTeams;
             else if (!coins && !dives) {
             } else {
                 ADD_FAILURE() << "frame " << frame << ": " << c->item << " changed by " << c->amount;
@@ -169,10 +178,12 @@ TEST(MenuCareer, EveryCoinDiveAndTeamAddsUpToTheGivesAndTakesOfTheRun) {
     EXPECT_GE(overs->Summary().games, 5);
     longestWait = std::max(longestWait, h.scene.time().time - lastOverEnd);
     EXPECT_LT(longestWait, 300) << "no over ended for that long: a screen held the player";
-    std::printf("career: %d games, %d overs, %d gifts (%d coins), %d tosses, %d review takes, %d coins from videos (%d skipped), "
-                "%d pickups, %d offer bonuses, %zu teams won, end: %d coins %d dives\n",
-                overs->Summary().games, oversEnded, giftsPaid, giftCoins, tosses(), reviewTakes, videoCoins, hand->videosSkipped(), pickups, offerCoins,
-                teamsGiven.size(), h.Coins(), h.Dives());
+    std::printf(
+        "career: %d games, %d overs, %d gifts (%d coins), %d tosses, %d review takes, %d coins from videos "
+        "(%d skipped), "
+        "%d pickups, %d offer bonuses, %zu teams won, end: %d coins %d dives\n",
+        overs->Summary().games, oversEnded, giftsPaid, giftCoins, tosses(), reviewTakes, videoCoins,
+        hand->videosSkipped(), pickups, offerCoins, teamsGiven.size(), h.Coins(), h.Dives());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/GST.h"
+#include "core/Store.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/InputRecording.h"
 #include "platform/runtime/Scene.h"
@@ -11,7 +12,6 @@
 #include "platform/store/MemoryKeyValueStore.h"
 #include "platform/ui/UIRect.h"
 #include "scene/SceneAssembly.h"
-#include "store/Store.h"
 
 // The whole match scene with its real screens, headless at the game's frame rate, over an in-memory
 // save with an economy; every frame's input can be recorded, and a recording fed back in.

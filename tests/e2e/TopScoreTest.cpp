@@ -4,8 +4,8 @@
 #include "core/GST.h"
 #include "core/Keys.h"
 #include "core/OverLog.h"
+#include "platform/ui/ScreenParts.h"
 #include "ui/HUDControl.h"
-#include "ui/ScreenParts.h"
 
 namespace {
 

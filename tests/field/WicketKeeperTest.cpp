@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "core/IBatsman.h"
 #include "field/FigureMovement.h"
 #include "field/IAnimatable.h"
-#include "field/IBatsman.h"
 #include "field/WicketKeeperControl.h"
 #include "platform/runtime/Scene.h"
 

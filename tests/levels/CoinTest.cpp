@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "field/IBatsman.h"
+#include "core/IBatsman.h"
+#include "core/ISoundControl.h"
 #include "levels/Coin.h"
-#include "services/ISoundControl.h"
 #include "levels/CoinSpawner.h"
 #include "levels/CoolSpawner.h"
 #include "platform/physics/Collider.h"

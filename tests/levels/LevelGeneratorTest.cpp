@@ -5,7 +5,7 @@
 #include <numeric>
 
 #include "core/MatchHarness.h"
-#include "levels/StressData.h"
+#include "core/StressData.h"
 #include "platform/runtime/Random.h"
 
 namespace {

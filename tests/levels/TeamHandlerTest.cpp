@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "core/ITeamFrames.h"
 #include "core/Keys.h"
-#include "field/ITeamFrames.h"
 #include "levels/TeamHandler.h"
 #include "platform/art/PictureSource.h"
 #include "platform/runtime/DataFile.h"

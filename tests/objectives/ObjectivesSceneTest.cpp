@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "ScreenShots.h"
+#include "autoplay/ObjectiveAutoPlayer.h"
 #include "core/GST.h"
 #include "core/Keys.h"
-#include "objectives/ObjectiveAutoPlayer.h"
 #include "objectives/ObjectiveOverthrow.h"
 #include "objectives/ObjectiveScript.h"
 #include "objectives/ObjectiveSixes.h"

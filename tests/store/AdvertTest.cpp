@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "core/TeamID.h"
 #include "store/MenuHarness.h"
-#include "store/TeamID.h"
 
 namespace {
 

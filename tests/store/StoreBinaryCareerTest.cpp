@@ -10,9 +10,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/Store.h"
 #include "levels/TeamHandler.h"
 #include "store/STI.h"
-#include "store/Store.h"
 
 namespace {
 

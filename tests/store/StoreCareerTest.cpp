@@ -4,11 +4,11 @@
 #include <set>
 
 #include "StoreHarness.h"
+#include "autoplay/StoreAutoPlayer.h"
 #include "core/Keys.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIEventSystem.h"
 #include "store/DiveGen.h"
-#include "store/StoreAutoPlayer.h"
 #include "store/StorePushControl.h"
 #include "store/StorePushItem.h"
 #include "store/TeamGen.h"

@@ -7,6 +7,7 @@
 
 #include "CanvasShots.h"
 #include "core/GST.h"
+#include "core/Store.h"
 #include "levels/TeamHandler.h"
 #include "platform/art/ArtLibrary.h"
 #include "platform/render/Window.h"
@@ -19,7 +20,6 @@
 #include "platform/ui/UIRenderer.h"
 #include "scene/SceneAssembly.h"
 #include "store/STI.h"
-#include "store/Store.h"
 #include "store/StoreControl.h"
 #include "ui/AndroidBackButton.h"
 #include "ui/LevelGUIControl.h"

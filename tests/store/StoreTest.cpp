@@ -2,11 +2,11 @@
 
 #include <set>
 
+#include "core/Store.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Scene.h"
 #include "platform/store/EconomyStore.h"
 #include "store/STI.h"
-#include "store/Store.h"
 
 namespace {
 

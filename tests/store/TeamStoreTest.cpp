@@ -3,6 +3,7 @@
 #include "StoreHarness.h"
 #include "core/Keys.h"
 #include "field/FigureAnimator.h"
+#include "platform/ui/ScreenParts.h"
 #include "platform/ui/UIBuilder.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIImage.h"
@@ -14,7 +15,6 @@
 #include "store/TeamIDScript.h"
 #include "ui/GUIControl.h"
 #include "ui/PanelControl.h"
-#include "ui/ScreenParts.h"
 #include "ui/SlidePanelControl.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "field/IBatsman.h"
+#include "core/IBatsman.h"
 #include "field/IFielder.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Scene.h"
@@ -112,9 +112,9 @@ TEST(TutorialControlTest, AStartIsAlwaysCompleteWhateverWasStored) {
 TEST(TutorialControlTest, EachStageIsStoredUnderItsOwnCode) {
     TutorialFixture f(false);
     const std::vector<std::pair<TutState, int>> codes = {
-        {TutState::FirstTime, 3}, {TutState::SecondTime, 5}, {TutState::ThirdTime, 6},
-        {TutState::FourthTime, 7}, {TutState::FifthTime, 8}, {TutState::FirstComplete, 2},
-        {TutState::PowerTime, 4}, {TutState::AllComplete, 1}};
+        {TutState::FirstTime, 3},  {TutState::SecondTime, 5}, {TutState::ThirdTime, 6},
+        {TutState::FourthTime, 7}, {TutState::FifthTime, 8},  {TutState::FirstComplete, 2},
+        {TutState::PowerTime, 4},  {TutState::AllComplete, 1}};
     for (const auto& [stage, code] : codes) {
         f.tut->SetCurrentState(stage);
         EXPECT_EQ(f.stored(), code) << static_cast<int>(stage);
@@ -238,7 +238,8 @@ TEST(TutorialControlTest, TheFirstStageStopsForItsHintsAndMovesOnOnlyOnAWin) {
     f.tut->MakingOver(balls, runs, extra);
     EXPECT_EQ(balls, 9) << "after a lost first over the over is planned as usual";
 
-    for (const TutState next : {TutState::SecondTime, TutState::ThirdTime, TutState::FourthTime, TutState::FifthTime}) {
+    for (const TutState next :
+         {TutState::SecondTime, TutState::ThirdTime, TutState::FourthTime, TutState::FifthTime}) {
         f.tut->WonMatch();
         EXPECT_EQ(f.tut->GetState(), next);
         EXPECT_EQ(f.tut->GetStep(), 0);

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "core/ISoundControl.h"
 #include "platform/runtime/AppControl.h"
-#include "services/ISoundControl.h"
 #include "ui/IAndroidBackButtonGUI.h"
 #include "ui/ThirdUmpireHarness.h"
 

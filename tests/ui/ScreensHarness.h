@@ -6,22 +6,22 @@
 #include <vector>
 
 #include "core/GST.h"
-#include "objectives/IObjectiveScript.h"
-#include "objectives/ISaveObjectiveData.h"
+#include "core/IObjectiveScript.h"
+#include "core/ISaveObjectiveData.h"
+#include "core/ISocialControl.h"
+#include "core/Store.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Scene.h"
 #include "platform/services/AnalyticsService.h"
 #include "platform/store/EconomyStore.h"
 #include "platform/store/MemoryKeyValueStore.h"
+#include "platform/ui/ScreenParts.h"
 #include "platform/ui/UIRect.h"
 #include "scene/SceneAssembly.h"
-#include "services/ISocialControl.h"
-#include "store/Store.h"
 #include "ui/GUIControl.h"
 #include "ui/HUDControl.h"
 #include "ui/LevelGUIControl.h"
 #include "ui/MeterUIscript.h"
-#include "ui/ScreenParts.h"
 
 // A leaderboard with a rival to beat, or nobody ("none").
 class FakeSocial : public Component, public ISocialControl {

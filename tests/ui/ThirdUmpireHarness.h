@@ -4,8 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "core/IAdverts.h"
+#include "core/IGUIControl.h"
 #include "core/Keys.h"
 #include "core/MatchHarness.h"
+#include "core/Store.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/store/EconomyStore.h"
 #include "platform/ui/UIBuilder.h"
@@ -13,12 +16,9 @@
 #include "platform/ui/UIEventSystem.h"
 #include "platform/ui/UIRect.h"
 #include "scene/ScreensAssembly2.h"
-#include "store/IAdverts.h"
-#include "store/Store.h"
 #include "ui/AndroidBackButton.h"
 #include "ui/DRSControl.h"
 #include "ui/GameOverGUIControl.h"
-#include "ui/IGUIControl.h"
 #include "ui/ThirdUmpireControl.h"
 
 // The switchboard as far as the review and the game-over screen need it: it hands the match flow's

@@ -1,4 +1,4 @@
-#include "tutorial/TutorialAutoPlayer.h"
+#include "autoplay/TutorialAutoPlayer.h"
 
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Input.h"

@@ -1,5 +1,7 @@
-#include "ui/MenuAutoPlayer.h"
+#include "autoplay/MenuAutoPlayer.h"
 
+#include "autoplay/ScreenAutoPlayer.h"
+#include "core/IAndroidBackButton.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Scene.h"
 #include "platform/services/LocalAdvertService.h"
@@ -9,8 +11,6 @@
 #include "store/RotateCoin.h"
 #include "store/TeamPrize.h"
 #include "ui/GameMenu.h"
-#include "ui/IAndroidBackButton.h"
-#include "ui/ScreenAutoPlayer.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "core/TeamID.h"
 #include "platform/store/EconomyCatalog.h"
-#include "store/TeamID.h"
 
 class EconomyStore;
 

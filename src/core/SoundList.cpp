@@ -1,4 +1,4 @@
-#include "services/SoundList.h"
+#include "core/SoundList.h"
 
 #include <array>
 

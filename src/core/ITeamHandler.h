@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "store/TeamID.h"
+#include "core/TeamID.h"
 
 // The sides on the field: the player's batting team, the fielding team of each over, their frames
 // and the name tables of every side.

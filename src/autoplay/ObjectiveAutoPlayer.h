@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "autoplay/IAutoPlayHand.h"
 #include "core/Prefs.h"
 #include "platform/runtime/Component.h"
-#include "ui/IAutoPlayHand.h"
 
 class GameObject;
 class LevelGUIControl;

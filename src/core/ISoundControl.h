@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/SoundList.h"
+#include "core/SoundList.h"
 
 // The sound controller, as the match flow and the screens see it.
 class ISoundControl {

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "autoplay/IAutoPlayHand.h"
 #include "platform/runtime/Component.h"
 #include "platform/runtime/Random.h"
-#include "ui/IAutoPlayHand.h"
 
 class GameObject;
 class IAndroidBackButton;

@@ -1,6 +1,8 @@
-#include "ui/ScreenAutoPlayer.h"
+#include "autoplay/ScreenAutoPlayer.h"
 
-#include "field/AutoPlayer.h"
+#include "autoplay/AutoPlayer.h"
+#include "autoplay/IAutoPlayHand.h"
+#include "core/IAndroidBackButton.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Scene.h"
 #include "platform/ui/UIButton.h"
@@ -8,8 +10,6 @@
 #include "platform/ui/UIRect.h"
 #include "ui/DRSControl.h"
 #include "ui/GameOverGUIControl.h"
-#include "ui/IAndroidBackButton.h"
-#include "ui/IAutoPlayHand.h"
 #include "ui/LevelGUIControl.h"
 
 namespace {

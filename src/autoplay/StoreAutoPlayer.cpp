@@ -1,5 +1,7 @@
-#include "store/StoreAutoPlayer.h"
+#include "autoplay/StoreAutoPlayer.h"
 
+#include "autoplay/ScreenAutoPlayer.h"
+#include "core/IAndroidBackButton.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Scene.h"
 #include "platform/ui/UIButton.h"
@@ -11,9 +13,7 @@
 #include "store/StorePushControl.h"
 #include "store/StorePushItem.h"
 #include "store/TeamGen.h"
-#include "ui/IAndroidBackButton.h"
 #include "ui/LevelGUIControl.h"
-#include "ui/ScreenAutoPlayer.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "field/Callback.h"
+#include "core/Callback.h"
 #include "platform/runtime/Vector3.h"
 
 // The match camera: frames the score and pitch views, follows the ball, and catches sixes.

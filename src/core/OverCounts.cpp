@@ -1,4 +1,4 @@
-#include "field/OverCounts.h"
+#include "core/OverCounts.h"
 
 #include "core/OverLog.h"
 #include "platform/runtime/Scene.h"

@@ -1,4 +1,4 @@
-#include "field/AutoPlayer.h"
+#include "autoplay/AutoPlayer.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "autoplay/IAutoPlayHand.h"
 #include "platform/runtime/Component.h"
-#include "ui/IAutoPlayHand.h"
 
 // The built-in player's hand for the tutorial's hints: it reads each hint for a moment, then taps to
 // go on, and swipes when the dive lesson shows the swipe. It touches the screen as a person does, so

@@ -1,4 +1,4 @@
-#include "ui/ScreenParts.h"
+#include "platform/ui/ScreenParts.h"
 
 #include <cctype>
 

@@ -1,4 +1,4 @@
-#include "levels/StressData.h"
+#include "core/StressData.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,8 +1,10 @@
-#include "ui/PanelsAutoPlayer.h"
+#include "autoplay/PanelsAutoPlayer.h"
 
 #include <cstdio>
 #include <string>
 
+#include "autoplay/ScreenAutoPlayer.h"
+#include "core/IAndroidBackButton.h"
 #include "core/Keys.h"
 #include "core/Prefs.h"
 #include "platform/runtime/GameObject.h"
@@ -11,10 +13,8 @@
 #include "platform/ui/UIRect.h"
 #include "ui/CreditPanelControl.h"
 #include "ui/FeedBackControl.h"
-#include "ui/IAndroidBackButton.h"
 #include "ui/LeaderboardPanel.h"
 #include "ui/LevelGUIControl.h"
-#include "ui/ScreenAutoPlayer.h"
 #include "ui/SettingPanelControl.h"
 #include "ui/SlidePanelControl.h"
 

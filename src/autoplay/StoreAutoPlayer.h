@@ -3,9 +3,9 @@
 #include <deque>
 #include <functional>
 
+#include "autoplay/IAutoPlayHand.h"
 #include "platform/runtime/Component.h"
 #include "platform/runtime/Random.h"
-#include "ui/IAutoPlayHand.h"
 
 class GameObject;
 class ScreenAutoPlayer;

@@ -1,4 +1,4 @@
-#include "store/Store.h"
+#include "core/Store.h"
 
 #include <array>
 

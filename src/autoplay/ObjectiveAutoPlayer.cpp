@@ -1,5 +1,6 @@
-#include "objectives/ObjectiveAutoPlayer.h"
+#include "autoplay/ObjectiveAutoPlayer.h"
 
+#include "autoplay/ScreenAutoPlayer.h"
 #include "core/Keys.h"
 #include "objectives/ObjectiveRewardScreen.h"
 #include "objectives/ObjectiveRows.h"
@@ -9,7 +10,6 @@
 #include "platform/runtime/Scene.h"
 #include "ui/HUDControl.h"
 #include "ui/LevelGUIControl.h"
-#include "ui/ScreenAutoPlayer.h"
 
 namespace {
 

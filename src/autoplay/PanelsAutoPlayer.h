@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "autoplay/IAutoPlayHand.h"
 #include "platform/runtime/Component.h"
-#include "ui/IAutoPlayHand.h"
 
 class GameObject;
 class ScreenAutoPlayer;
