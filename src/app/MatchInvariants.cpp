@@ -11,22 +11,15 @@
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Scene.h"
 
-namespace {
-
-Batsman* FindBatsman(Scene& scene, const char* tag) {
-    GameObject* o = scene.FindWithTag(tag);
-    return o != nullptr ? o->GetComponent<Batsman>() : nullptr;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 MatchInvariants::MatchInvariants(Scene& scene)
     : scene_(scene),
       gst_(scene.FindComponent<GST>()),
       levels_(scene.FindComponent<LevelGenerator>()),
       overLog_(scene.FindComponent<OverLog>()),
-      b1_(FindBatsman(scene, "Batsman1")),
-      b2_(FindBatsman(scene, "Batsman2")),
+      b1_(scene.FindOnTagged<Batsman>("Batsman1")),
+      b2_(scene.FindOnTagged<Batsman>("Batsman2")),
       prefs_(scene.services().prefs) {}
 
 std::string MatchInvariants::Check() {

@@ -43,23 +43,17 @@ constexpr float BACK_TO_GAME_DELAY = 5;
 // Re-planning stops once the runs needed per ball left reach this.
 constexpr float GIVE_UP = 5;
 
-template <class T>
-T* FindByTag(Scene& scene, const char* tag) {
-    GameObject* o = scene.FindWithTag(tag);
-    return o != nullptr ? o->GetComponentInChildren<T>() : nullptr;
-}
-
 }  // namespace
 
 void GST::Awake() {
     instance = this;
     prefs_ = Prefs(scene().services().prefs);
-    cam = FindByTag<ICamera>(scene(), "MainCamera");
+    cam = scene().FindUnderTagged<ICamera>("MainCamera");
     FindCollaborators();
 }
 
 void GST::FindCollaborators() {
-    if (gui == nullptr) gui = FindByTag<IGUIControl>(scene(), "GUI");
+    if (gui == nullptr) gui = scene().FindUnderTagged<IGUIControl>("GUI");
     if (levels_ == nullptr) levels_ = scene().FindComponent<ILevelGenerator>();
     if (teams_ == nullptr) teams_ = scene().FindComponent<ITeamHandler>();
     if (timeControl_ == nullptr) timeControl_ = scene().FindComponent<ITimeControl>();
@@ -98,7 +92,7 @@ void GST::Start() {
     // "ShakeOn" 1 = shaking gives the power shot, as the settings panel shows and stores it.
     const bool shake = prefs_.Get(Keys::ShakeOn) == 1;
     for (const char* tag : {"Batsman1", "Batsman2"}) {
-        if (IInputable* input = FindByTag<IInputable>(scene(), tag)) {
+        if (IInputable* input = scene().FindUnderTagged<IInputable>(tag)) {
             input->ToggleGlobalShake(shake);
             input->ToggleGlobalSwipe(true);
         }

@@ -14,11 +14,6 @@
 #include "platform/runtime/Scene.h"
 
 namespace {
-template <class T>
-T* FindByTag(Scene& scene, const char* tag) {
-    GameObject* o = scene.FindWithTag(tag);
-    return o != nullptr ? o->GetComponentInChildren<T>() : nullptr;
-}
 // Where a non-star throw lands beside the stumps, so that the stumper has to take it.
 constexpr float WIDE_OF_STUMPS = 0.3f;
 // The ball leaves the fielder's hand a little up and in front of him.
@@ -30,9 +25,9 @@ void FielderControl::Awake() {
     if (animationControl == nullptr) animationControl = gameObject().GetComponentInChildren<IAnimatable>();
     if (movementControl == nullptr) movementControl = gameObject().GetComponent<IBowlerMoveable>();
     if (smilie == nullptr) smilie = gameObject().FindDescendant("Smilie");
-    w1_ = FindByTag<IWicket>(scene(), "Wicket1");
-    w2_ = FindByTag<IWicket>(scene(), "Wicket2");
-    camera_ = FindByTag<ICamera>(scene(), "MainCamera");
+    w1_ = scene().FindUnderTagged<IWicket>("Wicket1");
+    w2_ = scene().FindUnderTagged<IWicket>("Wicket2");
+    camera_ = scene().FindUnderTagged<ICamera>("MainCamera");
     ShowMarker(isStar ? "*" : "");
 }
 

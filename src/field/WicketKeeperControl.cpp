@@ -8,19 +8,14 @@
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Scene.h"
 
-namespace {
-IBatsman* FindBatsman(Scene& scene, const char* tag) {
-    GameObject* o = scene.FindWithTag(tag);
-    return o != nullptr ? o->GetComponent<IBatsman>() : nullptr;
-}
-}  // namespace
+namespace {}  // namespace
 
 void WicketKeeperControl::Awake() {
     defPos = initialPosition;
     if (animationControl == nullptr) animationControl = gameObject().GetComponentInChildren<IAnimatable>();
     if (movementControl == nullptr) movementControl = gameObject().GetComponent<IBowlerMoveable>();
-    b1 = FindBatsman(scene(), "Batsman1");
-    b2 = FindBatsman(scene(), "Batsman2");
+    b1 = scene().FindOnTagged<IBatsman>("Batsman1");
+    b2 = scene().FindOnTagged<IBatsman>("Batsman2");
 }
 
 void WicketKeeperControl::SetInitialPosition(float) {

@@ -7,8 +7,7 @@
 #include "platform/runtime/Scene.h"
 
 void CoinSpawner::Awake() {
-    GameObject* first = scene().FindWithTag("Batsman1");
-    b1 = first != nullptr ? first->GetComponent<IBatsman>() : nullptr;
+    b1 = scene().FindOnTagged<IBatsman>("Batsman1");
 }
 
 void CoinSpawner::SpawnCoin(int n) {

@@ -25,25 +25,19 @@ constexpr float BOWL_LEEWAY = 2;
 // The batsmen's winning celebration.
 constexpr int CELEBRATION_ANIM_STATE = 19;
 
-template <class T>
-T* FindByTag(Scene& scene, const char* tag) {
-    GameObject* o = scene.FindWithTag(tag);
-    return o != nullptr ? o->GetComponent<T>() : nullptr;
-}
-
 }  // namespace
 
 void LevelGenerator::Awake() {
     instance = this;
     prefs_ = Prefs(scene().services().prefs);
-    b1 = FindByTag<IBatsman>(scene(), "Batsman1");
-    b2 = FindByTag<IBatsman>(scene(), "Batsman2");
-    hudControl = FindByTag<IHUDControl>(scene(), "HudObject");
+    b1 = scene().FindOnTagged<IBatsman>("Batsman1");
+    b2 = scene().FindOnTagged<IBatsman>("Batsman2");
+    hudControl = scene().FindOnTagged<IHUDControl>("HudObject");
     FindCollaborators();
 }
 
 void LevelGenerator::Start() {
-    p = FindByTag<IPlaceFielders>(scene(), "FieldList");
+    p = scene().FindOnTagged<IPlaceFielders>("FieldList");
     FindCollaborators();
 }
 
@@ -52,7 +46,7 @@ void LevelGenerator::OnDestroy() {
 }
 
 void LevelGenerator::FindCollaborators() {
-    if (gst_ == nullptr) gst_ = GST::instance != nullptr ? GST::instance : scene().FindComponent<GST>();
+    if (gst_ == nullptr) gst_ = scene().FindComponent<GST>();
     if (objectives_ == nullptr) objectives_ = scene().FindComponent<ISaveObjectiveData>();
     if (analytics_ == nullptr) analytics_ = Analytics::instance;
     if (overLog_ == nullptr) overLog_ = scene().FindComponent<OverLog>();
@@ -77,7 +71,7 @@ void LevelGenerator::generateLevel(float SR, int b, int extraRuns, float giveUp,
 
     bool tut = false;
     TutorialHooks(scene()).PlacingFielders(tut);
-    if (p == nullptr) p = FindByTag<IPlaceFielders>(scene(), "FieldList");
+    if (p == nullptr) p = scene().FindOnTagged<IPlaceFielders>("FieldList");
     if (p != nullptr) {
         if (tut) {
             p->setFieldConfig(1, 1, 0, 0, 1, 0);
@@ -87,7 +81,7 @@ void LevelGenerator::generateLevel(float SR, int b, int extraRuns, float giveUp,
         p->place();
     }
 
-    bowler = FindByTag<IBowl>(scene(), "Bowler");
+    bowler = scene().FindOnTagged<IBowl>("Bowler");
     if (bowler != nullptr) bowler->resetBatsmen(false);
 
     runs.clear();
@@ -162,7 +156,7 @@ void LevelGenerator::ThrowBall() {
     if (currentBall < 0 || currentBall >= static_cast<int>(runs.size())) return;
     float planned = runs[static_cast<size_t>(currentBall)];
     TutorialHooks(scene()).ThrowingBallWithRuns(planned, currentBall);
-    if (bowler == nullptr) bowler = FindByTag<IBowl>(scene(), "Bowler");
+    if (bowler == nullptr) bowler = scene().FindOnTagged<IBowl>("Bowler");
     if (bowler == nullptr || !bowler->bowl(planned, BOWL_LEEWAY)) return;
     runsTaken.push_back(0);
     ++currentBall;

@@ -11,7 +11,7 @@ void ReqRuns::Awake() {
 }
 
 void ReqRuns::Start() {
-    if (GameObject* o = scene().FindWithTag("Bowler")) bowl_ = o->GetComponentInChildren<IBowl>();
+    if (IBowl* bowl = scene().FindUnderTagged<IBowl>("Bowler")) bowl_ = bowl;
 }
 
 void ReqRuns::OnDestroy() {

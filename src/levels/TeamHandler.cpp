@@ -102,9 +102,8 @@ bool IsTeam(TeamID t) {
     return i > static_cast<int>(TeamID::RemoveAds) && i < TEAM_COUNT;
 }
 
-ITeamFrames* FramesOf(Scene& scene, const char* tag) {
-    GameObject* figure = scene.FindWithTag(tag);
-    return figure != nullptr ? figure->GetComponentInChildren<ITeamFrames>() : nullptr;
+ITeamFrames* FramesOf(const Scene& scene, const char* tag) {
+    return scene.FindUnderTagged<ITeamFrames>(tag);
 }
 
 void Reload(ITeamFrames* figure) {

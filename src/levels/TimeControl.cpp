@@ -36,11 +36,11 @@ void TimeControl::Awake() {
     prefs_ = Prefs(scene().services().prefs);
     clock_ = scene().services().clock;
     notifier_ = scene().services().notifier;
-    if (GameObject* o = scene().FindWithTag("HudObject")) hud = o->GetComponentInChildren<IHUDControl>();
+    if (IHUDControl* found = scene().FindUnderTagged<IHUDControl>("HudObject")) hud = found;
 }
 
 void TimeControl::Start() {
-    gst_ = GST::instance != nullptr ? GST::instance : scene().FindComponent<GST>();
+    gst_ = scene().FindComponent<GST>();
     SaveTime = prefs_.Get(Keys::saveTime);
     min = prefs_.Get(Keys::mini);
     NextGiftIn = ReadSaveTime();

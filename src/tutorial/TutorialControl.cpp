@@ -16,11 +16,6 @@ TutorialControl* TutorialControl::instance = nullptr;
 
 namespace {
 
-IBatsman* FindBatsman(Scene& scene, const char* tag) {
-    GameObject* o = scene.FindWithTag(tag);
-    return o != nullptr ? o->GetComponent<IBatsman>() : nullptr;
-}
-
 // Real seconds the match takes to stop or to get going again for the pause.
 constexpr float PAUSE_EASE = 0.5f;
 // Game seconds between the running tap of the dive lesson and the call to dive.
@@ -35,8 +30,8 @@ bool InPlay() {
 void TutorialControl::Awake() {
     instance = this;
     prefs_ = Prefs(scene().services().prefs);
-    b1 = FindBatsman(scene(), "Batsman1");
-    b2 = FindBatsman(scene(), "Batsman2");
+    b1 = scene().FindOnTagged<IBatsman>("Batsman1");
+    b2 = scene().FindOnTagged<IBatsman>("Batsman2");
     gui = scene().FindComponent<ITutGUI>();
 }
 

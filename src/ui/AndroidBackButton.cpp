@@ -23,11 +23,8 @@ void AndroidBackButton::OnDestroy() {
 }
 
 void AndroidBackButton::FindCollaborators() {
-    if (gui == nullptr) {
-        if (GameObject* o = scene().FindWithTag("GUI"))
-            gui = o->GetComponentInChildren<IAndroidBackButtonGUI>();
-    }
-    if (gst_ == nullptr) gst_ = GST::instance != nullptr ? GST::instance : scene().FindComponent<GST>();
+    if (gui == nullptr) gui = scene().FindUnderTagged<IAndroidBackButtonGUI>("GUI");
+    if (gst_ == nullptr) gst_ = scene().FindComponent<GST>();
     if (sound_ == nullptr) sound_ = scene().FindComponent<ISoundControl>();
     if (DRS == nullptr) DRS = scene().FindComponent<DRSControl>();
 }

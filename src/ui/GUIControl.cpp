@@ -454,9 +454,7 @@ void GUIControl::MuteOff() {
 
 void GUIControl::SetShakeSwitch(bool on) {
     for (const char* tag : {"Batsman1", "Batsman2"}) {
-        if (GameObject* o = scene().FindWithTag(tag)) {
-            if (auto* input = o->GetComponentInChildren<BatsmanInput>()) input->ToggleGlobalShake(on);
-        }
+        if (auto* input = scene().FindUnderTagged<BatsmanInput>(tag)) input->ToggleGlobalShake(on);
     }
 }
 

@@ -55,7 +55,7 @@ void GameOverGUIControl::OnDestroy() {
 }
 
 void GameOverGUIControl::FindCollaborators() {
-    if (gst_ == nullptr) gst_ = GST::instance != nullptr ? GST::instance : scene().FindComponent<GST>();
+    if (gst_ == nullptr) gst_ = scene().FindComponent<GST>();
     if (sound_ == nullptr) sound_ = scene().FindComponent<ISoundControl>();
     if (back_ == nullptr) back_ = scene().FindComponent<IAndroidBackButton>();
 }

@@ -42,12 +42,10 @@ void HUDControl::Awake() {
 }
 
 void HUDControl::FindCollaborators() {
-    if (gst_ == nullptr) gst_ = GST::instance != nullptr ? GST::instance : scene().FindComponent<GST>();
+    if (gst_ == nullptr) gst_ = scene().FindComponent<GST>();
     if (social_ == nullptr) social_ = scene().FindComponent<ISocialControl>();
     if (objectives_ == nullptr) objectives_ = scene().FindComponent<IObjectiveScript>();
-    if (analytics_ == nullptr)
-        analytics_ =
-            Analytics::instance != nullptr ? Analytics::instance : scene().FindComponent<Analytics>();
+    if (analytics_ == nullptr) analytics_ = scene().FindComponent<Analytics>();
 }
 
 void HUDControl::OnDestroy() {

@@ -23,7 +23,7 @@ constexpr float ICON_TIME = 0.2f;
 void MeterUIscript::Awake() {
     instance = this;
     prefs_ = Prefs(scene().services().prefs);
-    gst_ = GST::instance != nullptr ? GST::instance : scene().FindComponent<GST>();
+    gst_ = scene().FindComponent<GST>();
     gameObject().SetActive(false);
 }
 

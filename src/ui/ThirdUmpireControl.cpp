@@ -63,10 +63,8 @@ void ThirdUmpireControl::OnDestroy() {
 }
 
 void ThirdUmpireControl::FindCollaborators() {
-    if (gst_ == nullptr) gst_ = GST::instance != nullptr ? GST::instance : scene().FindComponent<GST>();
-    if (levels_ == nullptr)
-        levels_ = LevelGenerator::instance != nullptr ? LevelGenerator::instance
-                                                      : scene().FindComponent<LevelGenerator>();
+    if (gst_ == nullptr) gst_ = scene().FindComponent<GST>();
+    if (levels_ == nullptr) levels_ = scene().FindComponent<LevelGenerator>();
     if (sound_ == nullptr) sound_ = scene().FindComponent<ISoundControl>();
     if (back_ == nullptr) back_ = scene().FindComponent<IAndroidBackButton>();
 }

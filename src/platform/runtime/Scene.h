@@ -40,6 +40,18 @@ public:
 
     GameObject* Find(std::string_view name) const;
     GameObject* FindWithTag(std::string_view tag) const;
+    // The component of type T on the object tagged `tag`, or nullptr.
+    template <class T>
+    T* FindOnTagged(std::string_view tag) const {
+        GameObject* o = FindWithTag(tag);
+        return o != nullptr ? o->GetComponent<T>() : nullptr;
+    }
+    // The first component of type T on the object tagged `tag` or under it, or nullptr.
+    template <class T>
+    T* FindUnderTagged(std::string_view tag) const {
+        GameObject* o = FindWithTag(tag);
+        return o != nullptr ? o->GetComponentInChildren<T>() : nullptr;
+    }
     std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
     // The first live component of type T in the scene, in creation order. Game code asks for some every
     // frame: the answer is kept until a component is added or an object destroyed.
