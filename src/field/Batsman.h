@@ -42,15 +42,16 @@ public:
     DustPuff* diveDust = nullptr;
     bool strikerEnd = false;
     bool isRunning = false;
-    Vector3 strikerPos{0.35f, 0, 2.1f};
-    Vector3 runnerPos{-0.35f, 0, -2.1f};
-    float speed = 2.0f;
-    Vector3 initStrikerPos{-0.35f, 0, 1.9f};
-    Vector3 initRunnerPos{-0.35f, 0, -1.9f};
+    // Places, speeds and times of the field are set by the scene from data/field.json.
+    Vector3 strikerPos{};
+    Vector3 runnerPos{};
+    float speed{};
+    Vector3 initStrikerPos{};
+    Vector3 initRunnerPos{};
     bool useCollider = false;
     bool isDiving = false;
-    float diveBy = 1;
-    float diveSpeed = 3;
+    float diveBy{};
+    float diveSpeed{};
     Vector3 diveTo{};
     bool sixShot = false;
     Wicket* w1 = nullptr;
@@ -58,10 +59,10 @@ public:
     Vector3 hitBallTo{};
     float hitBallTime = 0;
     float scaleX = 1;
-    float boostInc = 0.5f;
-    float boosterMaxZ = -1.85f;
-    float inputDelay = 0.3f;
-    float DiveTime = 1;
+    float boostInc{};
+    float boosterMaxZ{};
+    float inputDelay{};
+    float DiveTime{};
 
     void Awake() override;
     void Start() override;

@@ -24,13 +24,14 @@ public:
 
     IAnimatable* animationControl = nullptr;
     IBowlerMoveable* movementControl = nullptr;
-    Vector3 throwPosition{0, 0, -2.3f};
-    Vector3 finalPosition{0.3f, 0, -1.2f};
-    Vector3 initialPosition{0, 0, -6.5f};
-    Vector3 stumpPos{0.6f, 0, -2.6f};
-    Vector3 actualStumpPos{0.25f, 0, -2.5f};
-    Vector3 runUpPos{0, 0, -6.5f};
-    float animationTime = 0.4f;
+    // Places and times are set by the scene from data/field.json.
+    Vector3 throwPosition{};
+    Vector3 finalPosition{};
+    Vector3 initialPosition{};
+    Vector3 stumpPos{};
+    Vector3 actualStumpPos{};
+    Vector3 runUpPos{};
+    float animationTime{};
     Bowl* BowlScript = nullptr;
     GameObject* WideMeshText = nullptr;
     bool ForceBowl = false;

@@ -24,12 +24,13 @@ public:
     IAnimatable* animationControl = nullptr;
     IBowlerMoveable* movementControl = nullptr;
     // The crouching place; its scene value is kept in defPos and mirrored per striker.
-    Vector3 initialPosition{0, 0, 7.6f};
+    // Places and times are set by the scene from data/field.json.
+    Vector3 initialPosition{};
     Vector3 defPos{};
     // Beside the wicket (x taken as a magnitude) and at it, for a stumping.
-    Vector3 stumpPos{1.0f, 0, 6.9f};
-    Vector3 actualStumpPos{0.35f, 0, 6.6f};
-    float animationTime = 0.5f;
+    Vector3 stumpPos{};
+    Vector3 actualStumpPos{};
+    float animationTime{};
     IBatsman* b1 = nullptr;
     IBatsman* b2 = nullptr;
     // Whether the over is already won (no celebration then); unset means never.

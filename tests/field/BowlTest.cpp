@@ -42,6 +42,11 @@ protected:
 
     void SetUp() override {
         bowl = f.scene.CreateObject("Bowler", nullptr, "Bowler").AddComponent<Bowl>();
+        // The flight and return bounds these cases are written against (the game's come from its data).
+        bowl->minTime = 1;
+        bowl->maxTime = 3;
+        bowl->minGoToFielderTime = 1.5f;
+        bowl->minThrowBackTime = 0.5f;
         field = f.scene.CreateObject("FieldList", nullptr, "FieldList").AddComponent<PlaceFielders>();
         Add(field->upperLeftFielderList, {-6, 0, 6});
         Add(field->upperRightFielderList, {6, 0, 6});
