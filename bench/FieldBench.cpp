@@ -1,8 +1,8 @@
 #include <benchmark/benchmark.h>
 
 #include "platform/runtime/Scene.h"
-#include "platform/store/EconomyStore.h"
-#include "platform/store/MemoryKeyValueStore.h"
+#include "platform/save/EconomyStore.h"
+#include "platform/save/MemoryKeyValueStore.h"
 #include "scene/SceneAssembly.h"
 
 namespace {

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/store/SaveFile.h"
-#include "platform/store/SqliteBalanceStorage.h"
-#include "platform/store/SqliteKeyValueStore.h"
+#include "platform/save/SaveFile.h"
+#include "platform/save/SqliteBalanceStorage.h"
+#include "platform/save/SqliteKeyValueStore.h"
 
 namespace {
 

@@ -29,11 +29,11 @@
 #include "platform/runtime/AppControl.h"
 #include "platform/runtime/DataFile.h"
 #include "platform/runtime/Scene.h"
+#include "platform/save/SaveDirectory.h"
+#include "platform/save/StoreDump.h"
 #include "platform/services/DesktopNotifier.h"
 #include "platform/services/FollowingClock.h"
 #include "platform/services/PinnedClock.h"
-#include "platform/store/SaveDirectory.h"
-#include "platform/store/StoreDump.h"
 #include "platform/ui/UICanvas.h"
 #include "platform/ui/UIEventSystem.h"
 #include "platform/ui/UIRenderer.h"
@@ -258,7 +258,8 @@ int RunApp(int argc, char** argv) {
     Options o = parsed.options;
     if (o.help) {
         std::printf(
-            "Zintara: arcade cricket. You bat; tap to run, swipe to dive, press six (S) for a power shot.\n%s",
+            "Zintara: arcade cricket. You bat; tap to run, swipe to dive, press six (S) for a power "
+            "shot.\n%s",
             UsageText().c_str());
         return 0;
     }

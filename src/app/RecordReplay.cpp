@@ -9,9 +9,9 @@
 #include "core/Store.h"
 #include "platform/runtime/Scene.h"
 #include "platform/runtime/Time.h"
+#include "platform/save/EconomyStore.h"
+#include "platform/save/MemoryKeyValueStore.h"
 #include "platform/services/SystemClock.h"
-#include "platform/store/EconomyStore.h"
-#include "platform/store/MemoryKeyValueStore.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "core/Prefs.h"
 
-#include "platform/store/KeyValueStore.h"
+#include "platform/save/KeyValueStore.h"
 
 int Prefs::GetInt(std::string_view name, int defaultValue) const {
     return store_ != nullptr ? store_->GetInt(name, defaultValue) : defaultValue;

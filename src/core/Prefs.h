@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "core/PrefKey.h"
-#include "platform/store/SaveBatch.h"
+#include "platform/save/SaveBatch.h"
 
 // The game's way to its stored keys: reads fall back to the key's default, every write is saved at
 // once. Without a store (a run with no save) reads give the defaults and writes are dropped.

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "platform/store/EconomyStore.h"
+#include "platform/save/EconomyStore.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/TeamID.h"
-#include "platform/store/EconomyCatalog.h"
+#include "platform/save/EconomyCatalog.h"
 
 class EconomyStore;
 

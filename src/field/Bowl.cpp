@@ -18,8 +18,8 @@
 #include "field/UmpireAnim.h"
 #include "levels/ICoinSpawner.h"
 #include "platform/runtime/Scene.h"
-#include "platform/store/EconomyStore.h"
-#include "platform/store/KeyValueStore.h"
+#include "platform/save/EconomyStore.h"
+#include "platform/save/KeyValueStore.h"
 
 Bowl* Bowl::instance = nullptr;
 
@@ -262,7 +262,7 @@ void Bowl::wicketHit(Vector3 /*pos*/) {
             const IAdverts* adverts = scene().FindComponent<IAdverts>();
             const bool canPay = (economy != nullptr && economy->GetBalance(Store::GOLD_COIN_ID) >= 100) ||
                                 (adverts != nullptr && adverts->CanShowVideoAd());
-            offer = match_.IsLastBall() && prefs.Get(Keys::DrsCount) == 1 &&
+            offer = match_.BallsRemain() && prefs.Get(Keys::DrsCount) == 1 &&
                     prefs.Get(Keys::drsDecision) == 0 && match_.Streak() >= 2 && canPay;
             if (offer) prefs.Set(Keys::drsDecision, 1);
         }

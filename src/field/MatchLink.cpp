@@ -8,7 +8,7 @@
 #include "field/Tagged.h"
 #include "levels/LevelGenerator.h"
 #include "platform/runtime/Scene.h"
-#include "platform/store/EconomyStore.h"
+#include "platform/save/EconomyStore.h"
 #include "services/Analytics.h"
 
 namespace {
@@ -57,7 +57,7 @@ void MatchLink::IncrementPerfectRuns() const {
 void MatchLink::ResetPerfectRuns() const {
     if (gst_ != nullptr) gst_->ResetPerfectRuns();
 }
-bool MatchLink::CheckForDive() const {
+bool MatchLink::OverthrowsAllowed() const {
     return gst_ == nullptr || gst_->checkForDive;
 }
 int MatchLink::Streak() const {
@@ -79,7 +79,7 @@ void MatchLink::IncrementScore(int n) const {
 void MatchLink::RedrawOver(bool& showThird) const {
     if (levels_ != nullptr) levels_->redrawOver(showThird);
 }
-bool MatchLink::IsLastBall() const {
+bool MatchLink::BallsRemain() const {
     return levels_ != nullptr && levels_->isLastBall();
 }
 void MatchLink::LastBallEnd() const {

@@ -25,8 +25,8 @@ public:
     void SetPowerShot(bool em) const;
     void IncrementPerfectRuns() const;
     void ResetPerfectRuns() const;
-    // Overthrows are allowed (false while the tutorial runs).
-    bool CheckForDive() const;
+    // Overthrows are allowed (the game-state controller's checkForDive; false while the tutorial runs).
+    bool OverthrowsAllowed() const;
     int Streak() const;
     // The level screen's tap: the over starts.
     void StartOver() const;
@@ -35,8 +35,8 @@ public:
     void WideBall() const;
     void IncrementScore(int n) const;
     void RedrawOver(bool& showThird) const;
-    // True while at least one ball of the over is still to be bowled.
-    bool IsLastBall() const;
+    // At least one ball of the over is still to be bowled (the level generator's isLastBall).
+    bool BallsRemain() const;
     void LastBallEnd() const;
     void ThirdUmpireOut() const;
     void ThirdUmpireNotOut() const;

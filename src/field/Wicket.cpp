@@ -60,8 +60,8 @@ void Wicket::OnTriggerEnter(Collider& other) {
     prefs.Set(Keys::ObjectiveRewad_Overthrow, chance);
     if (bowl != nullptr) bowl->overThrowPercentage = chance;
 
-    if (match_.CheckForDive() && chance >= c && match_.CurrentBall() != match_.TotalBalls() && canOverThrow &&
-        match_.InPlay() && bowl != nullptr) {
+    if (match_.OverthrowsAllowed() && chance >= c && match_.CurrentBall() != match_.TotalBalls() &&
+        canOverThrow && match_.InPlay() && bowl != nullptr) {
         GameObject* sign = strikerEnd ? Keeper_sign : Bowler_sign;
         if (sign != nullptr) sign->SetActive(true);
         Invoke("HideSigns", SIGN_TIME, [this] {

@@ -6,7 +6,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Scene.h"
-#include "platform/store/EconomyStore.h"
+#include "platform/save/EconomyStore.h"
 
 void Coin::Awake() {
     sound_ = scene().FindComponent<ISoundControl>();

@@ -7,7 +7,7 @@
 #include "platform/art/PictureSource.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Scene.h"
-#include "platform/store/KeyValueStore.h"
+#include "platform/save/KeyValueStore.h"
 
 namespace {
 

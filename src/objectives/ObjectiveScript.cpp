@@ -9,7 +9,7 @@
 #include "objectives/SaveObjectiveData.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Scene.h"
-#include "platform/store/SaveBatch.h"
+#include "platform/save/SaveBatch.h"
 #include "services/Analytics.h"
 #include "ui/IFreeTeamGift.h"
 

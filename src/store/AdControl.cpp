@@ -9,8 +9,8 @@
 #include "levels/TimeControl.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Scene.h"
+#include "platform/save/EconomyStore.h"
 #include "platform/services/AdvertService.h"
-#include "platform/store/EconomyStore.h"
 #include "services/Analytics.h"
 #include "store/STI.h"
 

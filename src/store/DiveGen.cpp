@@ -4,7 +4,7 @@
 
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Scene.h"
-#include "platform/store/EconomyStore.h"
+#include "platform/save/EconomyStore.h"
 #include "platform/ui/UIBuilder.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIImage.h"

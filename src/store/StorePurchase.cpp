@@ -1,7 +1,7 @@
 #include "store/StorePurchase.h"
 
 #include "platform/runtime/Scene.h"
-#include "platform/store/SaveBatch.h"
+#include "platform/save/SaveBatch.h"
 
 namespace StorePurchase {
 

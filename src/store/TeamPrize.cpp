@@ -6,7 +6,7 @@
 #include "core/Store.h"
 #include "platform/runtime/Random.h"
 #include "platform/runtime/Scene.h"
-#include "platform/store/EconomyStore.h"
+#include "platform/save/EconomyStore.h"
 #include "services/Analytics.h"
 #include "store/STI.h"
 

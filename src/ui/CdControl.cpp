@@ -5,7 +5,7 @@
 #include "core/Store.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Scene.h"
-#include "platform/store/EconomyStore.h"
+#include "platform/save/EconomyStore.h"
 #include "platform/ui/ScreenParts.h"
 
 using namespace ScreenParts;

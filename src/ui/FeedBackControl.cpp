@@ -6,7 +6,7 @@
 #include "core/Keys.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Scene.h"
-#include "platform/store/KeyValueStore.h"
+#include "platform/save/KeyValueStore.h"
 #include "platform/ui/ScreenParts.h"
 #include "services/Analytics.h"
 #include "services/ShareControl.h"

@@ -9,7 +9,7 @@
 #include "levels/TimeControl.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Scene.h"
-#include "platform/store/EconomyStore.h"
+#include "platform/save/EconomyStore.h"
 #include "platform/ui/UIFade.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIRect.h"

@@ -14,10 +14,10 @@
 #include "levels/TimeControl.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Scene.h"
+#include "platform/save/MemoryKeyValueStore.h"
 #include "platform/services/AnalyticsRecorder.h"
 #include "platform/services/Notifier.h"
 #include "platform/services/SettableClock.h"
-#include "platform/store/MemoryKeyValueStore.h"
 #include "services/Analytics.h"
 #include "tutorial/TutorialControl.h"
 

@@ -6,9 +6,9 @@
 #include "core/Keys.h"
 #include "core/MatchHarness.h"
 #include "core/Prefs.h"
-#include "platform/store/MemoryKeyValueStore.h"
-#include "platform/store/SaveFile.h"
-#include "platform/store/SqliteKeyValueStore.h"
+#include "platform/save/MemoryKeyValueStore.h"
+#include "platform/save/SaveFile.h"
+#include "platform/save/SqliteKeyValueStore.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 
 #include "field/Batsman.h"
 #include "platform/runtime/Scene.h"
+#include "platform/save/EconomyStore.h"
+#include "platform/save/MemoryKeyValueStore.h"
 #include "platform/services/AnalyticsRecorder.h"
-#include "platform/store/EconomyStore.h"
-#include "platform/store/MemoryKeyValueStore.h"
 #include "scene/SceneAssembly.h"
 
 // The whole match scene, headless, at the game's frame rate, with a fresh in-memory save; taps and

@@ -8,8 +8,8 @@
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/InputRecording.h"
 #include "platform/runtime/Scene.h"
-#include "platform/store/EconomyStore.h"
-#include "platform/store/MemoryKeyValueStore.h"
+#include "platform/save/EconomyStore.h"
+#include "platform/save/MemoryKeyValueStore.h"
 #include "platform/ui/UIRect.h"
 #include "scene/SceneAssembly.h"
 

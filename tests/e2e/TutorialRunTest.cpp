@@ -11,12 +11,12 @@
 #include "levels/LevelGenerator.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Scene.h"
-#include "platform/store/EconomyStore.h"
-#include "platform/store/MemoryKeyValueStore.h"
+#include "platform/save/EconomyStore.h"
+#include "platform/save/MemoryKeyValueStore.h"
 #include "scene/SceneAssembly.h"
-#include "ui/HUDControl.h"
 #include "tutorial/TutGUI.h"
 #include "tutorial/TutorialControl.h"
+#include "ui/HUDControl.h"
 
 namespace {
 

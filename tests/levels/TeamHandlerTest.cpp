@@ -10,7 +10,7 @@
 #include "platform/art/PictureSource.h"
 #include "platform/runtime/DataFile.h"
 #include "platform/runtime/Scene.h"
-#include "platform/store/MemoryKeyValueStore.h"
+#include "platform/save/MemoryKeyValueStore.h"
 
 namespace {
 

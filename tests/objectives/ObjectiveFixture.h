@@ -10,8 +10,8 @@
 #include "objectives/SaveObjectiveData.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Scene.h"
+#include "platform/save/MemoryKeyValueStore.h"
 #include "platform/services/SettableClock.h"
-#include "platform/store/MemoryKeyValueStore.h"
 
 // The objective controllers on one object of a bare scene, with an in-memory save and a clock the
 // test sets; the catalogue is the game's own unless a test gives one.

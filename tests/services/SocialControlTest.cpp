@@ -6,9 +6,9 @@
 
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Scene.h"
+#include "platform/save/MemoryKeyValueStore.h"
+#include "platform/save/SaveFile.h"
 #include "platform/services/LocalGamesService.h"
-#include "platform/store/MemoryKeyValueStore.h"
-#include "platform/store/SaveFile.h"
 #include "services/SocialControl.h"
 
 namespace {

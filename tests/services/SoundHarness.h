@@ -10,7 +10,7 @@
 #include "platform/audio/Synth.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Scene.h"
-#include "platform/store/MemoryKeyValueStore.h"
+#include "platform/save/MemoryKeyValueStore.h"
 #include "services/SoundControl.h"
 
 inline constexpr float SOUND_FRAME = 1.0f / FRAME_RATE;

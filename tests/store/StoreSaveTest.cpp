@@ -8,9 +8,9 @@
 #include <string>
 
 #include "StoreHarness.h"
-#include "platform/store/SaveFile.h"
-#include "platform/store/SqliteBalanceStorage.h"
-#include "platform/store/SqliteKeyValueStore.h"
+#include "platform/save/SaveFile.h"
+#include "platform/save/SqliteBalanceStorage.h"
+#include "platform/save/SqliteKeyValueStore.h"
 #include "platform/ui/UIButton.h"
 #include "store/StoreItemControl.h"
 #include "store/StorePushControl.h"

@@ -6,7 +6,7 @@
 #include "field/IFielder.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Scene.h"
-#include "platform/store/MemoryKeyValueStore.h"
+#include "platform/save/MemoryKeyValueStore.h"
 #include "tutorial/ITutGUI.h"
 #include "tutorial/TutorialControl.h"
 

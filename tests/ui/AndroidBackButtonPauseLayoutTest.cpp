@@ -2,7 +2,7 @@
 
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Scene.h"
-#include "platform/store/MemoryKeyValueStore.h"
+#include "platform/save/MemoryKeyValueStore.h"
 #include "ui/pauseScript.h"
 #include "ui/tweeeen.h"
 

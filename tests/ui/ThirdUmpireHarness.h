@@ -10,7 +10,7 @@
 #include "core/MatchHarness.h"
 #include "core/Store.h"
 #include "platform/runtime/GameObject.h"
-#include "platform/store/EconomyStore.h"
+#include "platform/save/EconomyStore.h"
 #include "platform/ui/UIBuilder.h"
 #include "platform/ui/UICanvas.h"
 #include "platform/ui/UIEventSystem.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <utility>
 
-#include "platform/render/Gamepads.h"
-#include "platform/render/InputMapper.h"
+#include "platform/input/Gamepads.h"
+#include "platform/input/InputMapper.h"
 #include "platform/runtime/Vector2.h"
 
 struct Picture;
@@ -53,8 +53,8 @@ public:
     ~Window();
 
     // Opens a desktop window; false (reported) when there is no display. An accelerated renderer is
-    // used where the display has a graphics card, else SDL's software one. Pictures come from the art through a texture
-    // cache standing in front of it (textures()). A window larger than the desktop is shrunk to fit
+    // used where the display has a graphics card, else SDL's software one. Pictures come from the art through
+    // a texture cache standing in front of it (textures()). A window larger than the desktop is shrunk to fit
     // it, keeping its shape.
     bool Open(const Options& options, PictureSource* pictures);
     // Draws into memory instead, width x height pixels; needs no display.

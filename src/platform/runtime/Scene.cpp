@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/physics/Collider.h"
-#include "platform/store/SaveBatch.h"
+#include "platform/save/SaveBatch.h"
 
 Scene::Scene(uint64_t seed) : random_(seed) {}
 

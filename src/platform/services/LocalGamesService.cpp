@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/save/SaveFile.h"
 #include "platform/services/LocalClock.h"
-#include "platform/store/SaveFile.h"
 
 namespace {
 

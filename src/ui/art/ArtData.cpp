@@ -78,7 +78,7 @@ void ReadFigure(const DataFile& f, const Json& o, FigureStyle& s) {
     }
 }
 
-void ReadUi(const DataFile& f, const Json& o, UiStyle& s) {
+void ReadUi(const DataFile& f, const Json& o, FurnitureStyle& s) {
     f.CheckKeys(o,
                 {"green",        "blue",         "red",         "orange",       "grey",       "gold",
                  "goldDark",     "dive",         "diveDark",    "text",         "textShadow", "plate",
@@ -109,7 +109,7 @@ void ReadUi(const DataFile& f, const Json& o, UiStyle& s) {
     ReadInt(f, o, "bannerHeight", s.bannerHeight);
     ReadInt(f, o, "cardWidth", s.cardWidth);
     ReadInt(f, o, "cardHeight", s.cardHeight);
-    const UiStyle fallback;
+    const FurnitureStyle fallback;
     const auto atLeast = [](int& v, int fb) {
         if (v < 8) v = fb;
     };

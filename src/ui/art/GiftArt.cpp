@@ -13,7 +13,7 @@ constexpr int SIZE = 256;
 constexpr double TAU = 2 * std::numbers::pi;
 
 // The box body: red with a darker side, a gold ribbon down the middle and a dark outline.
-void Body(const Canvas& c, const UiStyle& ui, double x, double y, double w, double h) {
+void Body(const Canvas& c, const FurnitureStyle& ui, double x, double y, double w, double h) {
     cairo_t* cr = c.cr();
     c.SetColor(ui.red);
     c.RoundedRect(x, y, w, h, w * 0.05);
@@ -31,7 +31,7 @@ void Body(const Canvas& c, const UiStyle& ui, double x, double y, double w, doub
 }
 
 // The lid, a little wider than the box, turned by angle (radians) about its centre.
-void Lid(const Canvas& c, const UiStyle& ui, double cx, double cy, double w, double h, double angle) {
+void Lid(const Canvas& c, const FurnitureStyle& ui, double cx, double cy, double w, double h, double angle) {
     cairo_t* cr = c.cr();
     cairo_save(cr);
     cairo_translate(cr, cx, cy);

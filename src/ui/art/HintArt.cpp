@@ -8,8 +8,8 @@
 #include "platform/art/Canvas.h"
 #include "ui/art/ArtData.h"
 #include "ui/art/FigurePainter.h"
+#include "ui/art/FurniturePainter.h"
 #include "ui/art/IconPainter.h"
-#include "ui/art/UiPainter.h"
 
 namespace {
 
@@ -123,7 +123,7 @@ void Label(const Canvas& c, std::string_view text, double cx, double cy, double 
 }
 
 // The timing strip of a run: late in red, slow in yellow, perfect in green at the crease.
-void TimingStrip(const Canvas& c, double y, const UiStyle& ui) {
+void TimingStrip(const Canvas& c, double y, const FurnitureStyle& ui) {
     cairo_t* cr = c.cr();
     struct Band {
         double from, to;
@@ -148,9 +148,9 @@ void TimingStrip(const Canvas& c, double y, const UiStyle& ui) {
 std::shared_ptr<PictureTable> HintArt::Make(std::shared_ptr<const ArtData> art) {
     auto table = std::make_shared<PictureTable>();
     if (!art) return table;
-    const UiStyle ui = art->ui;
+    const FurnitureStyle ui = art->ui;
     const auto icons = std::make_shared<const IconPainter>(art->ui, art->figure);
-    const auto glyphs = std::make_shared<const UiPainter>(art->ui);
+    const auto glyphs = std::make_shared<const FurniturePainter>(art->ui);
     const auto figures = std::make_shared<const FigurePainter>(art->figure);
     const auto pose = [art](const char* name) {
         const FigurePose* p = art->PoseOf(name);

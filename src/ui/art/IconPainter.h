@@ -2,13 +2,13 @@
 
 #include "platform/art/Canvas.h"
 #include "ui/art/FigureStyle.h"
-#include "ui/art/UiStyle.h"
+#include "ui/art/FurnitureStyle.h"
 
 // The game's small objects drawn onto a canvas at a given place and size: coins, dive tokens,
 // the six badge, ball, stumps, bails and bat. Shared by the store, the screens and the pitch.
 class IconPainter {
 public:
-    IconPainter(const UiStyle& ui, const FigureStyle& figure) : ui_(ui), figure_(figure) {}
+    IconPainter(const FurnitureStyle& ui, const FigureStyle& figure) : ui_(ui), figure_(figure) {}
 
     void Coin(const Canvas& c, double cx, double cy, double r) const;
     void DiveToken(const Canvas& c, double cx, double cy, double r) const;
@@ -22,6 +22,6 @@ public:
     void Bat(const Canvas& c, double x0, double y0, double x1, double y1, double width) const;
 
 private:
-    UiStyle ui_;
+    FurnitureStyle ui_;
     FigureStyle figure_;
 };

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "platform/art/Canvas.h"
+#include "ui/art/FurniturePainter.h"
 #include "ui/art/IconPainter.h"
 #include "ui/art/StoreItemPainter.h"
-#include "ui/art/UiPainter.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ std::shared_ptr<PictureTable> StoreArt::Make(std::shared_ptr<const ArtData> art,
     if (!art || !teams) return table;
     const auto items = std::make_shared<const StoreItemPainter>(art->ui, art->figure);
     const auto icons = std::make_shared<const IconPainter>(art->ui, art->figure);
-    const auto ui = std::make_shared<const UiPainter>(art->ui);
+    const auto ui = std::make_shared<const FurniturePainter>(art->ui);
 
     std::set<std::string> storeNames;
     for (const TeamArt& t : teams->teams()) {
@@ -54,7 +54,7 @@ std::shared_ptr<PictureTable> StoreArt::Make(std::shared_ptr<const ArtData> art,
     table->Add("sheetStoreItems5", "storeCoins", [items] { return items->CoinPile(); });
     table->Add("sheetStoreItems5", "prizeCoverTeam", [items] { return items->PrizeCover(true); });
     table->Add("sheetStoreItems5", "prizeCoverDive", [items] { return items->PrizeCover(false); });
-    const UiStyle& s = art->ui;
+    const FurnitureStyle& s = art->ui;
     table->Add("sheetStoreItems6", "buyButton", [ui, c = s.green] { return ui->Button(c, false); });
     table->Add("sheetStoreItems6", "buyButtonPressed", [ui, c = s.green] { return ui->Button(c, true); });
     table->Add("sheetStoreItems6", "pickButton", [ui, c = s.blue] { return ui->Button(c, false); });

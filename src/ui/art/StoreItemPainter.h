@@ -3,15 +3,15 @@
 #include <string_view>
 
 #include "platform/art/Picture.h"
+#include "ui/art/FurnitureStyle.h"
 #include "ui/art/IconPainter.h"
 #include "ui/art/TeamArt.h"
-#include "ui/art/UiStyle.h"
 
 // The store's pictures: a card per side (its shirt with the short name, in the side's colours,
 // which doubles as the side's flag), the remove-ads card and the dive packs.
 class StoreItemPainter {
 public:
-    StoreItemPainter(const UiStyle& ui, const FigureStyle& figure) : ui_(ui), icons_(ui, figure) {}
+    StoreItemPainter(const FurnitureStyle& ui, const FigureStyle& figure) : ui_(ui), icons_(ui, figure) {}
 
     Picture TeamCard(const TeamArt& team, std::string_view label) const;
     Picture RemoveAds() const;
@@ -22,6 +22,6 @@ public:
     Picture CoinPile() const;
 
 private:
-    UiStyle ui_;
+    FurnitureStyle ui_;
     IconPainter icons_;
 };

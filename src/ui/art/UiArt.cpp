@@ -7,8 +7,8 @@
 #include "ui/art/AppIconPainter.h"
 #include "ui/art/CommentatorPainter.h"
 #include "ui/art/FigurePainter.h"
+#include "ui/art/FurniturePainter.h"
 #include "ui/art/IconPainter.h"
-#include "ui/art/UiPainter.h"
 
 namespace {
 
@@ -26,8 +26,8 @@ std::string Capitalised(std::string s) {
 std::shared_ptr<PictureTable> UiArt::Make(std::shared_ptr<const ArtData> art) {
     auto table = std::make_shared<PictureTable>();
     if (!art) return table;
-    const UiStyle& s = art->ui;
-    const auto ui = std::make_shared<const UiPainter>(s);
+    const FurnitureStyle& s = art->ui;
+    const auto ui = std::make_shared<const FurniturePainter>(s);
     const auto icons = std::make_shared<const IconPainter>(s, art->figure);
     const auto vortle = std::make_shared<const CommentatorPainter>(s);
 

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "TestTemp.h"
+#include "platform/save/SaveFile.h"
 #include "platform/services/LocalGamesService.h"
 #include "platform/services/SettableClock.h"
-#include "platform/store/SaveFile.h"
 
 namespace {
 

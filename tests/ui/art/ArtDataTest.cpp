@@ -67,7 +67,7 @@ TEST_F(ArtDataTest, ACanvasTooSmallToDrawOnKeepsTheBuiltInFigureStyle) {
 TEST_F(ArtDataTest, MissingFilesGiveBuiltInStylesAndNoFrames) {
     const ArtData data = ArtData::Load();
     EXPECT_TRUE(data.frames.empty());
-    EXPECT_EQ(data.ui.buttonWidth, UiStyle{}.buttonWidth);
+    EXPECT_EQ(data.ui.buttonWidth, FurnitureStyle{}.buttonWidth);
     EXPECT_TRUE(TeamArtTable::Load().teams().empty());
 }
 

@@ -7,7 +7,7 @@
 #include "levels/TeamHandler.h"
 #include "platform/art/ArtLibrary.h"
 #include "platform/runtime/Scene.h"
-#include "platform/store/MemoryKeyValueStore.h"
+#include "platform/save/MemoryKeyValueStore.h"
 #include "ui/art/ArtData.h"
 #include "ui/art/KitClash.h"
 #include "ui/art/RegisterGameArt.h"
