@@ -4,7 +4,7 @@
 set -euo pipefail
 
 PACKAGES=(
-  g++ cmake make pkg-config git
+  g++ cmake make pkg-config git clang-format
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev
   libcairo2-dev libsqlite3-dev libcurl4-openssl-dev nlohmann-json3-dev

@@ -94,7 +94,8 @@ const std::vector<Flag>& Flags() {
          "start the guided tutorial at once (as its reset in the settings)",
          [](Options& o, const std::string&) { return Set(o.tutorial); }},
         {"--autoplay", nullptr, Group::Play,
-         "let the built-in player play (an attract mode in a window); without --data-dir, in a throwaway save",
+         "let the built-in player play (an attract mode in a window); without --data-dir, in a throwaway "
+         "save",
          [](Options& o, const std::string&) { return Set(o.autoplay); }},
         {"--autoplay-skill", "X", Group::Play, "how well the built-in player plays, 0 to 1 (default 0.8)",
          [](Options& o, const std::string& v) {

@@ -38,7 +38,8 @@ void AssembleCredits(Scene& scene) {
         &l.Button(r, "Over_BackButton", "BACK", "credits.back", Color::FromHex("#2EAD4B"), back).gameObject();
     // By keys: Enter is BACK unless the arrows chose FOLLOW US.
     auto* keys = holder.AddComponent<KeyChoice>();
-    keys->buttons = {root.FindDescendant("FollowButton"), credits->Start_BackButton, credits->Over_BackButton};
+    keys->buttons = {root.FindDescendant("FollowButton"), credits->Start_BackButton,
+                     credits->Over_BackButton};
     keys->mainButton = 1;
     keys->onTop = [&root] { return root.activeInHierarchy(); };
 }

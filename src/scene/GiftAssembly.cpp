@@ -264,8 +264,8 @@ void BuildCoinToss(Scene& scene, const MenuLayout& l, GUIControl& gui) {
     UIButton& back = l.Button(s, "BackButton", "BACK", "Button_Grey", "toss.back");
     back.onClick = [&gui] { LeaveCoinToss(gui); };
     toss->BackButton = &back.gameObject();
-    KeysFor(root, &screen, {toss->TossButton, toss->CoinButton, toss->PlayButton, toss->ShareButton, toss->BackButton},
-            2);
+    KeysFor(root, &screen,
+            {toss->TossButton, toss->CoinButton, toss->PlayButton, toss->ShareButton, toss->BackButton}, 2);
     screen.SetActive(false);
 }
 

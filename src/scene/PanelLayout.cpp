@@ -101,7 +101,8 @@ UIButton& PanelLayout::Button(Transform& parent, const std::string& name, const 
         text->style.fontSize = std::min(text->style.fontSize, 0.5f * f[3] * scene_.screenSize().y);
         // A long word in a narrow button is given a smaller size, to keep a margin at its ends.
         const nlohmann::json& sizes = data_.root().value("labelSizes", nlohmann::json::object());
-        if (sizes.contains(box)) text->style.fontSize = data_.Get<float>(sizes, box.c_str(), text->style.fontSize);
+        if (sizes.contains(box))
+            text->style.fontSize = data_.Get<float>(sizes, box.c_str(), text->style.fontSize);
         if (auto* r = text->gameObject().GetComponent<UIRect>())
             r->size = {f[2] * scene_.screenSize().x, f[3] * scene_.screenSize().y};
     }

@@ -7,9 +7,7 @@
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIRect.h"
 
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 void Confetti::Awake() {
     for (int i = 0; i < pieces; ++i) {
@@ -17,7 +15,8 @@ void Confetti::Awake() {
         o.AddComponent<UIRect>(pieceSize);
         auto* image = o.AddComponent<UIImage>();
         image->picture = picture;
-        if (picture.empty() && !colours.empty()) image->color = colours[static_cast<size_t>(i) % colours.size()];
+        if (picture.empty() && !colours.empty())
+            image->color = colours[static_cast<size_t>(i) % colours.size()];
         image->raycastTarget = false;
         pieces_.push_back({&o, 0, 0, 0});
     }

@@ -5,8 +5,8 @@
 
 #include "platform/runtime/Color.h"
 #include "platform/runtime/Component.h"
-#include "platform/runtime/Vector2.h"
 #include "platform/runtime/Random.h"
+#include "platform/runtime/Vector2.h"
 
 class GameObject;
 

@@ -15,7 +15,8 @@ std::string CareerAnalytics(const std::filesystem::path& dir, bool adverts) {
     std::filesystem::remove_all(dir);
     const std::string cmd = std::string(ZINTARA_BINARY) +
                             " --headless --autoplay --seed 2 --clock 2026-03-01T09:00:00 --seconds 1200" +
-                            (adverts ? "" : " --no-adverts") + " --data-dir " + dir.string() + " >/dev/null 2>&1";
+                            (adverts ? "" : " --no-adverts") + " --data-dir " + dir.string() +
+                            " >/dev/null 2>&1";
     if (std::system(cmd.c_str()) != 0) return "run failed";
     std::ifstream in(dir / "analytics.jsonl");
     std::stringstream text;

@@ -16,7 +16,8 @@ using GameRun = ShellRun;
 // Runs the game binary with arguments; stderr goes to /dev/null unless asked for. `before` is put in
 // front of the command (a folder to start in, an environment).
 GameRun RunGame(const std::string& args, bool withStderr = false, const std::string& before = "") {
-    return RunShell(before + std::string(ZINTARA_BINARY) + " " + args + (withStderr ? " 2>&1" : " 2>/dev/null"));
+    return RunShell(before + std::string(ZINTARA_BINARY) + " " + args +
+                    (withStderr ? " 2>&1" : " 2>/dev/null"));
 }
 
 nlohmann::json LastJsonLine(const std::string& out) {

@@ -52,8 +52,8 @@ TEST(LevelAdaptationTest, UnusableValuesKeepTheControllersOwnAndAreNamed) {
     EXPECT_EQ(h.gst->currentSlopeNo, 1);
     EXPECT_EQ(h.gst->currentMaxNo, 2);
     EXPECT_EQ(h.gst->powerShotThreshold, 3);
-    for (const char* key : {"adaptation.thresholdMediumLevel", "adaptation.currentSlopeNo", "adaptation.currentMaxNo",
-                            "adaptation.powerShotThreshold", "adaptation.slope"}) {
+    for (const char* key : {"adaptation.thresholdMediumLevel", "adaptation.currentSlopeNo",
+                            "adaptation.currentMaxNo", "adaptation.powerShotThreshold", "adaptation.slope"}) {
         EXPECT_NE(said.find(std::string("\"") + key + "\""), std::string::npos) << key << ": " << said;
     }
 }

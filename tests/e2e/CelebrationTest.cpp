@@ -29,8 +29,9 @@ TEST(Celebration, AWonOverRainsConfettiUntilTheNextOverStarts) {
     GameObject* win = LayerOf(h.scene, "winLayer");
     ASSERT_NE(win, nullptr);
     EXPECT_FALSE(Shown(win)) << "nothing to celebrate yet";
-    ASSERT_TRUE(h.RunUntil([&] { return LevelGUIControl::instance != nullptr &&
-                                        Shown(LevelGUIControl::instance->YouWon); }, 120))
+    ASSERT_TRUE(h.RunUntil(
+        [&] { return LevelGUIControl::instance != nullptr && Shown(LevelGUIControl::instance->YouWon); },
+        120))
         << "no over was won";
     EXPECT_TRUE(Shown(win)) << "the paper falls with YOU WON";
     ASSERT_FALSE(win->transform.children().empty());

@@ -22,12 +22,13 @@ struct MatchHarness : SceneHarness {
     explicit MatchHarness(uint64_t seed = 5, int overthrowPercent = 0,
                           const std::function<void(MemoryKeyValueStore&)>& savedBefore = nullptr,
                           bool assemble = true)
-        : SceneHarness(seed, false, 0.8f,
-                       [overthrowPercent, savedBefore](MemoryKeyValueStore& p) {
-                           p.SetInt("ObjectiveRewad_Overthrow", overthrowPercent);
-                           if (savedBefore) savedBefore(p);
-                       },
-                       false) {
+        : SceneHarness(
+              seed, false, 0.8f,
+              [overthrowPercent, savedBefore](MemoryKeyValueStore& p) {
+                  p.SetInt("ObjectiveRewad_Overthrow", overthrowPercent);
+                  if (savedBefore) savedBefore(p);
+              },
+              false) {
         if (assemble) Assemble(SceneOptions{});
     }
     // Builds the scene and finds the batsmen and the over's plan.

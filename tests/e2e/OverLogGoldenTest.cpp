@@ -13,8 +13,10 @@ namespace {
 // The over lines of a fixed run, kept in the tree: work that should not change play (speed-ups,
 // drawing, refactors) must leave them byte for byte as they were. A change that means to alter play
 // writes the file anew with ZINTARA_UPDATE_GOLDEN=1 and shows the difference in its commit.
-const std::filesystem::path GOLDEN = std::filesystem::path(__FILE__).parent_path() / "golden" / "overs-seed11.jsonl";
-constexpr const char* RUN = "--headless --autoplay --no-adverts --overs 40 --seed 11 --clock 2026-12-22T10:00:00";
+const std::filesystem::path GOLDEN =
+    std::filesystem::path(__FILE__).parent_path() / "golden" / "overs-seed11.jsonl";
+constexpr const char* RUN =
+    "--headless --autoplay --no-adverts --overs 40 --seed 11 --clock 2026-12-22T10:00:00";
 
 std::string OverLines(const std::string& out) {
     std::istringstream in(out);

@@ -46,23 +46,25 @@ TEST_F(Replay, RecordedRunEndsWithTheSameSummary) {
     for (const std::string extra : {"", " --tutorial"}) {
         SCOPED_TRACE(extra.empty() ? "ordinary run" : "tutorial run");
         const std::string tag = extra.empty() ? "plain" : "tutorial";
-        const GameRun recorded = RunGame("--headless --autoplay --overs 6 --seed 11 --data-dir " +
-                                         Path((tag + "-save").c_str()) + " --record " +
-                                         Path((tag + ".rec").c_str()) + extra);
+        const GameRun recorded =
+            RunGame("--headless --autoplay --overs 6 --seed 11 --data-dir " + Path((tag + "-save").c_str()) +
+                    " --record " + Path((tag + ".rec").c_str()) + extra);
         ASSERT_EQ(recorded.exitCode, 0) << recorded.out;
-        const GameRun replayed =
-            RunGame("--replay " + Path((tag + ".rec").c_str()) + " --data-dir " + Path((tag + "-other").c_str()));
+        const GameRun replayed = RunGame("--replay " + Path((tag + ".rec").c_str()) + " --data-dir " +
+                                         Path((tag + "-other").c_str()));
         ASSERT_EQ(replayed.exitCode, 0) << replayed.out;
-        EXPECT_EQ(recorded.out.substr(0, recorded.out.rfind('{')), replayed.out.substr(0, replayed.out.rfind('{')))
+        EXPECT_EQ(recorded.out.substr(0, recorded.out.rfind('{')),
+                  replayed.out.substr(0, replayed.out.rfind('{')))
             << "every over ends the same";
         const nlohmann::json a = Summary(recorded.out), b = Summary(replayed.out);
         ASSERT_TRUE(a.is_object()) << recorded.out;
         EXPECT_EQ(a.value("overs", 0), 6);
         EXPECT_EQ(a, b);
         if (!extra.empty()) {
-            const nlohmann::json first = nlohmann::json::parse(recorded.out.substr(0, recorded.out.find('\n')),
-                                                               nullptr, false);
-            EXPECT_EQ(first.value("balls", 0), 3) << "the run starts with the lesson's over: " << recorded.out;
+            const nlohmann::json first =
+                nlohmann::json::parse(recorded.out.substr(0, recorded.out.find('\n')), nullptr, false);
+            EXPECT_EQ(first.value("balls", 0), 3)
+                << "the run starts with the lesson's over: " << recorded.out;
         }
     }
 }

@@ -5,13 +5,13 @@
 #include <string>
 
 #include "levels/TimeControl.h"
-#include "platform/ui/UIEventSystem.h"
 #include "platform/services/LocalTime.h"
+#include "platform/ui/UIEventSystem.h"
 #include "store/FreeTeamGift.h"
 #include "store/GiftControl.h"
+#include "store/MenuHarness.h"
 #include "ui/GameOverGUIControl.h"
 #include "ui/KeyChoice.h"
-#include "store/MenuHarness.h"
 
 namespace {
 
@@ -268,9 +268,10 @@ TEST(GameMenu, AShareScreenStillUpStaysOnTopOfTheMenuUntilClosed) {
         GST::instance->GoToGameOver();
         auto* over = h.scene.FindComponent<GameOverGUIControl>();
         ASSERT_NE(over, nullptr);
-        ASSERT_TRUE(h.RunUntil([&] { return MenuHarness::Shown(over->ShareScreen); }, 15)) << "no share screen";
-        ASSERT_TRUE(h.RunUntil(
-            [] { return GameMenu::instance != nullptr && GameMenu::instance->mainMenuIn(); }, 30))
+        ASSERT_TRUE(h.RunUntil([&] { return MenuHarness::Shown(over->ShareScreen); }, 15))
+            << "no share screen";
+        ASSERT_TRUE(
+            h.RunUntil([] { return GameMenu::instance != nullptr && GameMenu::instance->mainMenuIn(); }, 30))
             << "the menu never came";
         h.Run(0.5);
         h.Shot("share_over_menu");
@@ -280,10 +281,12 @@ TEST(GameMenu, AShareScreenStillUpStaysOnTopOfTheMenuUntilClosed) {
         ASSERT_NE(close, nullptr);
         const auto* events = h.scene.FindComponent<UIEventSystem>();
         ASSERT_NE(events, nullptr);
-        for (const GameObject* spot : {close, static_cast<const GameObject*>(GameMenu::instance->PrizeButton)}) {
+        for (const GameObject* spot :
+             {close, static_cast<const GameObject*>(GameMenu::instance->PrizeButton)}) {
             const GameObject* hit = events->Raycast(spot->GetComponent<UIRect>()->ScreenPosition());
             bool onShare = false;
-            for (const Transform* t = hit != nullptr ? &hit->transform : nullptr; t != nullptr; t = t->parent())
+            for (const Transform* t = hit != nullptr ? &hit->transform : nullptr; t != nullptr;
+                 t = t->parent())
                 onShare = onShare || &t->gameObject() == over->ShareScreen;
             EXPECT_TRUE(onShare) << spot->name << ": a touch there goes to the share screen on top";
         }
