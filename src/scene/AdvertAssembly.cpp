@@ -9,6 +9,7 @@
 #include "platform/ui/UIRect.h"
 #include "platform/ui/UIStyle.h"
 #include "platform/ui/UIText.h"
+#include "scene/LayoutFile.h"
 #include "scene/MenuLayout.h"
 #include "scene/ScreensAssembly.h"
 #include "store/AdvertCard.h"
@@ -37,10 +38,10 @@ void AssembleAdvertCard(Scene& scene, const SceneOptions& options) {
         r->PlaceByFraction(0.5f, 0.5f);
         r->SetSizeByFraction(1, 1);
     }
-    l.Plate(s, "Panel", Color::FromHex("#1B3358"), "ad.panel");
-    l.Label(s, "Badge", "ADVERT", 22, "ad.badge", Color::FromHex("#8A9099"));
+    l.Plate(s, "Panel", "ad.panel", Color::FromHex("#1B3358"));
+    l.Label(s, "Badge", "ADVERT", 22, "ad.badge", Palette("grey"));
     card->picture = &l.Picture(s, "Picture", "", "ad.picture");
-    card->headline = &l.Label(s, "Headline", "", 36, "ad.headline", Color::FromHex("#F7C531"));
+    card->headline = &l.Label(s, "Headline", "", 36, "ad.headline", Palette("gold"));
     card->caption = &l.Label(s, "Caption", "", 24, "ad.caption");
     card->countdown = &l.Label(s, "Countdown", "", 30, "ad.countdown");
     UIImage& close = ui.Image(s, "CloseButton", "RoundButton_Red", {1, 1});

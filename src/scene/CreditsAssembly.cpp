@@ -4,6 +4,7 @@
 #include "platform/runtime/Scene.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIText.h"
+#include "scene/LayoutFile.h"
 #include "scene/PanelLayout.h"
 #include "ui/AndroidBackButton.h"
 #include "ui/CreditPanelControl.h"
@@ -22,20 +23,19 @@ void AssembleCredits(Scene& scene) {
     credits->panel = &root;
     l.Backdrop(r);
     l.Plate(r, "Plate", "credits.plate", Color::FromHex("#14233CFF"));
-    l.Label(r, "Title", "CREDITS", "credits.title", 44, Color::FromHex("#F7C531"));
+    l.Label(r, "Title", "CREDITS", "credits.title", 44, Palette("gold"));
     UIText& body =
         l.Label(r, "Body", l.Text("credits", "THE ZINTARA TEAM"), "credits.body", 24, Color::White(), false);
     body.style.lineSpacing = 1.2f;
-    l.Button(r, "FollowButton", "FOLLOW US", "credits.follow", Color::FromHex("#2A7DE1"),
+    l.Button(r, "FollowButton", "FOLLOW US", "credits.follow", Palette("blue"),
              [credits] { credits->OpenTwitter(); });
     const auto back = [&scene] {
         if (auto* b = scene.FindComponent<AndroidBackButton>()) b->SwitchState(b->GetCurrentState());
     };
     credits->Start_BackButton =
-        &l.Button(r, "Start_BackButton", "BACK", "credits.back", Color::FromHex("#2EAD4B"), back)
-             .gameObject();
+        &l.Button(r, "Start_BackButton", "BACK", "credits.back", Palette("green"), back).gameObject();
     credits->Over_BackButton =
-        &l.Button(r, "Over_BackButton", "BACK", "credits.back", Color::FromHex("#2EAD4B"), back).gameObject();
+        &l.Button(r, "Over_BackButton", "BACK", "credits.back", Palette("green"), back).gameObject();
     // By keys: Enter is BACK unless the arrows chose FOLLOW US.
     auto* keys = holder.AddComponent<KeyChoice>();
     keys->buttons = {root.FindDescendant("FollowButton"), credits->Start_BackButton,

@@ -11,6 +11,7 @@
 #include "platform/ui/UIRect.h"
 #include "platform/ui/UIStyle.h"
 #include "platform/ui/UIText.h"
+#include "scene/LayoutFile.h"
 #include "scene/MenuLayout.h"
 #include "scene/ScreensAssembly.h"
 #include "store/BonusCoinTween.h"
@@ -25,14 +26,13 @@
 
 namespace {
 
-const Color GOLD = Color::FromHex("#F7C531");
 const Color PANEL = Color::FromHex("#14233CF0");
 const Color VEIL = Color::FromHex("#0C1628");
 
 // The screen behind one of these screens (below the counter bar's strip where the bar stays up): the
 // level screen or the game-over menu under it neither shows through nor takes a touch meant for them.
 void Veil(const MenuLayout& l, Transform& screen, const std::string& key = "screen.veil") {
-    UIImage& veil = l.Plate(screen, "Veil", VEIL, key);
+    UIImage& veil = l.Plate(screen, "Veil", key, VEIL);
     veil.cornerRadius = 0;
 }
 
@@ -81,20 +81,20 @@ void BuildGift(Scene& scene, const MenuLayout& l, GUIControl& gui) {
     gift->FreeGift = &box.gameObject();
     gift->boxPicture = &box;
 
-    UIText& title = l.Label(s, "Motm", "MAN OF THE MATCH", 44, "gift.title", GOLD);
+    UIText& title = l.Label(s, "Motm", "MAN OF THE MATCH", 44, "gift.title", Palette("gold"));
     gift->Motm = &title.gameObject();
 
-    UIImage& coinPanel = l.Plate(s, "CoinGift", PANEL, "gift.coins");
+    UIImage& coinPanel = l.Plate(s, "CoinGift", "gift.coins", PANEL);
     TextStyle big;
     big.fontSize = 48;
     big.bold = true;
-    big.color = GOLD;
+    big.color = Palette("gold");
     big.shadow = true;
     gift->CoinText = &l.ui().Text(coinPanel.gameObject().transform, "CoinText", "", big,
                                   coinPanel.gameObject().GetComponent<UIRect>()->size);
     gift->CoinGift = &coinPanel.gameObject();
 
-    UIImage& nextPanel = l.Plate(s, "NextGift", PANEL, "gift.next");
+    UIImage& nextPanel = l.Plate(s, "NextGift", "gift.next", PANEL);
     TextStyle line;
     line.fontSize = 28;
     line.bold = true;
@@ -133,18 +133,19 @@ void BuildFreeTeam(Scene& scene, const MenuLayout& l, GUIControl& gui) {
     Veil(l, s);
 
     // The backdrop of the screen; the objective reward shows it as its own panel too.
-    l.Plate(s, "Backdrop", PANEL, "team.panel");
-    UIImage& panel = l.Plate(s, "panel", Color::FromHex("#2A7DE140"), "team.objectivePanel");
+    l.Plate(s, "Backdrop", "team.panel", PANEL);
+    UIImage& panel = l.Plate(s, "panel", "team.objectivePanel", Color::FromHex("#2A7DE140"));
     team->panel = &panel.gameObject();
     // The reward's own title, which stays when the caption and the objective line go at the reveal.
     TextStyle title;
     title.fontSize = 26;
     title.bold = true;
-    title.color = GOLD;
+    title.color = Palette("gold");
     title.shadow = true;
     l.ui().Text(panel.gameObject().transform, "Title", "OBJECTIVE REWARD", title,
                 panel.gameObject().GetComponent<UIRect>()->size);
-    UIText& caption = l.Label(s, "RandomText", "GET READY FOR A NEW TEAM!", 27, "team.caption", GOLD);
+    UIText& caption =
+        l.Label(s, "RandomText", "GET READY FOR A NEW TEAM!", 27, "team.caption", Palette("gold"));
     team->RandomText = &caption;
     team->RandomTextObject = &caption.gameObject();
     team->Txt3 = &l.Label(s, "Txt3", "100 COINS FOR A TEAM TOSS", 22, "team.hint").gameObject();
@@ -164,7 +165,7 @@ void BuildFreeTeam(Scene& scene, const MenuLayout& l, GUIControl& gui) {
     team->Prize = &prize;
     team->PrizeObject = &prize.gameObject();
 
-    UIText& item = l.Label(s, "itemText", "", 40, "team.item", GOLD);
+    UIText& item = l.Label(s, "itemText", "", 40, "team.item", Palette("gold"));
     team->itemText = &item;
     team->Txt1 = &item.gameObject();
     UIText& name = l.Label(s, "TeamNameText", "", 30, "team.name");
@@ -218,8 +219,8 @@ void BuildCoinToss(Scene& scene, const MenuLayout& l, GUIControl& gui) {
     toss->screen = &screen;
     Veil(l, s);
 
-    l.Plate(s, "Panel", PANEL, "team.panel");
-    l.Label(s, "Title", "HEADS A TEAM, TAILS DIVES", 30, "toss.title", GOLD);
+    l.Plate(s, "Panel", "team.panel", PANEL);
+    l.Label(s, "Title", "HEADS A TEAM, TAILS DIVES", 30, "toss.title", Palette("gold"));
     UIImage& shadow = l.ui().Image(s, "Shadow", "", {1, 1});
     shadow.color = Color::FromHex("#00000060");
     shadow.cornerRadius = 30;
@@ -228,9 +229,9 @@ void BuildCoinToss(Scene& scene, const MenuLayout& l, GUIControl& gui) {
     toss->Shadow = &shadow.gameObject();
     toss->Prize1 = &l.Picture(s, "Prize1", "", "toss.prize").gameObject();
     toss->Prize2 = &l.Picture(s, "Prize2", "", "toss.prize").gameObject();
-    const MenuLayout::Box label = l.Rect("toss.label");
+    const LayoutBox label = l.Rect("toss.label");
     for (auto [name, text, x] : {std::tuple{"HeadH", "HEADS", 0.15f}, std::tuple{"TailT", "TAILS", 0.85f}}) {
-        UIText& t = l.Label(s, name, text, 26, "toss.label", GOLD);
+        UIText& t = l.Label(s, name, text, 26, "toss.label", Palette("gold"));
         if (auto* r = t.gameObject().GetComponent<UIRect>())
             r->SetLocalPosition({(x + label.x) * scene.screenSize().x, label.y * scene.screenSize().y});
         (std::string(name) == "HeadH" ? toss->HeadH : toss->TailT) = &t.gameObject();
@@ -238,7 +239,7 @@ void BuildCoinToss(Scene& scene, const MenuLayout& l, GUIControl& gui) {
     UIImage& coin = l.Picture(s, "Head", "", "toss.coin");
     toss->Head = &coin.gameObject();
 
-    UIText& result = l.Label(s, "TryOrNew", "", 40, "toss.result", GOLD);
+    UIText& result = l.Label(s, "TryOrNew", "", 40, "toss.result", Palette("gold"));
     toss->TryOrNew = &result;
     toss->Txt1 = &result.gameObject();
     UIText& name = l.Label(s, "IDText", "", 30, "toss.name");

@@ -8,6 +8,7 @@
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIRect.h"
 #include "platform/ui/UIText.h"
+#include "scene/LayoutFile.h"
 #include "scene/PanelLayout.h"
 #include "services/SocialControl.h"
 #include "ui/KeyChoice.h"
@@ -35,7 +36,7 @@ void AssembleLeaderboard(Scene& scene) {
     board->panel = &root;
     l.Backdrop(r);
     l.Plate(r, "Plate", "board.plate", Color::FromHex("#14233CFF"));
-    l.Label(r, "Title", l.Text("boardTitle", "LOCAL BEST"), "board.title", 40, Color::FromHex("#F7C531"));
+    l.Label(r, "Title", l.Text("boardTitle", "LOCAL BEST"), "board.title", 40, Palette("gold"));
     l.Label(r, "Subtitle", l.Text("boardSubtitle", "YOUR OWN GAMES ON THIS COMPUTER"), "board.subtitle", 20,
             Color::White(), false);
     board->status =
@@ -47,7 +48,7 @@ void AssembleLeaderboard(Scene& scene) {
     const float h = scene.screenSize().y;
     for (int i = 0; i < rows; ++i) {
         const std::string n = std::to_string(i + 1);
-        UIText& rank = l.Label(r, "Rank" + n, "", "board.rank", 26, Color::FromHex("#F7C531"));
+        UIText& rank = l.Label(r, "Rank" + n, "", "board.rank", 26, Palette("gold"));
         UIText& score = l.Label(r, "Score" + n, "", "board.score", 28, Color::White());
         UIText& date = l.Label(r, "Date" + n, "", "board.date", 22, Color::FromHex("#C8D2E0"), false);
         for (UIText* t : {&rank, &score, &date}) {
@@ -61,9 +62,9 @@ void AssembleLeaderboard(Scene& scene) {
         board->scoreTexts.push_back(&score.gameObject());
         board->dateTexts.push_back(&date.gameObject());
     }
-    board->streak = &l.Label(r, "Streak", "", "board.streak", 24, Color::FromHex("#F7C531")).gameObject();
+    board->streak = &l.Label(r, "Streak", "", "board.streak", 24, Palette("gold")).gameObject();
     board->streak->SetActive(false);
-    board->backButton = &l.Button(r, "BackButton", "BACK", "board.back", Color::FromHex("#2EAD4B"), [board] {
+    board->backButton = &l.Button(r, "BackButton", "BACK", "board.back", Palette("green"), [board] {
                               board->ShowBoard(false);
                           }).gameObject();
     // Enter is BACK too, as the back key is.

@@ -10,6 +10,7 @@
 #include "platform/ui/UIRect.h"
 #include "platform/ui/UIStyle.h"
 #include "platform/ui/UIText.h"
+#include "scene/LayoutFile.h"
 #include "scene/MenuLayout.h"
 #include "scene/ScreensAssembly.h"
 #include "store/AdControl.h"
@@ -36,7 +37,7 @@ struct Offer {
 // bobs) and its caption (beside the face, so that it keeps its size while the face pulses).
 GameObject& BuildOffer(const MenuLayout& l, Transform& root, GameMenu& menu, const Offer& o, UIText*& caption,
                        GameObject*& picture) {
-    const MenuLayout::Box b = l.Rect(o.box);
+    const LayoutBox b = l.Rect(o.box);
     UIImage& face = l.ui().Image(root, o.name, o.face, {1, 1});
     auto* rect = face.gameObject().GetComponent<UIRect>();
     rect->PlaceByFraction(b.x, b.y);
@@ -45,7 +46,7 @@ GameObject& BuildOffer(const MenuLayout& l, Transform& root, GameMenu& menu, con
     auto* button = face.gameObject().AddComponent<UIButton>();
     button->pressedPicture = std::string(o.face) + "_Pressed";
 
-    const MenuLayout::Box p = l.Rect("menu.picture");
+    const LayoutBox p = l.Rect("menu.picture");
     UIImage& image = l.ui().Image(root, std::string(o.name) + "Image", o.picture, {1, 1});
     image.preserveAspect = true;
     image.raycastTarget = false;
@@ -54,7 +55,7 @@ GameObject& BuildOffer(const MenuLayout& l, Transform& root, GameMenu& menu, con
     imageRect->SetSizeByFraction(p.w, p.h);
     picture = &image.gameObject();
 
-    const MenuLayout::Box c = l.Rect("menu.caption");
+    const LayoutBox c = l.Rect("menu.caption");
     TextStyle style;
     style.fontSize = 18;
     style.bold = true;
@@ -68,7 +69,7 @@ GameObject& BuildOffer(const MenuLayout& l, Transform& root, GameMenu& menu, con
 }
 
 GameObject& Finger(const MenuLayout& l, Transform& root, const char* name, float x) {
-    const MenuLayout::Box f = l.Rect("menu.finger");
+    const LayoutBox f = l.Rect("menu.finger");
     UIImage& finger = l.ui().Image(root, name, "Glyph_Tap", {1, 1});
     finger.preserveAspect = true;
     finger.raycastTarget = false;
@@ -157,14 +158,14 @@ void BuildGameMenu(Scene& scene, const MenuLayout& l) {
     menu->Tap1 = &Finger(l, root, "Tap1", l.Rect("menu.prizeButton").x);
     menu->Tap2 = &Finger(l, root, "Tap2", l.Rect("menu.teamButton").x);
 
-    UIImage& strip = l.Plate(root, "UpDown", Color::FromHex("#14233CF0"), "menu.strip");
+    UIImage& strip = l.Plate(root, "UpDown", "menu.strip", Color::FromHex("#14233CF0"));
     strip.raycastTarget = false;
     if (auto* r = strip.gameObject().GetComponent<UIRect>())
         r->SetLocalPosition({r->LocalPosition().x, menu->stripHidden * scene.screenSize().y});
     TextStyle message;
     message.fontSize = 24;
     message.bold = true;
-    message.color = Color::FromHex("#F7C531");
+    message.color = Palette("gold");
     menu->UpDownText = &l.ui().Text(strip.gameObject().transform, "UpDownText", "", message,
                                     strip.gameObject().GetComponent<UIRect>()->size);
     menu->UpDown = &strip.gameObject();
@@ -197,8 +198,7 @@ void BuildAdControl(Scene& scene, const MenuLayout& l) {
     GameObject& ads = scene.CreateObject("AdsControl");
     auto* control = ads.AddComponent<AdControl>();
     GameObject& root = ScreenRoot(scene, "VideoReward");
-    UIText& label =
-        l.Label(root.transform, "AdNumCoin", "+20 COINS", 56, "ad.coins", Color::FromHex("#F7C531"));
+    UIText& label = l.Label(root.transform, "AdNumCoin", "+20 COINS", 56, "ad.coins", Palette("gold"));
     label.gameObject().SetActive(false);
     control->AdNumCoin = &label.gameObject();
 }

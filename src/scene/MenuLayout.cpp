@@ -11,39 +11,18 @@
 #include "platform/ui/UIText.h"
 
 MenuLayout::MenuLayout(Scene& scene, UIBuilder& ui, const std::string& file)
-    : scene_(scene), ui_(ui), data_(DataFile::Load(file)) {}
-
-MenuLayout::Box MenuLayout::Rect(const std::string& key) const {
-    static const nlohmann::json empty = nlohmann::json::object();
-    const nlohmann::json& rects = data_.root().contains("layout") ? data_.root()["layout"] : empty;
-    const auto v = data_.Get<std::vector<float>>(rects, key.c_str(), {});
-    if (v.size() != 4) {
-        data_.Report("layout." + key, "is missing or is not [x, y, width, height]");
-        return Box{};
-    }
-    return Box{v[0], v[1], v[2], v[3]};
-}
-
-namespace {
-
-const nlohmann::json& SectionOf(const DataFile& data, const char* section) {
-    static const nlohmann::json empty = nlohmann::json::object();
-    const nlohmann::json& root = data.root();
-    return root.contains(section) ? root[section] : empty;
-}
-
-}  // namespace
+    : scene_(scene), ui_(ui), file_(file) {}
 
 float MenuLayout::Number(const char* section, const char* key, float fallback) const {
-    return data_.Get<float>(SectionOf(data_, section), key, fallback);
+    return data().Get<float>(file_.Section(section), key, fallback);
 }
 
 std::string MenuLayout::Text(const char* section, const char* key, const std::string& fallback) const {
-    return data_.Get<std::string>(SectionOf(data_, section), key, fallback);
+    return data().Get<std::string>(file_.Section(section), key, fallback);
 }
 
 std::vector<std::string> MenuLayout::Texts(const char* section, const char* key) const {
-    return data_.Get<std::vector<std::string>>(SectionOf(data_, section), key, {});
+    return file_.Texts(section, key);
 }
 
 GameObject& MenuLayout::FullScreen(Transform& parent, const std::string& name) const {
@@ -55,7 +34,7 @@ GameObject& MenuLayout::FullScreen(Transform& parent, const std::string& name) c
 }
 
 GameObject& MenuLayout::Place(GameObject& o, const std::string& key) const {
-    const Box b = Rect(key);
+    const LayoutBox b = Rect(key);
     if (UIRect* rect = o.GetComponent<UIRect>()) {
         rect->PlaceByFraction(b.x, b.y);
         rect->SetSizeByFraction(b.w, b.h);
@@ -72,8 +51,8 @@ UIImage& MenuLayout::Picture(Transform& parent, const std::string& name, const s
     return image;
 }
 
-UIImage& MenuLayout::Plate(Transform& parent, const std::string& name, Color colour,
-                           const std::string& key) const {
+UIImage& MenuLayout::Plate(Transform& parent, const std::string& name, const std::string& key,
+                           Color colour) const {
     UIImage& image = ui_.Image(parent, name, "", {1, 1});
     image.color = colour;
     image.cornerRadius = 18;

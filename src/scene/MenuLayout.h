@@ -5,6 +5,7 @@
 
 #include "platform/runtime/Color.h"
 #include "platform/runtime/DataFile.h"
+#include "scene/LayoutFile.h"
 
 class GameObject;
 class Scene;
@@ -14,23 +15,18 @@ class UIButton;
 class UIImage;
 class UIText;
 
-// The layout file of one of the menu's screens (the main menu, the gifts, the toss, the advert card)
-// and the few building steps they share. Places are [x, y, width, height] in fractions of the
-// screen; a missing or malformed entry is reported with the file and key, and a small box stands in.
+// The building steps the menu's screens share (the main menu, the gifts, the toss, the advert card),
+// over the screen's layout file.
 class MenuLayout {
 public:
     MenuLayout(Scene& scene, UIBuilder& ui, const std::string& file);
 
-    struct Box {
-        float x = 0.5f, y = 0.5f, w = 0.2f, h = 0.05f;
-    };
-
-    Box Rect(const std::string& key) const;
+    LayoutBox Rect(const std::string& key) const { return file_.Box(key); }
     // A value of a section of the file ("menu", "toss" ...); the fallback, reported, when it is absent.
     float Number(const char* section, const char* key, float fallback) const;
     std::string Text(const char* section, const char* key, const std::string& fallback) const;
     std::vector<std::string> Texts(const char* section, const char* key) const;
-    const DataFile& data() const { return data_; }
+    const DataFile& data() const { return file_.data(); }
     Scene& scene() const { return scene_; }
     UIBuilder& ui() const { return ui_; }
 
@@ -40,7 +36,7 @@ public:
     GameObject& Place(GameObject& o, const std::string& key) const;
     UIImage& Picture(Transform& parent, const std::string& name, const std::string& picture,
                      const std::string& key) const;
-    UIImage& Plate(Transform& parent, const std::string& name, Color colour, const std::string& key) const;
+    UIImage& Plate(Transform& parent, const std::string& name, const std::string& key, Color colour) const;
     UIText& Label(Transform& parent, const std::string& name, const std::string& text, float size,
                   const std::string& key, Color colour = Color::White()) const;
     UIButton& Button(Transform& parent, const std::string& name, const std::string& label,
@@ -49,5 +45,5 @@ public:
 private:
     Scene& scene_;
     UIBuilder& ui_;
-    DataFile data_;
+    LayoutFile file_;
 };

@@ -26,6 +26,7 @@
 #include "platform/ui/UIRect.h"
 #include "platform/ui/UIStyle.h"
 #include "platform/ui/UIText.h"
+#include "scene/LayoutFile.h"
 #include "scene/PauseAssembly.h"
 #include "scene/ScreensAssembly.h"
 #include "ui/CdControl.h"
@@ -37,68 +38,44 @@ namespace {
 constexpr const char* TICK = "Glyph_Tick";
 constexpr const char* BADGE = "RoundButton_Blue";
 
-struct Box {
-    float x = 0.5f, y = 0.5f, w = 0.2f, h = 0.05f;
-};
-
 // The layout file with its checked readers.
 class Layout {
 public:
-    explicit Layout(Scene& scene) : scene_(scene), file_(DataFile::Load("objective_screens.json")) {
-        file_.CheckKeys(file_.root(),
-                        {"comment", "screen", "row", "pauseRows", "reward", "finger", "texts", "colours"});
+    explicit Layout(Scene& scene) : scene_(scene), file_("objective_screens.json") {
+        file_.data().CheckKeys(file_.data().root(), {"comment", "screen", "row", "pauseRows", "reward",
+                                                     "finger", "texts", "colours"});
     }
 
-    const nlohmann::json& Section(const char* name) const {
-        static const nlohmann::json empty = nlohmann::json::object();
-        const nlohmann::json& root = file_.root();
-        return root.contains(name) && root[name].is_object() ? root[name] : empty;
-    }
-    Box BoxOf(const nlohmann::json& v, const std::string& key) const {
-        if (!v.is_array() || v.size() != 4 ||
-            !std::all_of(v.begin(), v.end(), [](const auto& n) { return n.is_number(); })) {
-            file_.Report(key, "needs four numbers [x, y, width, height]");
-            return {};
-        }
-        return {v[0].get<float>(), v[1].get<float>(), v[2].get<float>(), v[3].get<float>()};
-    }
-    Box Rect(const char* section, const char* key) const {
-        const nlohmann::json& s = Section(section);
-        if (!s.contains(key)) {
-            file_.Report(std::string(section) + "." + key, "is missing");
-            return {};
-        }
-        return BoxOf(s[key], std::string(section) + "." + key);
-    }
-    std::vector<Box> Rows(const char* section) const {
-        std::vector<Box> boxes(3);
-        const nlohmann::json& s = Section(section);
+    LayoutBox Rect(const char* section, const char* key) const { return file_.Box(section, key); }
+    std::vector<LayoutBox> Rows(const char* section) const {
+        std::vector<LayoutBox> boxes(3);
+        const nlohmann::json& s = file_.Section(section);
         if (!s.contains("rows") || !s["rows"].is_array() || s["rows"].size() != 3) {
-            file_.Report(std::string(section) + ".rows", "needs three places");
-            for (int i = 0; i < 3; ++i) boxes[i] = {0.5f, 0.6f - 0.1f * i, 0.8f, 0.08f};
+            file_.data().Report(std::string(section) + ".rows", "needs three places");
             return boxes;
         }
-        for (int i = 0; i < 3; ++i) boxes[i] = BoxOf(s["rows"][i], std::string(section) + ".rows");
+        for (int i = 0; i < 3; ++i) boxes[i] = file_.BoxAt(s["rows"][i], std::string(section) + ".rows");
         return boxes;
     }
     std::string Text(const char* key) const {
-        return file_.GetOptional<std::string>(Section("texts"), key, "", "texts");
+        return file_.data().GetOptional<std::string>(file_.Section("texts"), key, "", "texts");
     }
     Color Colour(const char* key, const char* fallback) const {
-        return file_.GetOptional<Color>(Section("colours"), key, Color::FromHex(fallback), "colours");
+        return file_.data().GetOptional<Color>(file_.Section("colours"), key, Color::FromHex(fallback),
+                                               "colours");
     }
     float Number(const char* section, const char* key, float fallback) const {
-        return file_.GetOptional<float>(Section(section), key, fallback, section);
+        return file_.data().GetOptional<float>(file_.Section(section), key, fallback, section);
     }
     Vector2 Screen() const { return scene_.screenSize(); }
 
 private:
     Scene& scene_;
-    DataFile file_;
+    LayoutFile file_;
 };
 
 // Places an element of a full-screen group at its box (screen fractions).
-void OnScreen(GameObject& o, Box b) {
+void OnScreen(GameObject& o, LayoutBox b) {
     if (auto* r = o.GetComponent<UIRect>()) {
         r->PlaceByFraction(b.x, b.y);
         r->SetSizeByFraction(b.w, b.h);
@@ -106,7 +83,7 @@ void OnScreen(GameObject& o, Box b) {
 }
 
 // Places a child at its box, in fractions of the parent's size, from the parent's centre.
-void InParent(GameObject& o, Box b, Vector2 parent) {
+void InParent(GameObject& o, LayoutBox b, Vector2 parent) {
     if (auto* r = o.GetComponent<UIRect>()) {
         r->size = {b.w * parent.x, b.h * parent.y};
     }
@@ -130,7 +107,7 @@ GameObject& Row(UIBuilder& ui, const Layout& l, Transform& parent, int n, Vector
     plate.cornerRadius = 0.18f * size.y;
     plate.raycastTarget = false;
     GameObject& row = plate.gameObject();
-    const Box badgeBox = l.Rect("row", "badge");
+    const LayoutBox badgeBox = l.Rect("row", "badge");
     const float side = badgeBox.h * size.y;
     UIImage& badge = ui.Image(row.transform, "num", BADGE, {side, side});
     badge.preserveAspect = true;
@@ -140,7 +117,7 @@ GameObject& Row(UIBuilder& ui, const Layout& l, Transform& parent, int n, Vector
     UIText& text = Label(ui, row.transform, "text", "", fontSize, Color::White());
     text.style.align = TextAlign::Left;
     InParent(text.gameObject(), l.Rect("row", "text"), size);
-    const Box bar = l.Rect("row", "bar");
+    const LayoutBox bar = l.Rect("row", "bar");
     UIImage& back = ui.Image(row.transform, "blackBar", "", {bar.w * size.x, bar.h * size.y});
     back.color = l.Colour("barBack", "#000000A0");
     back.cornerRadius = 0.5f * bar.h * size.y;
@@ -164,7 +141,7 @@ UIButton& Button(UIBuilder& ui, Transform& parent, const std::string& name, cons
     return b;
 }
 
-Vector2 SizeOf(const Layout& l, Box b) {
+Vector2 SizeOf(const Layout& l, LayoutBox b) {
     return {b.w * l.Screen().x, b.h * l.Screen().y};
 }
 
@@ -203,12 +180,12 @@ UIObjectiveScript& BuildObjectiveScreen(Scene& scene, UIBuilder& ui, const Layou
     UIText& time = Label(ui, body.transform, "time", "", 0.022f * h, l.Colour("gold", "#F7C531"));
     OnScreen(time.gameObject(), l.Rect("screen", "time"));
     timer.objectiveTimerText = &time;
-    const std::vector<Box> rows = l.Rows("screen");
+    const std::vector<LayoutBox> rows = l.Rows("screen");
     for (int n = 1; n <= 3; ++n) {
         GameObject& row = Row(ui, l, body.transform, n, SizeOf(l, rows[n - 1]), 0.021f * h);
         OnScreen(row, rows[n - 1]);
     }
-    const Box rewardBox = l.Rect("screen", "rewardButton");
+    const LayoutBox rewardBox = l.Rect("screen", "rewardButton");
     UIButton& reward =
         Button(ui, body.transform, "rewardButton", "", SizeOf(l, rewardBox), l.Colour("reward", "#F39C1F"));
     OnScreen(reward.gameObject(), rewardBox);
@@ -218,14 +195,14 @@ UIObjectiveScript& BuildObjectiveScreen(Scene& scene, UIBuilder& ui, const Layou
     reward.onClick = [control] { control->ObjectiveRewardButton(); };
     UIText& rewardText = Label(ui, body.transform, "rewardText", "", 0.02f * h, Color::White());
     OnScreen(rewardText.gameObject(), l.Rect("screen", "rewardText"));
-    const Box closeBox = l.Rect("screen", "closeButton");
-    UIButton& close = Button(ui, body.transform, "closeButton", l.Text("close"), SizeOf(l, closeBox),
-                             Color::FromHex("#8A9099"));
+    const LayoutBox closeBox = l.Rect("screen", "closeButton");
+    UIButton& close =
+        Button(ui, body.transform, "closeButton", l.Text("close"), SizeOf(l, closeBox), Palette("grey"));
     OnScreen(close.gameObject(), closeBox);
     close.onClick = [control] { control->ObjectiveCloseButton(); };
     control->closeButton = &close.gameObject();
 
-    const Box trophyBox = l.Rect("screen", "trophy");
+    const LayoutBox trophyBox = l.Rect("screen", "trophy");
     UIImage& trophy = ui.Image(body.transform, "trophy", "Glyph_Trophy", SizeOf(l, trophyBox));
     trophy.preserveAspect = true;
     OnScreen(trophy.gameObject(), trophyBox);
@@ -254,7 +231,7 @@ pauseObjective& BuildPauseRows(Scene& scene, UIBuilder& ui, const Layout& l, Obj
     UIText& time = Label(ui, section.transform, "time", "", 0.02f * h, l.Colour("gold", "#F7C531"));
     InParent(time.gameObject(), l.Rect("pauseRows", "time"), size);
     timer.pauseObjectiveTimerText = &time;
-    const std::vector<Box> rows = l.Rows("pauseRows");
+    const std::vector<LayoutBox> rows = l.Rows("pauseRows");
     for (int n = 1; n <= 3; ++n) {
         const Vector2 rowSize{rows[n - 1].w * size.x, rows[n - 1].h * size.y};
         GameObject& row = Row(ui, l, section.transform, n, rowSize, 0.018f * h);
@@ -296,16 +273,16 @@ Screen& BuildRewardScreen(Scene& scene, UIBuilder& ui, const Layout& l, const st
     t.style.fontSize = 0.034f * h;
     t.style.color = l.Colour("gold", "#F7C531");
     OnScreen(t.gameObject(), l.Rect("reward", "title"));
-    const Box iconBox = l.Rect("reward", "icon");
+    const LayoutBox iconBox = l.Rect("reward", "icon");
     UIImage& picture = ui.Image(root.transform, "Icon", icon, SizeOf(l, iconBox));
     picture.preserveAspect = true;
     picture.raycastTarget = false;
     OnScreen(picture.gameObject(), iconBox);
     UIText& words = Label(ui, root.transform, "Line", line, 0.019f * h, Color::White());
     OnScreen(words.gameObject(), l.Rect("reward", "line"));
-    const Box backBox = l.Rect("reward", "backButton");
-    UIButton& back = Button(ui, root.transform, "BackButton", l.Text("back"), SizeOf(l, backBox),
-                            Color::FromHex("#2EAD4B"));
+    const LayoutBox backBox = l.Rect("reward", "backButton");
+    UIButton& back =
+        Button(ui, root.transform, "BackButton", l.Text("back"), SizeOf(l, backBox), Palette("green"));
     OnScreen(back.gameObject(), backBox);
     back.onClick = [control] { control->ObjectiveBackButton(); };
     control->backButton = &back.gameObject();
@@ -315,7 +292,7 @@ Screen& BuildRewardScreen(Scene& scene, UIBuilder& ui, const Layout& l, const st
 
 GameObject& BuildQuestion(Scene& scene, UIBuilder& ui, const Layout& l, GameObject& parent) {
     auto* ask = scene.CreateObject("AskNotification").AddComponent<AskNotification>();
-    const Box box = l.Rect("reward", "question");
+    const LayoutBox box = l.Rect("reward", "question");
     UIImage& panel = ui.Panel(parent.transform, "NotificationObject", {0, 0});
     panel.color.a = 1;
     OnScreen(panel.gameObject(), box);
@@ -324,11 +301,11 @@ GameObject& BuildQuestion(Scene& scene, UIBuilder& ui, const Layout& l, GameObje
         Label(ui, panel.transform(), "Question", l.Text("question"), 0.019f * l.Screen().y, Color::White());
     q.transform().localPosition = {0, 0.22f * size.y, 0};
     UIButton& yes = Button(ui, panel.transform(), "Yes", l.Text("yes"), {0.36f * size.x, 0.36f * size.y},
-                           Color::FromHex("#2EAD4B"));
+                           Palette("green"));
     yes.transform().localPosition = {-0.22f * size.x, -0.2f * size.y, 0};
     yes.onClick = [ask] { ask->YesButton(); };
-    UIButton& no = Button(ui, panel.transform(), "No", l.Text("no"), {0.36f * size.x, 0.36f * size.y},
-                          Color::FromHex("#8A9099"));
+    UIButton& no =
+        Button(ui, panel.transform(), "No", l.Text("no"), {0.36f * size.x, 0.36f * size.y}, Palette("grey"));
     no.transform().localPosition = {0.22f * size.x, -0.2f * size.y, 0};
     no.onClick = [ask] { ask->NoButton(); };
     ask->askingObject = &panel.gameObject();

@@ -14,43 +14,24 @@
 PanelLayout::PanelLayout(Scene& scene)
     : scene_(scene),
       ui_(scene, UIStyle::Load()),
-      data_(DataFile::Load("panels.json")),
+      file_("panels.json"),
       addresses_(DataFile::Load("services.json")) {}
 
 std::string PanelLayout::Text(const char* key, const char* fallback) const {
-    const nlohmann::json& texts = data_.root().value("texts", nlohmann::json::object());
-    return data_.Get<std::string>(texts, key, fallback);
+    return data().Get<std::string>(file_.Section("texts"), key, fallback);
 }
 
 std::string PanelLayout::Address(const char* key) const {
     return addresses_.Get<std::string>(key, "");
 }
 
-std::array<float, 4> PanelLayout::Box(const std::string& name) {
-    const nlohmann::json& table = data_.root().value("layout", nlohmann::json::object());
-    const auto it = table.find(name);
-    std::array<float, 4> f{0.5f, 0.5f, 0.3f, 0.06f};
-    if (it == table.end() || !it->is_array() || it->size() != 4) {
-        data_.Report("layout." + name, "is missing or is not [x, y, width, height]");
-        return f;
-    }
-    for (size_t i = 0; i < 4; ++i) {
-        if (!(*it)[i].is_number()) {
-            data_.Report("layout." + name, "holds something that is not a number");
-            return {0.5f, 0.5f, 0.3f, 0.06f};
-        }
-        f[i] = (*it)[i].get<float>();
-    }
-    return f;
-}
-
 void PanelLayout::Place(GameObject& o, const std::string& box) {
-    const std::array<float, 4> f = Box(box);
+    const LayoutBox f = Box(box);
     UIRect* r = o.GetComponent<UIRect>();
     if (r == nullptr) return;
     // Placed on the screen: the roots these panels hang under fill the screen from its corner.
-    r->PlaceByFraction(f[0], f[1]);
-    r->SetSizeByFraction(f[2], f[3]);
+    r->PlaceByFraction(f.x, f.y);
+    r->SetSizeByFraction(f.w, f.h);
 }
 
 GameObject& PanelLayout::Root(const std::string& name) {
@@ -84,8 +65,8 @@ UIText& PanelLayout::Label(Transform& parent, const std::string& name, const std
     style.bold = bold;
     style.color = colour;
     style.shadow = true;
-    const std::array<float, 4> f = Box(box);
-    style.maxWidth = f[2] * scene_.screenSize().x;
+    const LayoutBox f = Box(box);
+    style.maxWidth = f.w * scene_.screenSize().x;
     UIText& t = ui_.Text(parent, name, text, style, {1, 1});
     Place(t.gameObject(), box);
     return t;
@@ -96,15 +77,15 @@ UIButton& PanelLayout::Button(Transform& parent, const std::string& name, const 
     UIButton& b = ui_.Button(parent, name, label, {0, 0});
     if (auto* face = b.gameObject().GetComponent<UIImage>()) face->color = colour;
     Place(b.gameObject(), box);
-    const std::array<float, 4> f = Box(box);
+    const LayoutBox f = Box(box);
     if (UIText* text = UIBuilder::LabelOf(b)) {
-        text->style.fontSize = std::min(text->style.fontSize, 0.5f * f[3] * scene_.screenSize().y);
+        text->style.fontSize = std::min(text->style.fontSize, 0.5f * f.h * scene_.screenSize().y);
         // A long word in a narrow button is given a smaller size, to keep a margin at its ends.
-        const nlohmann::json& sizes = data_.root().value("labelSizes", nlohmann::json::object());
+        const nlohmann::json& sizes = file_.Section("labelSizes");
         if (sizes.contains(box))
-            text->style.fontSize = data_.Get<float>(sizes, box.c_str(), text->style.fontSize);
+            text->style.fontSize = data().Get<float>(sizes, box.c_str(), text->style.fontSize);
         if (auto* r = text->gameObject().GetComponent<UIRect>())
-            r->size = {f[2] * scene_.screenSize().x, f[3] * scene_.screenSize().y};
+            r->size = {f.w * scene_.screenSize().x, f.h * scene_.screenSize().y};
     }
     b.onClick = std::move(onClick);
     return b;

@@ -7,6 +7,7 @@
 #include "platform/runtime/Color.h"
 #include "platform/runtime/DataFile.h"
 #include "platform/ui/UIBuilder.h"
+#include "scene/LayoutFile.h"
 
 class GameObject;
 class Scene;
@@ -15,20 +16,20 @@ class UIButton;
 class UIImage;
 class UIText;
 
-// The layout of the side panels (data/panels.json) and the steps their assemblies share. Every box
-// is [x, y, width, height] in fractions of the screen, placed on the screen whatever the parent.
+// The building steps the side panels share, over their layout file (data/panels.json). Boxes are placed
+// on the screen whatever the parent.
 class PanelLayout {
 public:
     explicit PanelLayout(Scene& scene);
 
     UIBuilder& ui() { return ui_; }
-    const DataFile& data() const { return data_; }
+    const DataFile& data() const { return file_.data(); }
     // A text of the file's "texts" table.
     std::string Text(const char* key, const char* fallback) const;
     // An address of data/services.json.
     std::string Address(const char* key) const;
 
-    std::array<float, 4> Box(const std::string& name);
+    LayoutBox Box(const std::string& name) const { return file_.Box(name); }
     // A full-screen root for a panel, drawn over everything made before it; hidden.
     GameObject& Root(const std::string& name);
     // A dim backdrop over the whole screen that takes every touch below the panel.
@@ -44,6 +45,6 @@ private:
 
     Scene& scene_;
     UIBuilder ui_;
-    DataFile data_;
+    LayoutFile file_;
     DataFile addresses_;
 };

@@ -12,6 +12,7 @@
 #include "platform/ui/UIRect.h"
 #include "platform/ui/UIStyle.h"
 #include "platform/ui/UIText.h"
+#include "scene/LayoutFile.h"
 #include "scene/ScreensAssembly.h"
 #include "ui/PausePanel.h"
 #include "ui/pauseScript.h"
@@ -61,7 +62,7 @@ void AssemblePause(Scene& scene) {
     title.transform().localPosition = {0, 0.24f * size.y, 0};
     UIButton& resume = ui.Button(block.transform(), "Resume", "RESUME", {0.7f * size.x, 0.34f * size.y});
     resume.transform().localPosition = {0, -0.18f * size.y, 0};
-    if (auto* face = resume.gameObject().GetComponent<UIImage>()) face->color = Color::FromHex("#2EAD4B");
+    if (auto* face = resume.gameObject().GetComponent<UIImage>()) face->color = Palette("green");
     resume.onClick = [pause] { pause->Resume(); };
 
     const std::vector<float> o = Numbers(f, "objectives", {0.5f, 0.66f, 0.88f, 0.3f});

@@ -7,6 +7,7 @@
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIText.h"
+#include "scene/LayoutFile.h"
 #include "scene/PanelLayout.h"
 #include "ui/FeedBackControl.h"
 #include "ui/GUIControl.h"
@@ -30,11 +31,11 @@ void AssembleRatePrompt(Scene& scene) {
     UIImage& plate = l.Plate(r, "Panel", "rate.plate", Color::FromHex("#14233CFF"));
     prompt->Panel = &plate.gameObject();
     prompt->Slide = &root;
-    prompt->textline = &l.Label(r, "textline", "", "rate.line", 32, Color::FromHex("#F7C531")).gameObject();
-    UIButton& yes = l.Button(r, "YesButton", "YES", "rate.yes", Color::FromHex("#2EAD4B"), [gui] {
+    prompt->textline = &l.Label(r, "textline", "", "rate.line", 32, Palette("gold")).gameObject();
+    UIButton& yes = l.Button(r, "YesButton", "YES", "rate.yes", Palette("green"), [gui] {
         if (gui) gui->FeedBackYes();
     });
-    UIButton& no = l.Button(r, "NoButton", "NO", "rate.no", Color::FromHex("#8A9099"), [gui] {
+    UIButton& no = l.Button(r, "NoButton", "NO", "rate.no", Palette("grey"), [gui] {
         if (gui) gui->FeedBackNo();
     });
     // The longest answer ("WRITE TO US", "NOT REALLY") fits its button at this size.

@@ -18,6 +18,7 @@
 #include "platform/ui/UIRect.h"
 #include "platform/ui/UIStyle.h"
 #include "platform/ui/UIText.h"
+#include "scene/LayoutFile.h"
 #include "scene/ScreensAssembly2.h"
 #include "store/AdvertCard.h"
 #include "store/STI.h"
@@ -44,53 +45,43 @@
 
 namespace {
 
-using Fractions = std::array<float, 4>;
-
 const Color WHITE = Color::White();
-const Color GOLD = Color::FromHex("#F7C531");
-const Color PLATE = Color::FromHex("#14233CE0");
-const Color GREEN = Color::FromHex("#2EAD4B");
-const Color BLUE = Color::FromHex("#2A7DE1");
 const Color DIM = Color::FromHex("#000000A0");
 
 // The layout of data/screens.json and the builder, with the steps every screen uses.
 class Layout {
 public:
-    explicit Layout(Scene& scene)
-        : scene_(scene), ui_(scene, UIStyle::Load()), data_(DataFile::Load("screens.json")) {}
+    explicit Layout(Scene& scene) : scene_(scene), ui_(scene, UIStyle::Load()), file_("screens.json") {}
 
     ~Layout() {
         // A layout name nobody asked for is a typo in the data file.
-        const nlohmann::json& table = data_.root().value("layout", nlohmann::json::object());
-        for (const auto& [key, value] : table.items()) {
-            if (!used_.contains(key)) data_.Report("layout." + key, "is not a piece of any screen");
+        for (const auto& [key, value] : file_.Section("layout").items()) {
+            if (!used_.contains(key)) data().Report("layout." + key, "is not a piece of any screen");
         }
     }
 
     UIBuilder& ui() { return ui_; }
-    const DataFile& data() const { return data_; }
+    const DataFile& data() const { return file_.data(); }
 
-    Fractions Box(const std::string& name) {
+    LayoutBox Box(const std::string& name) {
         used_.insert(name);
-        // Checked as [x, y, width, height]: a fault names the entry and the place in it.
-        return data_.Get<Fractions>(data_.Object(data_.root(), "layout"), name.c_str(),
-                                    {0.5f, 0.5f, 0.2f, 0.05f});
+        return file_.Box(name);
     }
 
     // Places and sizes an element by its layout entry.
     GameObject& Place(GameObject& o, const std::string& name) {
-        const Fractions f = Box(name);
+        const LayoutBox f = Box(name);
         if (UIRect* r = o.GetComponent<UIRect>()) {
-            r->PlaceByFraction(f[0], f[1]);
-            r->SetSizeByFraction(f[2], f[3]);
+            r->PlaceByFraction(f.x, f.y);
+            r->SetSizeByFraction(f.w, f.h);
         }
         return o;
     }
 
     Vector2 Size(const std::string& name) {
-        const Fractions f = Box(name);
+        const LayoutBox f = Box(name);
         const Vector2 screen = scene_.screenSize();
-        return {f[2] * screen.x, f[3] * screen.y};
+        return {f.w * screen.x, f.h * screen.y};
     }
 
     GameObject& Group(Transform& parent, const std::string& name, const std::string& box) {
@@ -98,7 +89,8 @@ public:
         return Place(o, box);
     }
 
-    UIImage& Plate(Transform& parent, const std::string& name, const std::string& box, Color colour = PLATE) {
+    UIImage& Plate(Transform& parent, const std::string& name, const std::string& box,
+                   Color colour = Palette("plate")) {
         UIImage& image = ui_.Image(parent, name, "", {0, 0});
         image.color = colour;
         image.cornerRadius = 18;
@@ -144,7 +136,7 @@ public:
 private:
     Scene& scene_;
     UIBuilder ui_;
-    DataFile data_;
+    LayoutFile file_;
     std::set<std::string> used_;
 };
 
@@ -183,16 +175,16 @@ HUDControl& BuildHud(Scene& scene, Layout& l) {
     const float h = scene.screenSize().y;
 
     UIImage& runs = l.Plate(T(root), "RunsPlate", "hud.runsPlate");
-    l.Label(T(runs), "Caption", "RUNS TO WIN", 17, {0, 0.02f * h}, GOLD);
+    l.Label(T(runs), "Caption", "RUNS TO WIN", 17, {0, 0.02f * h}, Palette("gold"));
     hud->UpRequiredScore = G(l.Label(T(runs), "UpRequiredScore", "0", 34, {0, -0.011f * h}));
-    UIImage& score = l.Plate(T(root), "ScorePlate", "hud.scorePlate", BLUE);
+    UIImage& score = l.Plate(T(root), "ScorePlate", "hud.scorePlate", Palette("blue"));
     hud->ScoreTween = G(score);
-    l.Label(T(score), "Caption", "SCORE", 17, {0, 0.02f * h}, GOLD);
+    l.Label(T(score), "Caption", "SCORE", 17, {0, 0.02f * h}, Palette("gold"));
     hud->currentScore = G(l.Label(T(score), "currentScore", "0", 34, {0, -0.011f * h}));
     // The score plate bounces as the streak bonus counts into it.
     if (auto* time = scene.FindComponent<TimeControl>()) time->Score = G(score);
     UIImage& balls = l.Plate(T(root), "BallsPlate", "hud.ballsPlate");
-    l.Label(T(balls), "Caption", "BALLS LEFT", 17, {0, 0.02f * h}, GOLD);
+    l.Label(T(balls), "Caption", "BALLS LEFT", 17, {0, 0.02f * h}, Palette("gold"));
     hud->UpBallLeft = G(l.Label(T(balls), "UpBallLeft", "0", 34, {0, -0.011f * h}));
     hud->TopScore1 =
         G(l.Label(T(l.Group(T(root), "TopLine", "hud.topLine")), "TopScore1", "", 24, {}, WHITE));
@@ -206,26 +198,26 @@ HUDControl& BuildHud(Scene& scene, Layout& l) {
     next.style.lineSpacing = 1.1f;
     hud->NextTgt = G(next);
     UIImage& line = l.ui().Image(T(banner), "underLine", "", {0.6f * bannerSize.x, 4});
-    line.color = GOLD;
+    line.color = Palette("gold");
     line.transform().localPosition = {0.5f * bannerSize.x, -0.42f * bannerSize.y, 0};
     hud->underLine = G(line);
     banner.gameObject().SetActive(false);
 
     UIImage& up2 = l.Plate(T(root), "UP2", "hud.up2");
     const Vector2 up2Size = l.Size("hud.up2");
-    l.Label(T(up2), "Need", "RUNS TO WIN", 22, {-0.22f * up2Size.x, 0.22f * up2Size.y}, GOLD);
-    l.Label(T(up2), "From", "BALLS LEFT", 22, {0.22f * up2Size.x, 0.22f * up2Size.y}, GOLD);
+    l.Label(T(up2), "Need", "RUNS TO WIN", 22, {-0.22f * up2Size.x, 0.22f * up2Size.y}, Palette("gold"));
+    l.Label(T(up2), "From", "BALLS LEFT", 22, {0.22f * up2Size.x, 0.22f * up2Size.y}, Palette("gold"));
     hud->UP2 = G(up2);
     hud->up2Runs = G(l.Label(T(up2), "Runs", "0", 52, {-0.22f * up2Size.x, -0.12f * up2Size.y}));
     hud->up2Balls = G(l.Label(T(up2), "Balls", "0", 52, {0.22f * up2Size.x, -0.12f * up2Size.y}));
     up2.transform().localScale = {0, 0, 0};
 
-    UIButton& six = l.Button(T(root), "sixButton", "6", "hud.six", Color::FromHex("#F39C1F"));
+    UIButton& six = l.Button(T(root), "sixButton", "6", "hud.six", Palette("orange"));
     six.onClick = [&scene] { ForBatsmen(scene, &Batsman::HitSix); };
     six.hitPadding = 10;
     hud->sixButton = G(six);
     six.gameObject().SetActive(false);
-    UIButton& dive = l.Button(T(root), "diveButton", "DIVE", "hud.dive", Color::FromHex("#26B3E8"));
+    UIButton& dive = l.Button(T(root), "diveButton", "DIVE", "hud.dive", Palette("dive"));
     dive.onClick = [&scene] { ForBatsmen(scene, &Batsman::OnSwipe); };
     dive.hitPadding = 10;
     hud->diveButton = G(dive);
@@ -235,9 +227,10 @@ HUDControl& BuildHud(Scene& scene, Layout& l) {
     panel.cornerRadius = 0;
     if (auto* r = panel.gameObject().GetComponent<UIRect>()) r->pivot = {0.5f, 0};
     hud->panel = G(panel);
-    hud->SocialName = G(l.Label(T(panel), "SocialName", "", 24, {0, 0.5f * l.Size("hud.panel").y}, GOLD));
+    hud->SocialName =
+        G(l.Label(T(panel), "SocialName", "", 24, {0, 0.5f * l.Size("hud.panel").y}, Palette("gold")));
 
-    UIButton& pause = l.Button(T(root), "pausebutton", "II", "hud.pause", Color::FromHex("#8A9099"));
+    UIButton& pause = l.Button(T(root), "pausebutton", "II", "hud.pause", Palette("grey"));
     pause.onClick = [] {
         if (AndroidBackButton::instance != nullptr) AndroidBackButton::instance->SwitchState(4);
     };
@@ -251,7 +244,7 @@ HUDControl& BuildHud(Scene& scene, Layout& l) {
     back.shadow.on = false;
     back.cornerRadius = 8;
     UIImage& fill = l.ui().Image(T(back), "ChangeUI", "", l.Size("hud.meter"));
-    fill.color = Color::FromHex("#F39C1F");
+    fill.color = Palette("orange");
     fill.cornerRadius = 8;
     if (auto* r = fill.gameObject().GetComponent<UIRect>()) r->pivot = {0.5f, 0};
     fill.transform().localPosition = {0, -0.5f * l.Size("hud.meter").y, 0};
@@ -264,7 +257,7 @@ HUDControl& BuildHud(Scene& scene, Layout& l) {
     // The HUD copy of "perfect", flying from the runner to the meter.
     GameObject& perfect = l.Group(T(root), "PerfectUI", "hud.perfect");
     // Rimmed: it has to read over the grass while it fades on its way.
-    l.Label(T(perfect), "Text", "PERFECT!", 34, {}, GOLD).style.outline = Color::FromHex("#14233CE0");
+    l.Label(T(perfect), "Text", "PERFECT!", 34, {}, Palette("gold")).style.outline = Palette("plate");
     auto* copy = perfect.AddComponent<HUDperfectScript>();
     copy->meter = meter;
     hud->PerfectUI = &perfect;
@@ -307,9 +300,9 @@ HUDControl& BuildHud(Scene& scene, Layout& l) {
         text.transform.localPosition = {0, 0.1f, 0.25f};
         auto* mesh = text.AddComponent<TextMesh>();
         mesh->text = "PERFECT!";
-        mesh->color = GOLD;
+        mesh->color = Palette("gold");
         mesh->characterSize = 0.18f;
-        mesh->outline = Color::FromHex("#14233CE0");
+        mesh->outline = Palette("plate");
         text.AddComponent<PerfectGUI>()->hudCopy = &perfect;
         text.SetActive(false);
         if (Batsman* b = runner->GetComponent<Batsman>()) b->perfectText = &text;
@@ -356,38 +349,38 @@ LevelGUIControl& BuildLevel(Scene& scene, Layout& l, GUIControl& gui) {
     UIImage& one = l.Picture(T(root), "One", "Glyph_Trophy", "level.one");
     level->One = G(one);
     auto* bob = one.gameObject().AddComponent<ImageJump>();
-    bob->lowHeight = l.Box("level.one")[1];
+    bob->lowHeight = l.Box("level.one").y;
     bob->highHeight = bob->lowHeight + 0.01f;
     level->GetReady = G(l.Picture(T(root), "GetReady", "Banner_GetReady", "level.getReady"));
     UIImage& team = l.Plate(T(root), "TeamQuad", "level.teamQuad");
     level->TeamQuad = G(team);
     level->vs = G(l.Label(T(team), "vs", "IND VS AUS", 40, {}, WHITE));
-    level->Level1 =
-        G(l.Label(T(l.Group(T(root), "Level1", "level.level1")), "Text", "ONE OVER TO WIN", 28, {}, GOLD));
+    level->Level1 = G(l.Label(T(l.Group(T(root), "Level1", "level.level1")), "Text", "ONE OVER TO WIN", 28,
+                              {}, Palette("gold")));
     level->nextMatch =
         G(l.Label(T(l.Group(T(root), "nextMatch", "level.nextMatch")), "Text", "NEXT MATCH", 24));
     level->YouWon =
         G(l.Label(T(l.Group(T(root), "YouWon", "level.youWon")), "Text", "YOU WON!", 60, {}, WHITE));
-    UIImage& streak = l.Plate(T(root), "WinStreaktext", "level.streak", Color::FromHex("#F7C531"));
+    UIImage& streak = l.Plate(T(root), "WinStreaktext", "level.streak", Palette("gold"));
     l.Label(T(streak), "Caption", "WIN STREAK", 26, {-0.08f * l.Size("level.streak").x, 0},
             Color::FromHex("#14233C"));
     level->WinStreaktext = G(streak);
     level->WinNum = G(l.Label(T(streak), "WinNum", "0", 34, {0.36f * l.Size("level.streak").x, 0},
                               Color::FromHex("#14233C")));
 
-    UIButton& tap = l.Button(T(root), "TapButton", "TAP TO PLAY", "level.tap", Color::FromHex("#2EAD4B"));
+    UIButton& tap = l.Button(T(root), "TapButton", "TAP TO PLAY", "level.tap", Palette("green"));
     tap.onClick = [level] { level->StartGame(); };
     PressedLook(tap);
     level->TapButton = G(tap);
-    UIButton& store = l.Button(T(root), "StoreButton", "SHOP", "level.store", Color::FromHex("#F39C1F"));
+    UIButton& store = l.Button(T(root), "StoreButton", "SHOP", "level.store", Palette("orange"));
     store.onClick = [&gui] { gui.StoreButton(); };
     level->StoreButton = G(store);
-    UIButton& leader = l.Button(T(root), "LeaderButton", "TOP", "level.leader", BLUE);
+    UIButton& leader = l.Button(T(root), "LeaderButton", "TOP", "level.leader", Palette("blue"));
     level->LeaderButton = G(leader);
-    UIButton& settings = l.Button(T(root), "SettingPlay", "SET", "level.settings", Color::FromHex("#8A9099"));
+    UIButton& settings = l.Button(T(root), "SettingPlay", "SET", "level.settings", Palette("grey"));
     settings.onClick = [&gui] { gui.SettingButton(); };
     level->SettingPlay = G(settings);
-    UIButton& objectives = l.Button(T(root), "ObjectiveButton", "GOAL", "level.objectives", GREEN);
+    UIButton& objectives = l.Button(T(root), "ObjectiveButton", "GOAL", "level.objectives", Palette("green"));
     level->ObjectiveButton = G(objectives);
     for (UIButton* b : {&store, &leader, &settings, &objectives}) {
         if (UIText* label = UIBuilder::LabelOf(*b)) label->style.fontSize = 22;
@@ -414,7 +407,7 @@ LevelGUIControl& BuildLevel(Scene& scene, Layout& l, GUIControl& gui) {
     UIButton& no =
         l.ui().Button(T(signIn), "NoThanks", "NO THANKS", {0.42f * signSize.x, 0.32f * signSize.y});
     no.transform().localPosition = {0.24f * signSize.x, -0.18f * signSize.y, 0};
-    if (auto* face = no.gameObject().GetComponent<UIImage>()) face->color = Color::FromHex("#8A9099");
+    if (auto* face = no.gameObject().GetComponent<UIImage>()) face->color = Palette("grey");
     no.onClick = [level] { level->ResumeSequence(); };
     for (UIButton* b : {&yes, &no}) {
         if (UIText* label = UIBuilder::LabelOf(*b)) label->style.fontSize = 22;
@@ -422,7 +415,7 @@ LevelGUIControl& BuildLevel(Scene& scene, Layout& l, GUIControl& gui) {
     level->SignIn = G(signIn);
 
     GameObject& bonus = l.Group(T(root), "BonusPoint", "level.bonusPoint");
-    l.Label(T(bonus), "Text", "+0", 40, {}, GOLD);
+    l.Label(T(bonus), "Text", "+0", 40, {}, Palette("gold"));
     bonus.AddComponent<BonusStreak>();
     level->BonusPoint = &bonus;
     UIImage& coin = l.Picture(T(root), "BonusCoin", "Icon_Coin", "level.bonusCoin");
@@ -455,12 +448,12 @@ CdControl& BuildCounterBar(Scene& scene, Layout& l) {
     UIImage& coin = l.ui().Image(T(bar), "Coin", "Icon_Coin", {icon, icon});
     coin.transform().localPosition = {0, rowH, 0};
     cd->Coin = G(coin);
-    cd->coinText = G(l.Label(T(coin), "Count", "0", 22, {icon, 0}, GOLD));
+    cd->coinText = G(l.Label(T(coin), "Count", "0", 22, {icon, 0}, Palette("gold")));
     if (auto* t = cd->coinText->GetComponent<UIText>()) t->style.align = TextAlign::Left;
     UIImage& dive = l.ui().Image(T(bar), "Dive", "Icon_Dive", {icon, icon});
     dive.transform().localPosition = {0, -rowH, 0};
     cd->Dive = G(dive);
-    cd->diveText = G(l.Label(T(dive), "Count", "0", 22, {icon, 0}, Color::FromHex("#26B3E8")));
+    cd->diveText = G(l.Label(T(dive), "Count", "0", 22, {icon, 0}, Palette("dive")));
     if (auto* t = cd->diveText->GetComponent<UIText>()) t->style.align = TextAlign::Left;
     bar.gameObject().SetActive(false);
     // The store's counters follow every balance change on the bar's own counts and icons.
@@ -515,7 +508,7 @@ void BuildPanels(Scene& scene, Layout& l, GUIControl& gui, LevelGUIControl& leve
     UIButton& play =
         l.ui().Button(T(menu), "PlayAgain", "PLAY AGAIN", {0.8f * menuSize.x, 0.3f * menuSize.y});
     play.transform().localPosition = {0, 0.22f * menuSize.y, 0};
-    if (auto* face = play.gameObject().GetComponent<UIImage>()) face->color = GREEN;
+    if (auto* face = play.gameObject().GetComponent<UIImage>()) face->color = Palette("green");
     PressedLook(play);
     play.onClick = [] {
         if (AndroidBackButton::instance != nullptr) AndroidBackButton::instance->SwitchState(5);
@@ -558,7 +551,7 @@ void BuildIntro(Scene& scene, Layout& l, GUIControl& gui) {
         }
         UIText& title = l.ui().Title(T(quad), "Title", "ZINTARA");
         title.style.fontSize = 84;
-        title.style.color = GOLD;
+        title.style.color = Palette("gold");
         title.transform().localPosition = {0, 0.1f * scene.screenSize().y, 0};
         l.Label(T(quad), "Subtitle", "ARCADE CRICKET", 30, {0, 0.03f * scene.screenSize().y});
         quad.gameObject().SetActive(false);

@@ -5,6 +5,7 @@
 #include "platform/runtime/Scene.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIImage.h"
+#include "scene/LayoutFile.h"
 #include "scene/PanelLayout.h"
 #include "ui/AndroidBackButton.h"
 #include "ui/CdControl.h"
@@ -18,11 +19,6 @@
 namespace {
 
 const Color PLATE = Color::FromHex("#14233CFF");
-const Color GOLD = Color::FromHex("#F7C531");
-const Color ON = Color::FromHex("#2EAD4B");
-const Color OFF = Color::FromHex("#8A9099");
-const Color BLUE = Color::FromHex("#2A7DE1");
-const Color ORANGE = Color::FromHex("#F39C1F");
 
 // The back key's action for the state the panel set when it opened: the back buttons do the same.
 void PressBack(Scene& scene) {
@@ -43,7 +39,7 @@ void AssembleSettings(Scene& scene, const SceneOptions& options) {
     settings->panel = &root;
     l.Backdrop(r);
     l.Plate(r, "Plate", "settings.plate", PLATE);
-    l.Label(r, "Title", "SETTINGS", "settings.title", 44, GOLD);
+    l.Label(r, "Title", "SETTINGS", "settings.title", 44, Palette("gold"));
 
     // Each setting: its name, and a pair of buttons of which the one for the present value shows.
     HUDControl* hud = scene.FindComponent<HUDControl>();
@@ -98,8 +94,8 @@ void AssembleSettings(Scene& scene, const SceneOptions& options) {
     for (const Row& row : rows) {
         const std::string box = row.box;
         l.Label(r, std::string(row.label) + "Label", row.label, box + "Label", 28, Color::White());
-        UIButton& on = l.Button(r, box.substr(9) + "ON", row.onText, box, ON, row.pressOn);
-        UIButton& off = l.Button(r, box.substr(9) + "OFF", row.offText, box, OFF, row.pressOff);
+        UIButton& on = l.Button(r, box.substr(9) + "ON", row.onText, box, Palette("green"), row.pressOn);
+        UIButton& off = l.Button(r, box.substr(9) + "OFF", row.offText, box, Palette("grey"), row.pressOff);
         *row.on = &on.gameObject();
         *row.off = &off.gameObject();
         keys->buttons.push_back(&on.gameObject());
@@ -107,21 +103,25 @@ void AssembleSettings(Scene& scene, const SceneOptions& options) {
         off.gameObject().SetActive(false);
     }
 
-    UIButton& credits = l.Button(r, "CreditButton", "CREDITS", "settings.credits", BLUE, [gui] {
+    UIButton& credits = l.Button(r, "CreditButton", "CREDITS", "settings.credits", Palette("blue"), [gui] {
         if (gui) gui->CreditButton();
     });
-    UIButton& feedback = l.Button(r, "FeedBackButton", "FEEDBACK", "settings.feedback", BLUE, [gui] {
-        if (gui) gui->FeedBackButton();
-    });
+    UIButton& feedback =
+        l.Button(r, "FeedBackButton", "FEEDBACK", "settings.feedback", Palette("blue"), [gui] {
+            if (gui) gui->FeedBackButton();
+        });
     UIButton& reset =
-        l.Button(r, "ResetButton", "REPLAY THE TUTORIAL", "settings.reset", ORANGE, [gui, &scene] {
+        l.Button(r, "ResetButton", "REPLAY THE TUTORIAL", "settings.reset", Palette("orange"), [gui, &scene] {
             if (gui == nullptr) return;
             gui->ResetButton();
-            // Back to the screen the settings were opened from, as the back key would go.
+            // Back to the screen the settings were opened from, as the back key would
+            // go.
             PressBack(scene);
         });
-    UIButton& backPlay = l.Button(r, "BackPlay", "BACK", "settings.back", ON, [&scene] { PressBack(scene); });
-    UIButton& backOver = l.Button(r, "BackOver", "BACK", "settings.back", ON, [&scene] { PressBack(scene); });
+    UIButton& backPlay =
+        l.Button(r, "BackPlay", "BACK", "settings.back", Palette("green"), [&scene] { PressBack(scene); });
+    UIButton& backOver =
+        l.Button(r, "BackOver", "BACK", "settings.back", Palette("green"), [&scene] { PressBack(scene); });
     settings->BackPlay = &backPlay.gameObject();
     settings->BackOver = &backOver.gameObject();
     for (UIButton* b : {&credits, &feedback, &reset, &backPlay, &backOver})

@@ -75,8 +75,8 @@ void AssembleSharing(Scene& scene) {
     shot->Frame = &frame.gameObject();
     UIImage& image = l.ui().Image(shotRoot.transform, "Image", "", {0, 0});
     image.raycastTarget = false;
-    const std::array<float, 4> box = l.Box("shot.image");
-    shot->previewScale = box[2];
+    const LayoutBox box = l.Box("shot.image");
+    shot->previewScale = box.w;
     shot->image = &image;
 
     GameObject& noticeRoot = ScreenRoot(scene, "ShareNotice");

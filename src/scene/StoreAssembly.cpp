@@ -15,6 +15,7 @@
 #include "platform/ui/UIScrollStrip.h"
 #include "platform/ui/UIStyle.h"
 #include "platform/ui/UIText.h"
+#include "scene/LayoutFile.h"
 #include "scene/ScreensAssembly.h"
 #include "store/DiveGen.h"
 #include "store/StoreControl.h"
@@ -29,41 +30,25 @@
 
 namespace {
 
-const Color GOLD = Color::FromHex("#F7C531");
 const Color VEIL = Color::FromHex("#000000A8");
-
-struct Box {
-    float x, y, w, h;
-};
 
 // data/store.json: boxes as fractions of the screen (centre x, centre y, width, height), a few
 // numbers and the buttons' words.
 class StoreLayout {
 public:
-    StoreLayout() : data_(DataFile::Load("store.json")) {}
+    StoreLayout() : file_("store.json") {}
 
-    Box Rect(const char* key) const {
-        const nlohmann::json& rects = data_.root().contains("layout") ? data_.root()["layout"] : empty_;
-        const auto v = data_.Get<std::vector<float>>(rects, key, {});
-        if (v.size() != 4) {
-            if (!v.empty())
-                data_.Report(std::string("layout.") + key, "needs four numbers: x, y, width, height");
-            return {0.5f, 0.5f, 0.2f, 0.05f};
-        }
-        return {v[0], v[1], v[2], v[3]};
-    }
-    float Number(const char* key, float fallback) const { return data_.Get<float>(key, fallback); }
+    LayoutBox Rect(const char* key) const { return file_.Box(key); }
+    float Number(const char* key, float fallback) const { return file_.data().Get<float>(key, fallback); }
     Color Colour(const char* key, const char* fallback) const {
-        return data_.Get<Color>(key, Color::FromHex(fallback));
+        return file_.data().Get<Color>(key, Color::FromHex(fallback));
     }
     std::string Words(const char* key, const char* fallback) const {
-        const nlohmann::json& words = data_.root().contains("labels") ? data_.root()["labels"] : empty_;
-        return data_.Get<std::string>(words, key, fallback);
+        return file_.data().Get<std::string>(file_.Section("labels"), key, fallback);
     }
 
 private:
-    DataFile data_;
-    nlohmann::json empty_ = nlohmann::json::object();
+    LayoutFile file_;
 };
 
 // Builds the store's screens in screen fractions under full-screen groups.
@@ -75,7 +60,7 @@ public:
     UIBuilder& ui() { return ui_; }
     Vector2 Screen() const { return scene_.screenSize(); }
     Vector2 Size(const char* key) const {
-        const Box b = l_.Rect(key);
+        const LayoutBox b = l_.Rect(key);
         return {b.w * Screen().x, b.h * Screen().y};
     }
 
@@ -87,7 +72,7 @@ public:
         return o;
     }
     GameObject& Place(GameObject& o, const char* key, float restScale = 1) {
-        const Box b = l_.Rect(key);
+        const LayoutBox b = l_.Rect(key);
         o.transform.localPosition = {b.x * Screen().x, b.y * Screen().y, 0};
         if (auto* r = o.GetComponent<UIRect>())
             r->size = {b.w * Screen().x / restScale, b.h * Screen().y / restScale};
@@ -174,7 +159,7 @@ void BuildStrips(Scene& scene, Builder& b, const StoreLayout& l, GameObject& sto
                  StoreControl& store) {
     const Vector2 screen = b.Screen();
     // The panel is re-placed from this file's layout; its own title and back button move with it.
-    const Box panelBox = l.Rect("panel");
+    const LayoutBox panelBox = l.Rect("panel");
     storePanel.transform.localPosition = {panelBox.x * screen.x, panelBox.y * screen.y, 0};
     if (auto* r = storePanel.GetComponent<UIRect>()) r->size = {panelBox.w * screen.x, panelBox.h * screen.y};
     if (auto* face = storePanel.GetComponent<UIImage>()) face->color.a = 1;
@@ -183,7 +168,7 @@ void BuildStrips(Scene& scene, Builder& b, const StoreLayout& l, GameObject& sto
     Transform& f = fill.transform;
     const auto moveHere = [&](GameObject* o, const char* key) {
         if (o == nullptr) return;
-        const Box box = l.Rect(key);
+        const LayoutBox box = l.Rect(key);
         o->transform.localPosition = {box.x * screen.x - origin.x, box.y * screen.y - origin.y, 0};
     };
     moveHere(Find(&storePanel, "Title"), "title");
@@ -203,7 +188,7 @@ void BuildStrips(Scene& scene, Builder& b, const StoreLayout& l, GameObject& sto
     auto* teams = teamHolder.AddComponent<TeamGen>();
     store.teamFocus = &b.Plate(f, "TeamFocus", "teamFocus", focus).gameObject();
     teams->teamName = &b.Text(f, "teamName", "", "teamName", 34);
-    teams->TeamData = &b.Text(f, "TeamData", "", "teamCount", 24, GOLD);
+    teams->TeamData = &b.Text(f, "TeamData", "", "teamCount", 24, Palette("gold"));
     UIScrollStrip& teamStrip = b.ui().Strip(f, "TeamStrip", b.Size("teamStrip"));
     b.Place(teamStrip.gameObject(), "teamStrip");
     teamStrip.snap = true;
@@ -282,7 +267,7 @@ void BuildNewItemScreen(Scene& scene, Builder& b, const StoreLayout& l, StoreCon
     Transform& s = screen.transform;
     UIImage& panel = b.Panel(s, "newPanel");
     item->Panel = &panel.gameObject();
-    b.Text(s, "Title", l.Words("newTitle", "UNLOCKED!"), "newTitle", 44, GOLD);
+    b.Text(s, "Title", l.Words("newTitle", "UNLOCKED!"), "newTitle", 44, Palette("gold"));
     // The item rests at three quarters of its rectangle (it pops up from a fifth).
     item->Item = &b.Picture(s, "Item", "", "newItem", 0.75f).gameObject();
     item->TeamName = &b.Text(s, "TeamName", "", "newName", 36);
@@ -310,11 +295,11 @@ void BuildOffer(Scene& scene, Builder& b, const StoreLayout& l, StoreControl& st
     Transform& p = slider.transform;
     offer->sliderIn = &slider;
     b.Panel(p, "offerPanel");
-    offer->UpText = &b.Text(p, "UpText", offer->pickstring, "offerUp", 28, GOLD);
+    offer->UpText = &b.Text(p, "UpText", offer->pickstring, "offerUp", 28, Palette("gold"));
     offer->mainGuy = &b.Picture(p, "mainGuy", "", "offerTeam");
     offer->NameText = &b.Text(p, "NameText", "", "offerName", 36);
     offer->Coin = &b.Picture(p, "Coin", "Icon_Coin", "offerCoin").gameObject();
-    UIText& priceText = b.Text(p, "PriceText", "", "offerPrice", 32, GOLD);
+    UIText& priceText = b.Text(p, "PriceText", "", "offerPrice", 32, Palette("gold"));
     offer->PriceText = &priceText;
     offer->Price = &priceText.gameObject();
     offer->pickLabel = l.Words("offerTry", "TRY IT FREE");
@@ -325,7 +310,7 @@ void BuildOffer(Scene& scene, Builder& b, const StoreLayout& l, StoreControl& st
     offer->PickorBuy = &main;
     UIButton& close = b.Button(p, "CloseButton", "X", "offerClose");
     if (auto* face = close.gameObject().GetComponent<UIImage>()) {
-        face->color = Color::FromHex("#E0413A");
+        face->color = Palette("red");
         face->shadow.on = false;
     }
     close.onClick = [offer] { offer->Closebutton(); };
@@ -339,7 +324,7 @@ void BuildOffer(Scene& scene, Builder& b, const StoreLayout& l, StoreControl& st
     b.Veil(cheer.transform);
     UIImage& cheerPanel = b.Panel(cheer.transform, "cheerPanel");
     item->Panel = &cheerPanel.gameObject();
-    b.Text(cheer.transform, "Title", l.Words("cheerTitle", "IT'S YOURS!"), "cheerTitle", 44, GOLD);
+    b.Text(cheer.transform, "Title", l.Words("cheerTitle", "IT'S YOURS!"), "cheerTitle", 44, Palette("gold"));
     offer->teamSprite = &b.Picture(cheer.transform, "teamSprite", "", "cheerTeam");
     offer->teamName = &b.Text(cheer.transform, "teamName", "", "cheerName", 36);
     b.Button(cheer.transform, "PlayButton", "PLAY", "cheerPlay", "pickButton").onClick = [item] {

@@ -23,9 +23,9 @@ void AssembleTicker(Scene& scene) {
     style.align = TextAlign::Left;
     style.color = Color::White();
     style.shadow = true;
-    const std::array<float, 4> box = l.Box("ticker.text");
+    const LayoutBox box = l.Box("ticker.text");
     UIText& text = l.ui().Text(strip.transform, "Scroll", "", style,
-                               {box[2] * scene.screenSize().x, box[3] * scene.screenSize().y});
+                               {box.w * scene.screenSize().x, box.h * scene.screenSize().y});
     if (auto* rect = text.gameObject().GetComponent<UIRect>()) rect->pivot = {0, 0.5f};
     ticker->label = &text;
 }

@@ -11,6 +11,7 @@
 #include "platform/ui/UIRect.h"
 #include "platform/ui/UIStyle.h"
 #include "platform/ui/UIText.h"
+#include "scene/LayoutFile.h"
 #include "scene/MenuLayout.h"
 #include "scene/SceneAssembly.h"
 #include "scene/ScreensAssembly.h"
@@ -33,12 +34,12 @@ GameObject& HintCard(const MenuLayout& l, Transform& parent, int n) {
     const nlohmann::json& hint = hints.contains(id) ? hints[id] : nlohmann::json::object();
     if (!hints.contains(id)) l.data().Report("hints." + id, "is missing");
     GameObject& card = l.FullScreen(parent, "tutText" + id);
-    UIImage& back = l.Plate(card.transform, "Card", Hex(l, "card", "#14233CF0"), "card");
+    UIImage& back = l.Plate(card.transform, "Card", "card", Hex(l, "card", "#14233CF0"));
     back.raycastTarget = false;
     l.Picture(card.transform, "Picture", l.data().Get<std::string>(hint, "picture", "Hint_Tap"),
               "cardPicture");
     l.Label(card.transform, "Title", l.data().Get<std::string>(hint, "title", ""), 34, "cardTitle",
-            Color::FromHex("#F7C531"));
+            Palette("gold"));
     UIText& text =
         l.Label(card.transform, "Text", l.data().Get<std::string>(hint, "text", ""), 22, "cardText");
     text.style.maxWidth = l.Rect("cardText").w * l.scene().screenSize().x;
@@ -51,8 +52,7 @@ GameObject& GestureIcon(const MenuLayout& l, Transform& parent, const std::strin
     GameObject& group = l.FullScreen(parent, name);
     UIImage& icon = l.Picture(group.transform, "Glyph", glyph, key + "Icon");
     icon.gameObject().transform.localEulerAngles = Vector3{0, 0, angle};
-    l.Label(group.transform, "Word", l.Text("words", key.c_str(), ""), 30, key + "Word",
-            Color::FromHex("#F7C531"));
+    l.Label(group.transform, "Word", l.Text("words", key.c_str(), ""), 30, key + "Word", Palette("gold"));
     return group;
 }
 
@@ -71,7 +71,7 @@ void AssembleTutorial(Scene& scene, const SceneOptions& options) {
     auto* gui = root.AddComponent<TutGUI>();
     Transform& r = root.transform;
 
-    UIImage& panel = l.Plate(r, "Panel", Hex(l, "backing", "#0B1830C8"), "panel");
+    UIImage& panel = l.Plate(r, "Panel", "panel", Hex(l, "backing", "#0B1830C8"));
     panel.cornerRadius = 0;
     panel.raycastTarget = false;
     gui->Panel = &panel.gameObject();
