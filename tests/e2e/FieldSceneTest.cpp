@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "MatchHarness.h"
+#include "PlannedMatchHarness.h"
 #include "core/GST.h"
 #include "core/OverCounts.h"
 #include "field/AnimatorKeeper.h"
@@ -19,8 +19,8 @@
 namespace {
 
 // The real match scene with the over's plan chosen by the test and taps sent by it.
-struct FieldScene : MatchHarness {
-    using MatchHarness::MatchHarness;
+struct FieldScene : PlannedMatchHarness {
+    using PlannedMatchHarness::PlannedMatchHarness;
     int Runs() const { return levels->currentRuns; }
 };
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "MatchHarness.h"
+#include "PlannedMatchHarness.h"
 #include "core/GST.h"
 #include "core/Keys.h"
 #include "field/BallControl.h"
@@ -16,9 +16,9 @@ namespace {
 
 // The match played by hand, with objectives running and a set whose three slots watch the counters
 // this test drives: sixes today, short runs today and runs today.
-struct CountedMatch : MatchHarness {
+struct CountedMatch : PlannedMatchHarness {
     CountedMatch()
-        : MatchHarness(5, 0, [](MemoryKeyValueStore& p) {
+        : PlannedMatchHarness(5, 0, [](MemoryKeyValueStore& p) {
               p.SetInt("Objective_GameOn", 1);
               p.SetInt("tempObjectiveDone", 1);
               p.SetInt("Objective_starts", 1);

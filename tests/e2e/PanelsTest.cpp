@@ -10,7 +10,7 @@
 #include "ScreenShots.h"
 #include "TestTemp.h"
 #include "autoplay/PanelsAutoPlayer.h"
-#include "e2e/ScreensHarness.h"
+#include "e2e/RecordedScreensHarness.h"
 #include "field/BatsmanInput.h"
 #include "platform/art/LivePictures.h"
 #include "platform/art/Picture.h"
@@ -54,14 +54,14 @@ std::filesystem::path OwnFolder() {
 // The real scene with its screens, over a save the test may fill first and with the outside services
 // the test hands in (none by default: no links, share sheet or games service); a press is of a button
 // on screen.
-struct Game : ScreensHarness {
+struct Game : RecordedScreensHarness {
     explicit Game(uint64_t seed, bool autoplay = false,
-                  const std::function<void(ScreensHarness&)>& before = nullptr)
-        : ScreensHarness(seed, autoplay, nullptr, 0, before) {}
+                  const std::function<void(RecordedScreensHarness&)>& before = nullptr)
+        : RecordedScreensHarness(seed, autoplay, nullptr, 0, before) {}
     void Press(const GameObject* o) {
         ASSERT_NE(o, nullptr);
-        ASSERT_TRUE(ScreensHarness::Shown(o)) << o->name << " is not on screen";
-        ScreensHarness::Press(o);
+        ASSERT_TRUE(RecordedScreensHarness::Shown(o)) << o->name << " is not on screen";
+        RecordedScreensHarness::Press(o);
     }
 };
 
@@ -76,7 +76,8 @@ void Back(Game& h) {
 }
 
 void ToLevelScreen(Game& h) {
-    ASSERT_TRUE(h.RunUntil([&] { return ScreensHarness::Shown(LevelGUIControl::instance->TapButton); }, 30));
+    ASSERT_TRUE(
+        h.RunUntil([&] { return RecordedScreensHarness::Shown(LevelGUIControl::instance->TapButton); }, 30));
     h.Run(0.5);
     ASSERT_EQ(BackState(), IAndroidBackButton::MAIN_MENU);
 }
@@ -88,7 +89,8 @@ void ToGameOverMenu(Game& h) {
     const auto* slide = h.scene.FindComponent<SlidePanelControl>();
     ASSERT_TRUE(h.RunUntil(
         [&] {
-            return BackState() == IAndroidBackButton::GAME_OVER && ScreensHarness::Shown(slide->mainButtons);
+            return BackState() == IAndroidBackButton::GAME_OVER &&
+                   RecordedScreensHarness::Shown(slide->mainButtons);
         },
         240));
     h.Run(0.3);
@@ -128,14 +130,14 @@ TEST(Panels, SettingsBeforeAGameHaveAWayBackByButtonAndByKey) {
     const GameObject* overlay = h.scene.FindComponent<PanelControl>()->overlay;
     const GameObject* counters = h.scene.FindComponent<CdControl>()->bar;
     // The coins and dives come in at the top once the intro is over.
-    ASSERT_TRUE(h.RunUntil([&] { return ScreensHarness::Shown(counters); }, 10));
+    ASSERT_TRUE(h.RunUntil([&] { return RecordedScreensHarness::Shown(counters); }, 10));
 
     h.Press(LevelGUIControl::instance->SettingPlay);
     EXPECT_TRUE(settings.shown());
-    EXPECT_FALSE(ScreensHarness::Shown(counters));
+    EXPECT_FALSE(RecordedScreensHarness::Shown(counters));
     EXPECT_EQ(BackState(), IAndroidBackButton::SETTING_PLAY);
-    EXPECT_TRUE(ScreensHarness::Shown(settings.BackPlay));
-    EXPECT_FALSE(ScreensHarness::Shown(settings.BackOver));
+    EXPECT_TRUE(RecordedScreensHarness::Shown(settings.BackPlay));
+    EXPECT_FALSE(RecordedScreensHarness::Shown(settings.BackOver));
     ScreenShots shots(h.scene);
     if (shots.on()) {
         h.Run(0.5);
@@ -146,8 +148,8 @@ TEST(Panels, SettingsBeforeAGameHaveAWayBackByButtonAndByKey) {
     EXPECT_TRUE(credits->shown());
     EXPECT_FALSE(settings.shown());
     EXPECT_EQ(BackState(), IAndroidBackButton::GAME_PLAY_CREDITS);
-    EXPECT_TRUE(ScreensHarness::Shown(credits->Start_BackButton));
-    EXPECT_FALSE(ScreensHarness::Shown(credits->Over_BackButton));
+    EXPECT_TRUE(RecordedScreensHarness::Shown(credits->Start_BackButton));
+    EXPECT_FALSE(RecordedScreensHarness::Shown(credits->Over_BackButton));
     Back(h);
     EXPECT_FALSE(credits->shown());
     EXPECT_TRUE(settings.shown());
@@ -155,11 +157,11 @@ TEST(Panels, SettingsBeforeAGameHaveAWayBackByButtonAndByKey) {
 
     h.Press(settings.BackPlay);
     EXPECT_FALSE(settings.shown());
-    EXPECT_FALSE(ScreensHarness::Shown(overlay));
+    EXPECT_FALSE(RecordedScreensHarness::Shown(overlay));
     EXPECT_EQ(BackState(), IAndroidBackButton::MAIN_MENU);
     // The level screen is whole again, the coins and dives at the top too (a visit to the credits lost them).
-    EXPECT_TRUE(ScreensHarness::Shown(counters));
-    EXPECT_TRUE(ScreensHarness::Shown(LevelGUIControl::instance->Ticker));
+    EXPECT_TRUE(RecordedScreensHarness::Shown(counters));
+    EXPECT_TRUE(RecordedScreensHarness::Shown(LevelGUIControl::instance->Ticker));
     // Back on the level screen, whose button plays again.
     h.Press(LevelGUIControl::instance->TapButton);
     EXPECT_TRUE(h.RunUntil([&] { return h.State() == GST::GAME_PLAY; }, 3));
@@ -174,11 +176,11 @@ TEST(Panels, SettingsAfterAGameReturnToTheGameOverMenu) {
     h.Press(SlideSet(h));
     EXPECT_TRUE(settings.shown());
     EXPECT_EQ(BackState(), IAndroidBackButton::SETTING_OVER);
-    EXPECT_TRUE(ScreensHarness::Shown(settings.BackOver));
-    EXPECT_FALSE(ScreensHarness::Shown(settings.BackPlay));
+    EXPECT_TRUE(RecordedScreensHarness::Shown(settings.BackOver));
+    EXPECT_FALSE(RecordedScreensHarness::Shown(settings.BackPlay));
     h.Press(settings.panel->FindDescendant("CreditButton"));
     EXPECT_EQ(BackState(), IAndroidBackButton::CREDITS);
-    EXPECT_TRUE(ScreensHarness::Shown(credits->Over_BackButton));
+    EXPECT_TRUE(RecordedScreensHarness::Shown(credits->Over_BackButton));
     h.Press(credits->Over_BackButton);
     EXPECT_EQ(BackState(), IAndroidBackButton::SETTING_OVER);
     EXPECT_TRUE(settings.shown());
@@ -186,7 +188,7 @@ TEST(Panels, SettingsAfterAGameReturnToTheGameOverMenu) {
     EXPECT_FALSE(settings.shown());
     EXPECT_EQ(BackState(), IAndroidBackButton::GAME_OVER);
     // The game-over menu comes back, with its buttons.
-    EXPECT_TRUE(h.RunUntil([&] { return ScreensHarness::Shown(SlideSet(h)); }, 10));
+    EXPECT_TRUE(h.RunUntil([&] { return RecordedScreensHarness::Shown(SlideSet(h)); }, 10));
 }
 
 // The settings by keys, from the level screen and from the game over: the arrows go down the toggles
@@ -210,7 +212,7 @@ TEST(Panels, TheSettingsWorkByArrowsAndEnter) {
         };
         const auto open = [&] {
             GameObject* set = afterAGame ? SlideSet(h) : LevelGUIControl::instance->SettingPlay;
-            ASSERT_TRUE(h.RunUntil([&] { return ScreensHarness::Shown(set); }, 10));
+            ASSERT_TRUE(h.RunUntil([&] { return RecordedScreensHarness::Shown(set); }, 10));
             h.Press(set);
         };
         open();
@@ -260,10 +262,10 @@ TEST(Panels, EachSettingIsStoredAndTheShakeReadingIsKeptAcrossARestart) {
         const BatsmanInput* input = first.scene.FindWithTag("Batsman1")->GetComponent<BatsmanInput>();
         first.Press(LevelGUIControl::instance->SettingPlay);
         // A fresh save: sound on, shaking off, no dive button, the buttons on the left.
-        EXPECT_TRUE(ScreensHarness::Shown(settings->MuteON));
-        EXPECT_TRUE(ScreensHarness::Shown(settings->ShakeOFF));
-        EXPECT_TRUE(ScreensHarness::Shown(settings->DiveOFF));
-        EXPECT_TRUE(ScreensHarness::Shown(settings->ToggleON));
+        EXPECT_TRUE(RecordedScreensHarness::Shown(settings->MuteON));
+        EXPECT_TRUE(RecordedScreensHarness::Shown(settings->ShakeOFF));
+        EXPECT_TRUE(RecordedScreensHarness::Shown(settings->DiveOFF));
+        EXPECT_TRUE(RecordedScreensHarness::Shown(settings->ToggleON));
         EXPECT_FALSE(input->switches().GlobalShake);
         for (const GameObject* toggle :
              {settings->MuteON, settings->ShakeOFF, settings->DiveOFF, settings->ToggleON})
@@ -275,7 +277,7 @@ TEST(Panels, EachSettingIsStoredAndTheShakeReadingIsKeptAcrossARestart) {
         EXPECT_TRUE(input->switches().GlobalShake);
         saved = first.prefs.All();
     }
-    Game second(5, false, [&](ScreensHarness& g) {
+    Game second(5, false, [&](RecordedScreensHarness& g) {
         for (const auto& e : saved) {
             if (e.isInt) g.prefs.SetInt(e.key, e.intValue);
         }
@@ -283,10 +285,10 @@ TEST(Panels, EachSettingIsStoredAndTheShakeReadingIsKeptAcrossARestart) {
     ToLevelScreen(second);
     const SettingPanelControl* settings = SettingPanelControl::instance;
     second.Press(LevelGUIControl::instance->SettingPlay);
-    EXPECT_TRUE(ScreensHarness::Shown(settings->MuteOFF));
-    EXPECT_TRUE(ScreensHarness::Shown(settings->ShakeON));
-    EXPECT_TRUE(ScreensHarness::Shown(settings->DiveON));
-    EXPECT_TRUE(ScreensHarness::Shown(settings->ToggleOFF));
+    EXPECT_TRUE(RecordedScreensHarness::Shown(settings->MuteOFF));
+    EXPECT_TRUE(RecordedScreensHarness::Shown(settings->ShakeON));
+    EXPECT_TRUE(RecordedScreensHarness::Shown(settings->DiveON));
+    EXPECT_TRUE(RecordedScreensHarness::Shown(settings->ToggleOFF));
     // Shaking stays on after the restart: the game's start reads the key as the panel does.
     EXPECT_TRUE(second.scene.FindWithTag("Batsman1")->GetComponent<BatsmanInput>()->switches().GlobalShake);
     EXPECT_EQ(second.Key("ShakeOn"), 1);
@@ -301,7 +303,7 @@ TEST(Panels, EachSettingIsStoredAndTheShakeReadingIsKeptAcrossARestart) {
 TEST(Panels, TheRatePromptShowsWhatItAsksAndTheFifthCloseEndsIt) {
     RecordedLinks links;
     // Four launches have passed and the prompt has been closed four times already, every time with no.
-    Game h(7, false, [&](ScreensHarness& g) {
+    Game h(7, false, [&](RecordedScreensHarness& g) {
         g.prefs.SetInt("ratekro", 4);
         g.prefs.SetInt("GlobalRate", 1);
         g.prefs.SetInt("rate", 4);
@@ -310,7 +312,7 @@ TEST(Panels, TheRatePromptShowsWhatItAsksAndTheFifthCloseEndsIt) {
     const FeedBackControl* prompt = ToRatePrompt(h);
     ASSERT_NE(prompt, nullptr);
     // What the back key stands on is on screen.
-    EXPECT_TRUE(ScreensHarness::Shown(prompt->yesButton));
+    EXPECT_TRUE(RecordedScreensHarness::Shown(prompt->yesButton));
     EXPECT_EQ(prompt->Num, 1);
     EXPECT_EQ(ScreenParts::Text(prompt->textline), "ENJOYING ZINTARA?");
     h.Press(prompt->noButton);
@@ -318,17 +320,17 @@ TEST(Panels, TheRatePromptShowsWhatItAsksAndTheFifthCloseEndsIt) {
     EXPECT_EQ(ScreenParts::Text(prompt->textline), "SORRY TO HEAR IT. TELL US WHAT TO MEND?");
     // The back key is the same as no: the prompt closes.
     Back(h);
-    EXPECT_FALSE(ScreensHarness::Shown(prompt->yesButton));
+    EXPECT_FALSE(RecordedScreensHarness::Shown(prompt->yesButton));
     EXPECT_EQ(BackState(), IAndroidBackButton::GAME_OVER);
     EXPECT_EQ(h.Key("rate"), 5);
     EXPECT_EQ(h.Key("GlobalRate", 4), 0);
     EXPECT_TRUE(links.opened.empty());
-    EXPECT_TRUE(h.RunUntil([&] { return ScreensHarness::Shown(SlideSet(h)); }, 3));
+    EXPECT_TRUE(h.RunUntil([&] { return RecordedScreensHarness::Shown(SlideSet(h)); }, 3));
 }
 
 TEST(Panels, AYesOnTheSecondQuestionOpensTheStorePageAndStopsThePrompts) {
     RecordedLinks links;
-    Game h(8, false, [&](ScreensHarness& g) {
+    Game h(8, false, [&](RecordedScreensHarness& g) {
         g.prefs.SetInt("ratekro", 4);
         g.prefs.SetInt("GlobalRate", 1);
         g.scene.services().links = &links;
@@ -360,7 +362,7 @@ TEST(Panels, EachLinkSaysOnScreenWhereItWentOrWhereToGo) {
     for (const Case& c : cases) {
         RecordedLinks links;
         links.works = c.works;
-        Game h(18, false, [&](ScreensHarness& g) { g.scene.services().links = &links; });
+        Game h(18, false, [&](RecordedScreensHarness& g) { g.scene.services().links = &links; });
         ToLevelScreen(h);
         h.Press(LevelGUIControl::instance->SettingPlay);
         if (std::string(c.button) == "FollowButton") {
@@ -372,7 +374,7 @@ TEST(Panels, EachLinkSaysOnScreenWhereItWentOrWhereToGo) {
         ASSERT_EQ(links.opened.size(), 1u) << c.button;
         const ShareControl* share = ShareControl::instance;
         EXPECT_EQ(share->lastMessage().rfind(c.said, 0), 0u) << share->lastMessage();
-        EXPECT_TRUE(ScreensHarness::Shown(share->notice)) << c.button;
+        EXPECT_TRUE(RecordedScreensHarness::Shown(share->notice)) << c.button;
         if (std::string(c.button) == "FeedBackButton") {
             EXPECT_EQ(links.opened[0], "mailto:" + GUIControl::instance->supportEmail);
             EXPECT_NE(share->lastMessage().find(GUIControl::instance->supportEmail), std::string::npos);
@@ -386,7 +388,7 @@ TEST(Panels, TopShowsThisComputersBestGamesAndTheBackKeyLeavesIt) {
         games.SubmitScore("zintara.highscore", 100 * game, game);
         games.SubmitScore("zintara.winstreak", 4 - game, game);
     }
-    Game h(9, false, [&](ScreensHarness& g) { g.scene.services().games = &games; });
+    Game h(9, false, [&](RecordedScreensHarness& g) { g.scene.services().games = &games; });
     ToLevelScreen(h);
     const auto* board = h.scene.FindComponent<LeaderboardPanel>();
     h.Press(LevelGUIControl::instance->LeaderButton);
@@ -394,9 +396,9 @@ TEST(Panels, TopShowsThisComputersBestGamesAndTheBackKeyLeavesIt) {
     ASSERT_TRUE(board->shown());
     EXPECT_EQ(ScreenParts::Text(board->scoreTexts[0]), "300");
     EXPECT_EQ(ScreenParts::Text(board->scoreTexts[2]), "100");
-    EXPECT_FALSE(ScreensHarness::Shown(board->scoreTexts[3]));
+    EXPECT_FALSE(RecordedScreensHarness::Shown(board->scoreTexts[3]));
     EXPECT_EQ(ScreenParts::Text(board->status), "YOUR BEST GAMES, BEST FIRST");
-    EXPECT_TRUE(ScreensHarness::Shown(board->streak));
+    EXPECT_TRUE(RecordedScreensHarness::Shown(board->streak));
     EXPECT_EQ(ScreenParts::Text(board->streak), "LONGEST WIN STREAK: 3");
     Back(h);
     EXPECT_FALSE(board->shown());
@@ -415,7 +417,7 @@ TEST(Panels, TheHudChasesTheEarlierGamesAndSaysWhenOneIsBeaten) {
         LocalGamesService games(SaveFile::InMemoryOnly(), nullptr);
         for (size_t game = 0; game < earlier.size(); ++game)
             games.SubmitScore("zintara.highscore", earlier[game], 100 + static_cast<int>(game));
-        Game h(11, true, [&](ScreensHarness& g) {
+        Game h(11, true, [&](RecordedScreensHarness& g) {
             g.scene.services().games = &games;
             g.prefs.SetInt("FirstOver", 1);
         });
@@ -427,7 +429,7 @@ TEST(Panels, TheHudChasesTheEarlierGamesAndSaysWhenOneIsBeaten) {
                 sawNext =
                     sawNext || ScreenParts::Text(hud->TopScore1).rfind("NEXT: YOUR EARLIER RUN  ", 0) == 0;
                 sawBeat =
-                    sawBeat || (ScreensHarness::Shown(hud->NT) &&
+                    sawBeat || (RecordedScreensHarness::Shown(hud->NT) &&
                                 ScreenParts::Text(hud->NextTgt).rfind(" YOU BEAT YOUR EARLIER RUN", 0) == 0);
                 // In the first game: the page loaded at the start is all it has.
                 return (sawNext && sawBeat) || h.Key("LoseCount") >= 1;
@@ -504,7 +506,7 @@ TEST(Panels, OnlyOnePrintableLineFromTheServerReachesTheTicker) {
         CannedHttp http;
         http.answer.ok = c.ok;
         http.answer.body = c.body;
-        Game h(13, false, [&](ScreensHarness& g) { g.scene.services().http = &http; });
+        Game h(13, false, [&](RecordedScreensHarness& g) { g.scene.services().http = &http; });
         auto* ticker = LevelGUIControl::instance->Ticker->GetComponent<TickerControl>();
         ticker->server = "http://127.0.0.1:9/";
         ToLevelScreen(h);
@@ -516,7 +518,7 @@ TEST(Panels, OnlyOnePrintableLineFromTheServerReachesTheTicker) {
 TEST(Panels, AShareSavesThePictureAndTextAndSaysWhere) {
     const auto dir = OwnFolder();
     DesktopShareSheet sheet(dir / "Zintara");
-    Game h(14, false, [&](ScreensHarness& g) { g.scene.services().share = &sheet; });
+    Game h(14, false, [&](RecordedScreensHarness& g) { g.scene.services().share = &sheet; });
     ToLevelScreen(h);
     GUIControl::instance->UI_GameOverShare();
     const ShareControl* share = ShareControl::instance;
@@ -525,7 +527,7 @@ TEST(Panels, AShareSavesThePictureAndTextAndSaysWhere) {
                   "SAVED IN " + (dir / "Zintara").string() + "\n" + sheet.lastSaved().filename().string(), 0),
               0u)
         << share->lastMessage();
-    EXPECT_TRUE(ScreensHarness::Shown(share->notice));
+    EXPECT_TRUE(RecordedScreensHarness::Shown(share->notice));
     SDL_Surface* png = IMG_Load(sheet.lastSaved().c_str());
     ASSERT_NE(png, nullptr);
     EXPECT_EQ(png->w, 800);
@@ -538,7 +540,7 @@ TEST(Panels, AShareSavesThePictureAndTextAndSaysWhere) {
     EXPECT_EQ(caption, "Zintara");
     EXPECT_EQ(line, GUIControl::instance->GameOverShareText());
     h.Run(ShareControl::NOTICE_TIME + 0.5);
-    EXPECT_FALSE(ScreensHarness::Shown(share->notice));
+    EXPECT_FALSE(RecordedScreensHarness::Shown(share->notice));
     std::filesystem::remove_all(dir);
 }
 
@@ -548,12 +550,12 @@ TEST(Panels, AShareThatCannotBeSavedSaysSo) {
     // A file where the folder should be.
     std::ofstream(dir / "Zintara") << "in the way";
     DesktopShareSheet sheet(dir / "Zintara");
-    Game h(15, false, [&](ScreensHarness& g) { g.scene.services().share = &sheet; });
+    Game h(15, false, [&](RecordedScreensHarness& g) { g.scene.services().share = &sheet; });
     ToLevelScreen(h);
     GUIControl::instance->UI_GiftShare();
     EXPECT_EQ(ShareControl::instance->lastMessage().rfind("NOT SAVED", 0), 0u)
         << ShareControl::instance->lastMessage();
-    EXPECT_TRUE(ScreensHarness::Shown(ShareControl::instance->notice));
+    EXPECT_TRUE(RecordedScreensHarness::Shown(ShareControl::instance->notice));
     std::filesystem::remove_all(dir);
 }
 
@@ -584,7 +586,7 @@ private:
 TEST(Panels, TheScreenshotPreviewShowsTwoSecondsAndReusesOnePicture) {
     FlatCapture capture;
     LivePictures live(nullptr);
-    Game h(16, false, [&](ScreensHarness& g) {
+    Game h(16, false, [&](RecordedScreensHarness& g) {
         g.scene.services().capture = &capture;
         g.scene.services().livePictures = &live;
     });
@@ -594,23 +596,23 @@ TEST(Panels, TheScreenshotPreviewShowsTwoSecondsAndReusesOnePicture) {
         GUIControl::instance->ToggleScreenShot(1);
         h.Frame();
         // The white border and the last copy are not on the screen being copied.
-        EXPECT_FALSE(ScreensHarness::Shown(shot->Frame));
-        EXPECT_FALSE(ScreensHarness::Shown(&shot->image->gameObject()));
+        EXPECT_FALSE(RecordedScreensHarness::Shown(shot->Frame));
+        EXPECT_FALSE(RecordedScreensHarness::Shown(&shot->image->gameObject()));
         capture.Fill();
         h.Frame();
         h.Frame();
-        EXPECT_TRUE(ScreensHarness::Shown(shot->Frame));
-        EXPECT_TRUE(ScreensHarness::Shown(&shot->image->gameObject()));
-        EXPECT_TRUE(ScreensHarness::Shown(shot->shown));
+        EXPECT_TRUE(RecordedScreensHarness::Shown(shot->Frame));
+        EXPECT_TRUE(RecordedScreensHarness::Shown(&shot->image->gameObject()));
+        EXPECT_TRUE(RecordedScreensHarness::Shown(shot->shown));
         EXPECT_EQ(shot->image->picture, ScreenShot::PICTURE);
         const Picture* picture = live.Find(ScreenShot::PICTURE);
         ASSERT_NE(picture, nullptr);
         if (firstPixels == nullptr) firstPixels = picture->pixels.data();
         EXPECT_EQ(picture->pixels.data(), firstPixels) << "a new picture was made for copy " << round;
         h.Run(ScreenShot::SHOW_TIME - 0.2);
-        EXPECT_TRUE(ScreensHarness::Shown(shot->shown));
+        EXPECT_TRUE(RecordedScreensHarness::Shown(shot->shown));
         h.Run(0.3);
-        EXPECT_FALSE(ScreensHarness::Shown(shot->shown));
+        EXPECT_FALSE(RecordedScreensHarness::Shown(shot->shown));
     }
     EXPECT_EQ(shot->captures(), 3);
 }
@@ -620,7 +622,7 @@ TEST(Panels, ThePictureKeyShowsACopyOfTheScreenAndKeepsIt) {
     DesktopShareSheet sheet(dir / "Zintara");
     FlatCapture capture;
     LivePictures live(nullptr);
-    Game h(19, false, [&](ScreensHarness& g) {
+    Game h(19, false, [&](RecordedScreensHarness& g) {
         g.scene.services().capture = &capture;
         g.scene.services().livePictures = &live;
         g.scene.services().share = &sheet;
@@ -632,7 +634,7 @@ TEST(Panels, ThePictureKeyShowsACopyOfTheScreenAndKeepsIt) {
     ASSERT_TRUE(capture.Pending());
     capture.Fill();
     h.Frame();
-    EXPECT_TRUE(ScreensHarness::Shown(shot->shown));
+    EXPECT_TRUE(RecordedScreensHarness::Shown(shot->shown));
     ASSERT_FALSE(sheet.lastSaved().empty());
     EXPECT_EQ(sheet.lastSaved().filename().string().rfind("zintara-screen-", 0), 0u);
     SDL_Surface* png = IMG_Load(sheet.lastSaved().c_str());
@@ -654,7 +656,7 @@ TEST(Panels, ThePictureKeyShowsACopyOfTheScreenAndKeepsIt) {
 
 TEST(Panels, TheBuiltInPlayerWorksThePanelsAndPutsTheSettingsBack) {
     LocalGamesService games(SaveFile::InMemoryOnly(), nullptr);
-    Game h(17, true, [&](ScreensHarness& g) {
+    Game h(17, true, [&](RecordedScreensHarness& g) {
         g.scene.services().games = &games;
         g.prefs.SetInt("ratekro", 4);
         g.prefs.SetInt("GlobalRate", 1);

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "SceneStepper.h"
 #include "field/Batsman.h"
 #include "platform/runtime/Scene.h"
 #include "platform/save/EconomyStore.h"
@@ -13,22 +14,18 @@
 // swipes go in through the input as the window would send them. The save has seen the one-off hints of
 // the first perfect and slow runs (they stop the match until the player taps on), unless `savedBefore`
 // says otherwise.
-struct SceneHarness {
+struct SceneHarness : SceneStepper {
     MemoryKeyValueStore prefs;
     EconomyStore economy;
     AnalyticsRecorder analytics;
     Scene scene;
-
-    // Waits count game time, unless this is set: then real time, which runs on while the match is
-    // paused.
-    bool realTime = false;
 
     // With `assemble` false the scene is built by a later Assemble, once the test has handed it other
     // services (a sound device, a picture cache).
     explicit SceneHarness(uint64_t seed, bool autoplay = false, float skill = 0.8f,
                           const std::function<void(MemoryKeyValueStore&)>& savedBefore = nullptr,
                           bool assemble = true)
-        : scene(seed) {
+        : SceneStepper(scene, Clock::GameUntilStill), scene(seed) {
         prefs.SetInt("shownPerfectRuns", 1);
         prefs.SetInt("shownSlowRuns", 1);
         if (savedBefore) savedBefore(prefs);
@@ -43,31 +40,6 @@ struct SceneHarness {
     }
     void Assemble(const SceneOptions& options) { AssembleScene(scene, options); }
 
-    void Frame() { scene.Step(1.0f / FRAME_RATE); }
-    // Steps until the condition holds or the time runs out; true when it held. In game time a match
-    // that stands still ends it too, after as many frames as the game time would have taken four
-    // times over.
-    bool RunUntil(const std::function<bool()>& done, double seconds) {
-        if (realTime) {
-            const double end = scene.time().unscaledTime + seconds;
-            while (scene.time().unscaledTime < end) {
-                Frame();
-                if (done()) return true;
-            }
-            return false;
-        }
-        const double end = scene.time().time + seconds;
-        const long long lastFrame =
-            scene.time().frameCount + static_cast<long long>(seconds * FRAME_RATE * 4) + 1;
-        while (scene.time().time < end && scene.time().frameCount < lastFrame) {
-            Frame();
-            if (done()) return true;
-        }
-        return false;
-    }
-    void Run(double seconds) {
-        RunUntil([] { return false; }, seconds);
-    }
     void Tap() {
         const Vector2 at{scene.screenSize().x * 0.5f, scene.screenSize().y * 0.5f};
         scene.input().AddTouch({TouchEvent::Phase::Down, at, 0});

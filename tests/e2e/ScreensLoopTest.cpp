@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "e2e/ScreensHarness.h"
+#include "e2e/RecordedScreensHarness.h"
 #include "field/Batsman.h"
 #include "field/Bowl.h"
 #include "levels/LevelGenerator.h"
@@ -18,26 +18,27 @@
 namespace {
 
 // Plays the real scene to the first ball of a game's over: the level screen's tap button, pressed.
-void StartPlaying(ScreensHarness& h) {
-    ASSERT_TRUE(h.RunUntil([&] { return ScreensHarness::Shown(LevelGUIControl::instance->TapButton); }, 30));
+void StartPlaying(RecordedScreensHarness& h) {
+    ASSERT_TRUE(
+        h.RunUntil([&] { return RecordedScreensHarness::Shown(LevelGUIControl::instance->TapButton); }, 30));
     h.Run(0.5);
     h.Press(LevelGUIControl::instance->TapButton);
     ASSERT_TRUE(h.RunUntil([&] { return h.State() == GST::GAME_PLAY; }, 2));
 }
 
 TEST(ScreensLoop, BuiltInPlayerPlaysGameAfterGameThroughEveryScreen) {
-    auto played = std::make_unique<ScreensHarness>(5, true);
-    ScreensHarness& h = *played;
+    auto played = std::make_unique<RecordedScreensHarness>(5, true);
+    RecordedScreensHarness& h = *played;
     int gameOverScreens = 0;
     bool overShown = false;
     int levelScreens = 0;
     bool levelShown = false;
     const bool finished = h.RunUntil(
         [&] {
-            const bool over = ScreensHarness::Shown(GameOverGUIControl::instance->screen);
+            const bool over = RecordedScreensHarness::Shown(GameOverGUIControl::instance->screen);
             gameOverScreens += over && !overShown ? 1 : 0;
             overShown = over;
-            const bool level = ScreensHarness::Shown(LevelGUIControl::instance->TapButton);
+            const bool level = RecordedScreensHarness::Shown(LevelGUIControl::instance->TapButton);
             levelScreens += level && !levelShown ? 1 : 0;
             levelShown = level;
             return h.Key("LoseCount") >= 3 && h.State() == GST::GAME_LEVEL;
@@ -68,29 +69,30 @@ TEST(ScreensLoop, BuiltInPlayerPlaysGameAfterGameThroughEveryScreen) {
     const int best = h.Key("highscore");
     // One scene at a time: the controllers find each other through their instances.
     played.reset();
-    ScreensHarness again(5, false, &taken);
+    RecordedScreensHarness again(5, false, &taken);
     while (again.scene.time().frameCount < frames) again.Frame();
     EXPECT_EQ(again.Key("LoseCount"), lost);
     EXPECT_EQ(again.Key("highscore"), best);
 }
 
 TEST(ScreensLoop, CloseRunOutInTheFirstGameGoesToOutThenGameOver) {
-    ScreensHarness h(11, false);
+    RecordedScreensHarness h(11, false);
     StartPlaying(h);
     LevelGenerator::instance->ThirdUmpireOut();
     ThirdUmpireControl* umpire = ThirdUmpireControl::instance;
-    ASSERT_TRUE(h.RunUntil([&] { return ScreensHarness::Shown(umpire->DecisionPending); }, 10));
-    ASSERT_TRUE(h.RunUntil([&] { return ScreensHarness::Shown(umpire->Out); }, 4));
+    ASSERT_TRUE(h.RunUntil([&] { return RecordedScreensHarness::Shown(umpire->DecisionPending); }, 10));
+    ASSERT_TRUE(h.RunUntil([&] { return RecordedScreensHarness::Shown(umpire->Out); }, 4));
     EXPECT_EQ(h.State(), GST::GAME_OVER);
-    ASSERT_TRUE(h.RunUntil([&] { return ScreensHarness::Shown(GameOverGUIControl::instance->screen); }, 10));
-    EXPECT_FALSE(ScreensHarness::Shown(umpire->display));
-    EXPECT_FALSE(ScreensHarness::Shown(umpire->ThirdUmpireDRS));
+    ASSERT_TRUE(
+        h.RunUntil([&] { return RecordedScreensHarness::Shown(GameOverGUIControl::instance->screen); }, 10));
+    EXPECT_FALSE(RecordedScreensHarness::Shown(umpire->display));
+    EXPECT_FALSE(RecordedScreensHarness::Shown(umpire->ThirdUmpireDRS));
     EXPECT_EQ(h.Key("LoseCount"), 1);
 }
 
 // A run-out that is not close, with a streak of 2, 100 coins and a ball left, after a first game over.
 TEST(ScreensLoop, OfferedReviewIsBoughtForExactlyOneHundredCoinsAndPlayGoesOn) {
-    ScreensHarness h(11, false, nullptr, 100);
+    RecordedScreensHarness h(11, false, nullptr, 100);
     ScreenShots shots(h.scene);
     h.prefs.SetInt("DrsCount", 1);
     StartPlaying(h);
@@ -106,17 +108,17 @@ TEST(ScreensLoop, OfferedReviewIsBoughtForExactlyOneHundredCoinsAndPlayGoesOn) {
     EXPECT_EQ(h.Key("drsDecision"), 1);
     ThirdUmpireControl* umpire = ThirdUmpireControl::instance;
     DRSControl* offer = h.scene.FindComponent<DRSControl>();
-    ASSERT_TRUE(h.RunUntil([&] { return ScreensHarness::Shown(offer->CoinObject); }, 15));
-    EXPECT_TRUE(ScreensHarness::Shown(umpire->Out));
+    ASSERT_TRUE(h.RunUntil([&] { return RecordedScreensHarness::Shown(offer->CoinObject); }, 15));
+    EXPECT_TRUE(RecordedScreensHarness::Shown(umpire->Out));
     EXPECT_EQ(AndroidBackButton::instance->GetCurrentState(), IAndroidBackButton::THIRD_UMPIRE);
     h.Run(0.5);
     shots.Take(h.scene, "review");
     h.Press(offer->CoinObject);
     EXPECT_EQ(h.Coins(), 0);
-    ASSERT_TRUE(h.RunUntil([&] { return ScreensHarness::Shown(umpire->NotOut); }, 4));
+    ASSERT_TRUE(h.RunUntil([&] { return RecordedScreensHarness::Shown(umpire->NotOut); }, 4));
     ASSERT_TRUE(h.RunUntil([&] { return h.State() == GST::GAME_PLAY; }, 2));
     EXPECT_EQ(h.Key("LoseCount"), 0);
-    EXPECT_FALSE(ScreensHarness::Shown(umpire->display));
+    EXPECT_FALSE(RecordedScreensHarness::Shown(umpire->display));
 }
 
 }  // namespace
@@ -133,7 +135,7 @@ TEST(ScreensLoop, BuiltInPlayerBuysTheReviewWhenItCanPayAndDeclinesOtherwise) {
         int stateAfter;
     };
     for (const Case c : {Case{120, 0, 20, GST::GAME_PLAY}, Case{100, 63, 37, GST::GAME_OVER}}) {
-        ScreensHarness h(11, true, nullptr, c.coins);
+        RecordedScreensHarness h(11, true, nullptr, c.coins);
         h.prefs.SetInt("DrsCount", 1);
         ASSERT_TRUE(h.RunUntil([&] { return h.State() == GST::GAME_PLAY; }, 30));
         GST::instance->NumOfWins = 2;
@@ -145,7 +147,7 @@ TEST(ScreensLoop, BuiltInPlayerBuysTheReviewWhenItCanPayAndDeclinesOtherwise) {
         ASSERT_EQ(h.Key("drsDecision"), 1);
         if (c.spentMeanwhile > 0) h.economy.Take(Store::GOLD_COIN_ID, c.spentMeanwhile);
         DRSControl* offer = h.scene.FindComponent<DRSControl>();
-        ASSERT_TRUE(h.RunUntil([&] { return ScreensHarness::Shown(offer->CoinObject); }, 15));
+        ASSERT_TRUE(h.RunUntil([&] { return RecordedScreensHarness::Shown(offer->CoinObject); }, 15));
         ASSERT_TRUE(h.RunUntil([&] { return h.State() == c.stateAfter; }, 25)) << c.coins;
         EXPECT_EQ(h.Coins(), c.coinsAfter) << c.coins;
     }
@@ -158,7 +160,7 @@ namespace {
 // After four launches with the prompt armed, a game over asks for a rating; the player answers it
 // with the back key and goes on to the next game.
 TEST(ScreensLoop, RatePromptIsAnsweredAndTheGameGoesOn) {
-    ScreensHarness h(5, true);
+    RecordedScreensHarness h(5, true);
     h.prefs.SetInt("ratekro", 4);
     h.prefs.SetInt("GlobalRate", 1);
     ASSERT_TRUE(h.RunUntil(

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "MatchHarness.h"
+#include "PlannedMatchHarness.h"
 #include "ScreenShots.h"
 #include "core/GST.h"
 #include "core/Keys.h"
@@ -43,15 +43,15 @@ namespace {
 
 // The real match scene on a silent sound device that remembers what it played; the over's plan is
 // chosen by the test and the taps are sent by it.
-struct HeardScene : MatchHarness {
+struct HeardScene : PlannedMatchHarness {
     AudioDevice device{false};
     // Pictures of what the player sees, when ZINTARA_SCREENS_SHOT names a folder.
     ScreenShots shots{scene};
 
     explicit HeardScene(uint64_t seed = 5, int overthrowPercent = 0)
-        : MatchHarness(seed, overthrowPercent, nullptr, false) {
+        : PlannedMatchHarness(seed, overthrowPercent, nullptr, false) {
         // The pause stops game time: waits count real time.
-        realTime = true;
+        clock = Clock::Real;
         scene.services().audio = &device;
         for (const auto& [name, samples] : Clips()) device.AddClip(name, samples);
         device.AddClip(MARK, std::vector<float>(16, 0.0f));

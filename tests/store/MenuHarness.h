@@ -6,6 +6,7 @@
 #include <string>
 
 #include "CanvasShots.h"
+#include "SceneStepper.h"
 #include "core/GST.h"
 #include "core/Keys.h"
 #include "core/Store.h"
@@ -36,7 +37,7 @@
 // The whole match scene with the local advert service and a clock the test sets, headless at the
 // game's frame rate over an in-memory save with an economy. With ZINTARA_MENU_SHOTS naming a folder,
 // Shot() saves the frame as a player would see it.
-struct MenuHarness {
+struct MenuHarness : SceneStepper {
     ArtLibrary art;
     MemoryKeyValueStore prefs;
     EconomyStore economy;
@@ -46,7 +47,7 @@ struct MenuHarness {
 
     explicit MenuHarness(int coins = 0, uint64_t seed = 5,
                          const std::function<void(MenuHarness&)>& before = {}, SceneOptions options = {})
-        : scene(seed) {
+        : SceneStepper(scene, Clock::Frames), scene(seed) {
         RegisterGameArt(art);
         scene.services().pictures = &art;
         scene.services().prefs = &prefs;
@@ -67,19 +68,6 @@ struct MenuHarness {
             30);
     }
 
-    void Frame() { scene.Step(1.0f / FRAME_RATE); }
-    // Counted in frames: the screens run while the game's clock may stand still.
-    bool RunUntil(const std::function<bool()>& done, double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * FRAME_RATE); ++i) {
-            Frame();
-            if (done()) return true;
-        }
-        return false;
-    }
-    void Run(double seconds) {
-        RunUntil([] { return false; }, seconds);
-    }
-    static bool Shown(const GameObject* o) { return o != nullptr && o->activeInHierarchy(); }
     static std::string TextOf(const UIText* t) { return t != nullptr ? t->text : ""; }
     static float Opacity(const GameObject* o) {
         const auto* image = o != nullptr ? o->GetComponent<UIImage>() : nullptr;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "CanvasShots.h"
+#include "SceneStepper.h"
 #include "core/GST.h"
 #include "core/Store.h"
 #include "levels/TeamHandler.h"
@@ -28,7 +29,7 @@
 // The whole match scene with the game's art (the store counts only the cards the art draws), headless
 // at the game's frame rate over an in-memory save with an economy. With ZINTARA_STORE_SHOTS naming a
 // folder, Shot() saves the frame as a player would see it.
-struct StoreHarness {
+struct StoreHarness : SceneStepper {
     ArtLibrary art;
     MemoryKeyValueStore prefs;
     EconomyStore economy;
@@ -41,7 +42,7 @@ struct StoreHarness {
 
     explicit StoreHarness(uint64_t seed = 3, bool autoplay = false,
                           const std::function<void(StoreHarness&)>& beforeAssembly = {})
-        : scene(seed) {
+        : SceneStepper(scene, Clock::Frames), scene(seed) {
         RegisterGameArt(art);
         scene.services().pictures = &art;
         scene.services().prefs = &prefs;
@@ -55,19 +56,6 @@ struct StoreHarness {
         AssembleScene(scene, o);
     }
 
-    void Frame() { scene.Step(1.0f / FRAME_RATE); }
-    bool RunUntil(const std::function<bool()>& done, double seconds) {
-        // Counted in frames: the store runs while the game's clock may stand still.
-        for (int i = 0; i < static_cast<int>(seconds * FRAME_RATE); ++i) {
-            Frame();
-            if (done()) return true;
-        }
-        return false;
-    }
-    void Run(double seconds) {
-        RunUntil([] { return false; }, seconds);
-    }
-    static bool Shown(const GameObject* o) { return o != nullptr && o->activeInHierarchy(); }
     // A player's tap on the middle of an element, then a frame.
     void Press(const GameObject* o) {
         const Vector2 at = o->GetComponent<UIRect>()->ScreenPosition();

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "SceneStepper.h"
 #include "core/GST.h"
 #include "core/IObjectiveScript.h"
 #include "core/ISaveObjectiveData.h"
@@ -87,7 +88,7 @@ public:
 // The whole match scene, headless at the frame rate, with a fresh in-memory save and economy, a
 // leaderboard and objectives the test controls, and taps on the screens' buttons where a player
 // sees them. `before` runs before the scene is assembled (to seed the save).
-struct ScreensHarness {
+struct ScreensHarness : SceneStepper {
     MemoryKeyValueStore prefs;
     EconomyStore economy;
     RecordedAnalytics analytics;
@@ -97,7 +98,7 @@ struct ScreensHarness {
 
     explicit ScreensHarness(uint64_t seed = 5, const std::function<void(MemoryKeyValueStore&)>& before = {},
                             bool autoplay = false)
-        : scene(seed) {
+        : SceneStepper(scene, Clock::Real), scene(seed) {
         if (before) before(prefs);
         scene.services().prefs = &prefs;
         scene.services().economy = &economy;
@@ -114,18 +115,6 @@ struct ScreensHarness {
     LevelGUIControl& level() const { return *LevelGUIControl::instance; }
     GST& gst() const { return *GST::instance; }
 
-    void Frame() { scene.Step(1.0f / FRAME_RATE); }
-    bool RunUntil(const std::function<bool()>& done, double seconds) {
-        const double end = scene.time().unscaledTime + seconds;
-        while (scene.time().unscaledTime < end) {
-            Frame();
-            if (done()) return true;
-        }
-        return false;
-    }
-    void Run(double seconds) {
-        RunUntil([] { return false; }, seconds);
-    }
     // A tap where the piece is on the screen, as the window sends it.
     void TapOn(const GameObject* piece) {
         if (piece == nullptr) return;

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "SceneStepper.h"
 #include "core/GST.h"
 #include "core/Store.h"
 #include "platform/runtime/GameObject.h"
@@ -15,7 +16,7 @@
 
 // The whole match scene with its real screens, headless at the game's frame rate, over an in-memory
 // save with an economy; every frame's input can be recorded, and a recording fed back in.
-struct ScreensHarness {
+struct RecordedScreensHarness : SceneStepper {
     MemoryKeyValueStore prefs;
     EconomyStore economy;
     Scene scene;
@@ -24,9 +25,9 @@ struct ScreensHarness {
     size_t replayCursor = 0;
 
     // before runs ahead of the scene's assembly: a test fills the save or hands in outside services.
-    ScreensHarness(uint64_t seed, bool autoplay, const InputRecording* feed = nullptr, int coins = 0,
-                   const std::function<void(ScreensHarness&)>& before = nullptr)
-        : scene(seed), replay(feed) {
+    RecordedScreensHarness(uint64_t seed, bool autoplay, const InputRecording* feed = nullptr, int coins = 0,
+                           const std::function<void(RecordedScreensHarness&)>& before = nullptr)
+        : SceneStepper(scene, Clock::Game), scene(seed), replay(feed) {
         scene.services().prefs = &prefs;
         scene.services().economy = &economy;
         Store::InitialiseEconomy(&economy);
@@ -37,27 +38,15 @@ struct ScreensHarness {
         AssembleScene(scene, o);
     }
 
-    void Frame() {
+    void Frame() override {
         const int64_t frame = scene.time().frameCount;
         if (replay != nullptr) replay->Feed(scene.input(), frame, replayCursor);
         recording.Capture(scene.input(), frame);
         scene.Step(1.0f / FRAME_RATE);
     }
-    bool RunUntil(const std::function<bool()>& done, double seconds) {
-        const double end = scene.time().time + seconds;
-        while (scene.time().time < end) {
-            Frame();
-            if (done()) return true;
-        }
-        return false;
-    }
-    void Run(double seconds) {
-        RunUntil([] { return false; }, seconds);
-    }
     int State() const { return GST::instance != nullptr ? GST::instance->CurrentState() : 0; }
     int Key(const char* key, int fallback = 0) const { return prefs.GetInt(key, fallback); }
     int Coins() const { return economy.GetBalance(Store::GOLD_COIN_ID); }
-    static bool Shown(const GameObject* o) { return o != nullptr && o->activeInHierarchy(); }
     // A player's tap on the middle of an element.
     void Press(const GameObject* o) {
         const Vector2 at = o->GetComponent<UIRect>()->ScreenPosition();

@@ -13,15 +13,15 @@
 // The match scene with the over's plan chosen by the test and its taps sent by it: every ball planned
 // at a number of runs and a target out of reach, so that the over goes on while the test looks at
 // single balls.
-struct MatchHarness : SceneHarness {
+struct PlannedMatchHarness : SceneHarness {
     Batsman* b1 = nullptr;
     Batsman* b2 = nullptr;
     LevelGenerator* levels = nullptr;
 
     // `overthrowPercent` is the stored overthrow chance (0: none, so that throws are plain).
-    explicit MatchHarness(uint64_t seed = 5, int overthrowPercent = 0,
-                          const std::function<void(MemoryKeyValueStore&)>& savedBefore = nullptr,
-                          bool assemble = true)
+    explicit PlannedMatchHarness(uint64_t seed = 5, int overthrowPercent = 0,
+                                 const std::function<void(MemoryKeyValueStore&)>& savedBefore = nullptr,
+                                 bool assemble = true)
         : SceneHarness(
               seed, false, 0.8f,
               [overthrowPercent, savedBefore](MemoryKeyValueStore& p) {
