@@ -80,16 +80,16 @@ void ObjectiveScript::CurrentObjectives() {
     _hasObjectiveData.clear();
     _hasObjectiveNumber = 0;
     const int stored = prefs_.Get(Keys::Objective_currentLevel);
-    // Past the last level there is nothing left to choose.
+    // Past the last level there is nothing left to choose (older saves went one past it).
     if (stored > LevelCount()) {
+        prefs_.Set(Keys::Objective_currentLevel, LevelCount());
         prefs_.Set(Keys::Objective_AllComplete, 1);
         return;
     }
     int level = CurrentLevel();
     const bool complete = prefs_.Get(Keys::tempObjectiveDone) == 1 && AllThreeComplete();
     if (complete && level >= LevelCount()) {
-        // The last level's set is done: the objectives are finished for good.
-        prefs_.Set(Keys::Objective_currentLevel, LevelCount() + 1);
+        // The last level's set is done: the objectives are finished for good, at the last level.
         prefs_.Set(Keys::Objective_AllComplete, 1);
         prefs_.Set(Keys::Objective_starts, 0);
         return;
