@@ -37,7 +37,6 @@ public:
     void RedrawOver(bool& showThird) const;
     // True while at least one ball of the over is still to be bowled.
     bool IsLastBall() const;
-    void LastBallEnd() const;
     void ThirdUmpireOut() const;
     void ThirdUmpireNotOut() const;
     void LostGame(int outHoGaya) const;

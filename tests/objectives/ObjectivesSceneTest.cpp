@@ -319,6 +319,8 @@ TEST_F(ObjectiveScreensTest, ThePauseSectionTicksAReachedObjectiveWithoutMarking
     auto* pause = s->scene.FindComponent<pauseObjective>();
     ASSERT_NE(pause, nullptr);
     ASSERT_NE(PausePanel::instance, nullptr);
+    // Reached since the last completion check (the game's start checked the save's counters).
+    s->prefs.SetInt(s->Slot(2, "Complete"), 0);
     PausePanel::instance->TogglePause(true);
     s->Frame();
     ASSERT_TRUE(pause->gameObject().activeInHierarchy()) << "shown while objectives run";
