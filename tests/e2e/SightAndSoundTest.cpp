@@ -49,7 +49,10 @@ struct HeardScene : MatchHarness {
     ScreenShots shots{scene};
 
     explicit HeardScene(uint64_t seed = 5, int overthrowPercent = 0)
-        : MatchHarness(seed, overthrowPercent, nullptr, false) {
+        // A player with every six-meter upgrade: one perfect run per power shot.
+        : MatchHarness(
+              seed, overthrowPercent, [](MemoryKeyValueStore& p) { p.SetInt("ObjectiveRewad_Sixes", 1); },
+              false) {
         // The pause stops game time: waits count real time.
         realTime = true;
         scene.services().audio = &device;
