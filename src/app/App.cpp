@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -32,8 +33,10 @@
 #include "platform/save/SaveDirectory.h"
 #include "platform/save/StoreDump.h"
 #include "platform/services/DesktopNotifier.h"
+#include "platform/services/DesktopTimers.h"
 #include "platform/services/FollowingClock.h"
 #include "platform/services/PinnedClock.h"
+#include "platform/services/SpawnCommandRunner.h"
 #include "platform/ui/UICanvas.h"
 #include "platform/ui/UIEventSystem.h"
 #include "platform/ui/UIRenderer.h"
@@ -170,6 +173,12 @@ int RunWindowed(const Options& o, FrameStats::Clock::time_point launch) {
     ServiceHost host(o.dataDir, !o.mute && !shooting);
     // A window opens links and can copy what it draws; a headless run does neither.
     host.UseDesktop();
+    // The player's own game leaves its reminders with the desktop, to come while it is closed; a run
+    // that ends by itself (a screenshot, --seconds) is a check and leaves none.
+    const bool playersGame = !shooting && !o.seconds;
+    if (playersGame)
+        host.notifier().HandToDesktop(
+            std::make_unique<DesktopTimers>(std::make_unique<SpawnCommandRunner>()));
     Scene scene(SeedFrom(o));
     scene.services() = host.services();
     const FollowingClock::Lead clockLead(host.clock(), scene);
@@ -241,6 +250,9 @@ int RunWindowed(const Options& o, FrameStats::Clock::time_point launch) {
         window.Present();
         if (stats) stats->EndFrame();
     }
+    // Closing the window leaves the game as going to the background does: what it schedules then
+    // (the new objectives' notification) is left with the desktop.
+    if (playersGame && !window.input().paused()) scene.SendApplicationPause(true);
     if (stats) std::fprintf(stderr, "frame_stats %s\n", stats->Report().c_str());
     return 0;
 }

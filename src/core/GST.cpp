@@ -166,6 +166,7 @@ void GST::GameStart() {
         prefs_.Set(Keys::Objective_GameOn, 1);
         if (objectiveScript_ != nullptr) objectiveScript_->StartTimer_Objective();
     }
+    CompleteReachedObjectives();
     if (objectiveData_ != nullptr) objectiveData_->ResetPerGameData();
 
     StartCoroutine(StartAnim(t, 0));
@@ -373,7 +374,16 @@ void GST::GameOver() {
     }
 }
 
+void GST::CompleteReachedObjectives() {
+    // The completion check runs before each delivery: an objective reached on the game's last ball
+    // has had none since, and a per-game counter is zeroed at the next game's start.
+    if (objectiveScript_ != nullptr && prefs_.Get(Keys::Objective_starts) == 1)
+        objectiveScript_->CompleteFirstObjective();
+}
+
 void GST::GameOverAfterZoomingIn() {
+    // Runs completed as the over was lost are in by now; the game-over screens show the result.
+    CompleteReachedObjectives();
     showPanel = true;
     TutorialHooks(scene()).ShouldShowPanel(showPanel);
     if (cam != nullptr) {

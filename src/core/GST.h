@@ -142,6 +142,8 @@ private:
     void SendEvent(AnalKeys key, float n) const;
     void SetBackState(int state) const;
     void FindCollaborators();
+    // Marks the objectives whose counters have reached their targets complete (see GameStart).
+    void CompleteReachedObjectives();
 
     ILevelGenerator* levels_ = nullptr;
     ITeamHandler* teams_ = nullptr;

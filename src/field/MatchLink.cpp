@@ -82,9 +82,6 @@ void MatchLink::RedrawOver(bool& showThird) const {
 bool MatchLink::BallsRemain() const {
     return levels_ != nullptr && levels_->isLastBall();
 }
-void MatchLink::LastBallEnd() const {
-    if (levels_ != nullptr) levels_->LastBallEnd();
-}
 void MatchLink::ThirdUmpireOut() const {
     if (levels_ != nullptr) levels_->ThirdUmpireOut();
 }

@@ -37,7 +37,6 @@ public:
     void RedrawOver(bool& showThird) const;
     // At least one ball of the over is still to be bowled (the level generator's isLastBall).
     bool BallsRemain() const;
-    void LastBallEnd() const;
     void ThirdUmpireOut() const;
     void ThirdUmpireNotOut() const;
     void LostGame(int outHoGaya) const;

@@ -52,7 +52,6 @@ void Wicket::OnTriggerEnter(Collider& other) {
     BallControl* ball = other.gameObject().GetComponent<BallControl>();
     setEnabled(false);
     if (ball != nullptr) ball->setPos(ball->getPos());
-    match_.LastBallEnd();
 
     const int c = scene().random().Range(1, 101);
     const Prefs prefs(scene().services().prefs);

@@ -59,6 +59,8 @@ void LevelGenerator::SendAnalytics(AnalKeys key, float n) const {
 void LevelGenerator::generateLevel(float SR, int b, int extraRuns, float giveUp, int stars) {
     FindCollaborators();
     _countNormalRuns_Objectives = 0;
+    ballInPlay_ = false;
+    _isDotBall = true;
 
     // Each batsman's hand is drawn on its own; both draws happen even without a figure, so that a
     // run is the same with or without the field.
@@ -158,6 +160,10 @@ void LevelGenerator::ThrowBall() {
     TutorialHooks(scene()).ThrowingBallWithRuns(planned, currentBall);
     if (bowler == nullptr) bowler = scene().FindOnTagged<IBowl>("Bowler");
     if (bowler == nullptr || !bowler->bowl(planned, BOWL_LEEWAY)) return;
+    // The ball before is over for good: no run of it can still come.
+    CloseBall();
+    ballInPlay_ = true;
+    _isDotBall = true;
     runsTaken.push_back(0);
     ++currentBall;
     if (hudControl != nullptr) hudControl->UpdateBalls(currentBall);
@@ -165,6 +171,8 @@ void LevelGenerator::ThrowBall() {
 }
 
 void LevelGenerator::WideBall() {
+    // A wide is no ball of the over: neither its run nor the lack of one makes a dot ball.
+    ballInPlay_ = false;
     // The ball is bowled again; a wide before any ball cannot take the count below zero.
     if (currentBall > 0) --currentBall;
     if (hudControl != nullptr) hudControl->UpdateBalls(currentBall);
@@ -203,6 +211,7 @@ void LevelGenerator::incrementScore(int n) {
 }
 
 void LevelGenerator::wonGame() {
+    ballInPlay_ = false;
     if (_countNormalRuns_Objectives == 0 && objectives_ != nullptr)
         objectives_->UpdateWinMatchesWithoutSlowRuns(1);
     for (IBatsman* batsman : {b1, b2}) {
@@ -255,6 +264,8 @@ void LevelGenerator::redrawOver(bool& showThird) {
 }
 
 void LevelGenerator::lostGame(int outHoGaya) {
+    // Before the game over is told: the last ball's dot counts in the game it was played in.
+    CloseBall();
     prefs_.Set(Keys::drsOneTime, 0);
     prefs_.Set(Keys::drsDecision, 0);
     if (overLog_ != nullptr) overLog_->EndOver(false, currentBall, currentRuns);
@@ -282,9 +293,9 @@ void LevelGenerator::TookNormalRun() {
     ++_countNormalRuns_Objectives;
 }
 
-void LevelGenerator::LastBallEnd() {
-    if (_isDotBall && objectives_ != nullptr) objectives_->UpdateDotBalls(1);
-    _isDotBall = true;
+void LevelGenerator::CloseBall() {
+    if (ballInPlay_ && _isDotBall && objectives_ != nullptr) objectives_->UpdateDotBalls(1);
+    ballInPlay_ = false;
 }
 
 void LevelGenerator::ThirdUmpireOut() {

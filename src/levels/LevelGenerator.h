@@ -45,6 +45,7 @@ public:
     bool gameWon = false;
     IHUDControl* hudControl = nullptr;
     int _countNormalRuns_Objectives = 0;
+    // No run has been credited since the ball in play was bowled.
     bool _isDotBall = true;
     int savedBallNum = 0;
     int tempRunCount = 0;
@@ -65,7 +66,6 @@ public:
     void redrawOver(bool& showThird);
     // True while at least one ball of the over is still to be bowled.
     bool isLastBall() const { return totalBalls - currentBall > 0; }
-    void LastBallEnd();
     void ThirdUmpireOut();
     void ThirdUmpireNotOut();
     int getScore() const { return currentRuns; }
@@ -90,6 +90,10 @@ public:
 
 private:
     void wonGame();
+    // The legal ball in play has ended: with no run credited on it, it is a dot ball. A ball ends when
+    // the next is bowled or the over is lost (a ball that wins the over has a run); ending it when
+    // the throw reaches the stumps would be too early, as a run may still be completed then.
+    void CloseBall();
     // The ball in play still allows more runs than were scored on it.
     bool CurrentBallHasRunsLeft() const;
     void FindCollaborators();
@@ -100,4 +104,5 @@ private:
     Analytics* analytics_ = nullptr;
     OverLog* overLog_ = nullptr;
     Prefs prefs_;
+    bool ballInPlay_ = false;
 };

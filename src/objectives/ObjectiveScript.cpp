@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/GST.h"
 #include "core/Keys.h"
 #include "objectives/ObjectiveOverthrow.h"
 #include "objectives/ObjectiveSixes.h"
@@ -80,16 +81,16 @@ void ObjectiveScript::CurrentObjectives() {
     _hasObjectiveData.clear();
     _hasObjectiveNumber = 0;
     const int stored = prefs_.Get(Keys::Objective_currentLevel);
-    // Past the last level there is nothing left to choose.
+    // Past the last level there is nothing left to choose (older saves went one past it).
     if (stored > LevelCount()) {
+        prefs_.Set(Keys::Objective_currentLevel, LevelCount());
         prefs_.Set(Keys::Objective_AllComplete, 1);
         return;
     }
     int level = CurrentLevel();
     const bool complete = prefs_.Get(Keys::tempObjectiveDone) == 1 && AllThreeComplete();
     if (complete && level >= LevelCount()) {
-        // The last level's set is done: the objectives are finished for good.
-        prefs_.Set(Keys::Objective_currentLevel, LevelCount() + 1);
+        // The last level's set is done: the objectives are finished for good, at the last level.
         prefs_.Set(Keys::Objective_AllComplete, 1);
         prefs_.Set(Keys::Objective_starts, 0);
         return;
@@ -341,10 +342,19 @@ void ObjectiveScript::ObjectiveReward() {
         case static_cast<int>(Rewards::NewTeams):
             if (teamGift != nullptr) teamGift->OnPressedObjectiveReward();
             break;
-        case static_cast<int>(Rewards::PerfectRunCount):
-            prefs_.Set(Keys::ObjectiveRewad_Sixes, entry.RewardData);
-            if (sixGift != nullptr) sixGift->OnRewarButtonPressed();
+        case static_cast<int>(Rewards::PerfectRunCount): {
+            // An upgrade only ever lowers the perfect runs a power shot needs (never below 1): a level's
+            // value above the one in force would make the upgrade a loss.
+            const int fallback =
+                GST::instance != nullptr ? GST::instance->powerShotThreshold : entry.RewardData;
+            const int before = std::max(1, prefs_.Get(Keys::ObjectiveRewad_Sixes, fallback));
+            prefs_.Set(Keys::ObjectiveRewad_Sixes, std::clamp(entry.RewardData, 1, before));
+            if (sixGift != nullptr) {
+                sixGift->thresholdBefore = before;
+                sixGift->OnRewarButtonPressed();
+            }
             break;
+        }
         case static_cast<int>(Rewards::OverthrowsPercentage):
             prefs_.Set(Keys::ObjectiveRewad_Overthrow, entry.RewardData);
             if (overthrowGift != nullptr) overthrowGift->OnRewarButtonPressed();

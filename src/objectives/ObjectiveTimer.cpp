@@ -87,8 +87,12 @@ void ObjectiveTimer::Update() {
     const int levels = _objScript != nullptr ? _objScript->LevelCount() : 0;
     if (firstStep_) {
         firstStep_ = false;
-        if (prefs_.Get(Keys::Objective_currentLevel) > levels) {
+        // The last level's set is the last one chosen: no renewal follows it.
+        const int level = prefs_.Get(Keys::Objective_currentLevel);
+        if (levels > 0 && level >= levels) {
             if (prefs_.Get(Keys::Objective_AllComplete) != 1) prefs_.Set(Keys::Objective_AllComplete, 1);
+            // Older saves went one past the last level; the level stays within the catalogue.
+            if (level > levels) prefs_.Set(Keys::Objective_currentLevel, levels);
             running_ = false;
             return;
         }

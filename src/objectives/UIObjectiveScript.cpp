@@ -17,6 +17,7 @@ UIObjectiveScript* UIObjectiveScript::instance = nullptr;
 namespace {
 
 constexpr const char* UNLOCK_REWARD = "UNLOCK REWARD";
+constexpr int LAST_LEVEL = 20;
 
 void SetImageAlpha(GameObject* o, float a) {
     if (o == nullptr) return;
@@ -52,9 +53,20 @@ bool UIObjectiveScript::isOpen() const {
     return screen != nullptr && screen->activeInHierarchy();
 }
 
+bool UIObjectiveScript::Finished() const {
+    // Saves from before the level stopped at the last one went past it.
+    if (prefs_.Get(Keys::Objective_currentLevel) > LAST_LEVEL) return true;
+    if (prefs_.Get(Keys::Objective_AllComplete) != 1 || prefs_.Get(Keys::Objective_GiveGift) != 1)
+        return false;
+    for (int n = 1; n <= 3; ++n) {
+        if (prefs_.GetInt(Keys::ObjectiveSlot(n, "Complete"), 0) != 1) return false;
+    }
+    return true;
+}
+
 void UIObjectiveScript::Refresh() {
     rewardLit_ = false;
-    if (prefs_.Get(Keys::Objective_currentLevel) > 20) {
+    if (Finished()) {
         ToggleComponents(false);
         return;
     }

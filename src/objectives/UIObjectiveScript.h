@@ -55,6 +55,8 @@ public:
 
     // Builds the view from the store (also done each time the screen is shown).
     void Refresh();
+    // The last level's set is done and its reward claimed: the trophy instead of the rows.
+    bool Finished() const;
 
 private:
     void Close(bool handBackKey);

@@ -346,6 +346,10 @@ void AssembleObjectives(Scene& scene, const SceneOptions& options) {
     auto& sixes = BuildRewardScreen<ObjectiveSixes>(scene, ui, l, "ObjectiveSixes", "Icon_Six",
                                                     l.Text("sixesTitle"), l.Text("sixesLine"), level);
     sixes.NotificationObject = &BuildQuestion(scene, ui, l, *sixes.screen);
+    sixes.line = sixes.screen->FindDescendant("Line")->GetComponent<UIText>();
+    sixes.lineText = l.Text("sixesLine");
+    sixes.lineTextOne = l.Text("sixesLineOne");
+    sixes.wasText = l.Text("sixesWas");
     auto& overthrow =
         BuildRewardScreen<ObjectiveOverthrow>(scene, ui, l, "ObjectiveOverthrow", "Icon_Coin",
                                               l.Text("overthrowTitle"), l.Text("overthrowLine"), level);

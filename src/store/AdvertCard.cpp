@@ -42,8 +42,8 @@ void AdvertCard::Update() {
         HideCard();
         return;
     }
-    // The card goes before the service reports, so the reward finds the screen below it in charge of
-    // the back key again (the review's video pays for the review only while the review is up).
+    // The card goes before the service reports, so the reward finds the screen below it in charge
+    // again.
     if (closeRequested_) {
         HideCard();
         service_->Close();
@@ -68,9 +68,9 @@ void AdvertCard::ShowCard() {
     shown_ = true;
     closeRequested_ = false;
     shownSecond_ = -1;
-    if (back_ == nullptr) back_ = scene().FindComponent<IAndroidBackButton>();
-    backBefore_ = back_ != nullptr ? back_->GetCurrentState() : 0;
-    if (back_ != nullptr) back_->SetCurrentState(IAndroidBackButton::TEMP);
+    // On top of every screen until it closes: the back key and the touches are the card's alone, and
+    // the screens coming up beneath it meanwhile (the game-over menu, a store offer) wait for it.
+    scene().OpenOnTop(gameObject());
 
     // Every other card shows the dive store; the others a team the player has yet to collect.
     const bool diveCard = service_->cardsShown() % 2 == 0;
@@ -107,6 +107,5 @@ void AdvertCard::HideCard() {
     shown_ = false;
     closeRequested_ = false;
     if (card != nullptr) card->SetActive(false);
-    if (back_ != nullptr && back_->GetCurrentState() == IAndroidBackButton::TEMP)
-        back_->SetCurrentState(backBefore_);
+    scene().CloseOnTop(gameObject());
 }

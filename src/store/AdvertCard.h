@@ -3,7 +3,6 @@
 #include "platform/runtime/Component.h"
 
 class GameObject;
-class IAndroidBackButton;
 class LocalAdvertService;
 class UIImage;
 class UIText;
@@ -11,7 +10,7 @@ class UIText;
 // The full-screen "house" advert the local advert service shows instead of a network video: a team
 // to collect or the dive store, a countdown, and a close button. It runs the service's countdown in
 // real time; the close button and the back key close it early, which is a skip. While it is up the
-// back key belongs to it alone.
+// back key and the touches belong to it alone (it is the scene's screen on top).
 class AdvertCard : public Component {
 public:
     GameObject* card = nullptr;
@@ -34,9 +33,7 @@ private:
     void HideCard();
 
     LocalAdvertService* service_ = nullptr;
-    IAndroidBackButton* back_ = nullptr;
     bool shown_ = false;
     bool closeRequested_ = false;
-    int backBefore_ = 0;
     int shownSecond_ = -1;
 };

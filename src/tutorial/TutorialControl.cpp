@@ -277,6 +277,9 @@ void TutorialControl::ManOfTheMatchCoins(int& coins) {
 
 void TutorialControl::MatchOver(int&) {
     currentFielder = nullptr;
+    // A lost first lesson is given again from its start, on its own 1-run over: with step 1 the next
+    // over would be planned as an ordinary one and the lesson skipped for good.
+    if (cS == TutState::FirstTime) step = 0;
 }
 
 void TutorialControl::ShowingLevelData(int&) const {}

@@ -427,6 +427,10 @@ void GUIControl::ResetButton() {
     PanelToggle(false);
     TutorialHooks(scene()).IsReseting();
     ToggleSetting(false);
+    // On the level screen the coming over is planned already, and not as the first lesson's: it is
+    // planned again (from the game-over screen the next game plans its first over anyway).
+    if (GST* gst = GST::instance; gst != nullptr && gst->CurrentState() == GST::GAME_LEVEL)
+        gst->SetState(GST::GAME_LEVEL);
 }
 
 void GUIControl::FeedBackButton() {

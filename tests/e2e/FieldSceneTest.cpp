@@ -178,7 +178,8 @@ TEST(FieldScene, AnOverthrowNeverFollowsAnotherAndNeverComesOnTheLastBall) {
 }
 
 TEST(FieldScene, APowerShotFliesThroughTheCameraForSix) {
-    FieldScene f;
+    // A player with every six-meter upgrade: one perfect run per power shot.
+    FieldScene f(5, 0, [](MemoryKeyValueStore& p) { p.SetInt("ObjectiveRewad_Sixes", 1); });
     f.StartOver(2);
     ASSERT_TRUE(f.WaitForShot());
     f.FirstTap();

@@ -49,7 +49,10 @@ struct HeardScene : PlannedMatchHarness {
     ScreenShots shots{scene};
 
     explicit HeardScene(uint64_t seed = 5, int overthrowPercent = 0)
-        : PlannedMatchHarness(seed, overthrowPercent, nullptr, false) {
+        // A player with every six-meter upgrade: one perfect run per power shot.
+        : PlannedMatchHarness(
+              seed, overthrowPercent, [](MemoryKeyValueStore& p) { p.SetInt("ObjectiveRewad_Sixes", 1); },
+              false) {
         // The pause stops game time: waits count real time.
         clock = Clock::Real;
         scene.services().audio = &device;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -13,9 +14,12 @@
 #include "platform/runtime/Scene.h"
 #include "platform/save/EconomyStore.h"
 #include "platform/save/MemoryKeyValueStore.h"
+#include "platform/ui/UIButton.h"
 #include "scene/SceneAssembly.h"
 #include "tutorial/TutGUI.h"
 #include "tutorial/TutorialControl.h"
+#include "ui/AndroidBackButton.h"
+#include "ui/GUIControl.h"
 #include "ui/HUDControl.h"
 
 namespace {
@@ -149,6 +153,65 @@ TEST(TutorialRun, TheSameSeedPlaysTheSameTutorial) {
     const auto second = play(5);
     EXPECT_EQ(first.first, second.first);
     EXPECT_EQ(first.second, second.second);
+}
+
+// The tutorial replayed from the settings opened on the level screen, where the coming over was
+// already planned as an ordinary one: the first lesson gets its own 1-run over from 3 balls, and
+// gets it again after it is lost.
+TEST(TutorialRun, ReplayedFromTheLevelScreenTheFirstLessonHasItsOwnOverEvenAfterALoss) {
+    MemoryKeyValueStore prefs;
+    EconomyStore economy;
+    Scene scene(4);
+    scene.services().prefs = &prefs;
+    scene.services().economy = &economy;
+    prefs.SetInt("CurrentTutorialState", 1);
+    AssembleScene(scene, SceneOptions{});
+    const auto runUntil = [&scene](const std::function<bool()>& done, int frames) {
+        for (int i = 0; i < frames; ++i) {
+            scene.Step(1.0f / 60);
+            if (done()) return true;
+        }
+        return false;
+    };
+    const auto state = [] { return GST::instance->CurrentState(); };
+    ASSERT_TRUE(runUntil([&] { return state() == GST::GAME_LEVEL; }, 60 * 30));
+    runUntil([] { return false; }, 60);
+    const LevelGenerator* levels = LevelGenerator::instance;
+    ASSERT_FALSE(levels->totalBalls == 3 && levels->totalRunsRequired == 1) << "seed: an ordinary over first";
+
+    GUIControl::instance->SettingButton();
+    runUntil([] { return false; }, 30);
+    GameObject* replay = scene.Find("ResetButton");
+    ASSERT_TRUE(replay != nullptr && replay->activeInHierarchy());
+    replay->GetComponent<UIButton>()->onClick();
+    runUntil([] { return false; }, 60);
+    EXPECT_EQ(TutorialControl::instance->GetState(), TutState::FirstTime);
+    EXPECT_EQ(state(), GST::GAME_LEVEL);
+    EXPECT_EQ(levels->totalBalls, 3);
+    EXPECT_EQ(levels->totalRunsRequired, 1);
+
+    for (int loss = 1; loss <= 2; ++loss) {
+        SCOPED_TRACE(loss);
+        GST::instance->SetState(GST::GAME_PLAY);
+        // The player taps through the lesson's hints until the ball is in play and the lesson is on.
+        ASSERT_TRUE(runUntil(
+            [&] {
+                if (TutGUI::instance->IsTapButtonUp()) {
+                    const Vector2 at = scene.screenSize() * 0.5f;
+                    scene.input().AddTouch({TouchEvent::Phase::Down, at, 0});
+                    scene.input().AddTouch({TouchEvent::Phase::Up, at, 0});
+                }
+                return levels->currentBall >= 1 && TutorialControl::instance->GetStep() >= 1;
+            },
+            60 * 60));
+        GST::instance->GoToGameOver();
+        ASSERT_TRUE(runUntil([&] { return state() == GST::GAME_OVER; }, 60 * 10));
+        AndroidBackButton::instance->SwitchState(AndroidBackButton::GAME_OVER);
+        ASSERT_TRUE(runUntil([&] { return state() == GST::GAME_LEVEL; }, 60 * 30));
+        EXPECT_EQ(TutorialControl::instance->GetState(), TutState::FirstTime) << "the lesson is not passed";
+        EXPECT_EQ(levels->totalBalls, 3) << "the lesson's own over again";
+        EXPECT_EQ(levels->totalRunsRequired, 1);
+    }
 }
 
 }  // namespace

@@ -207,7 +207,7 @@ TEST_F(ObjectiveScriptTest, AllCompleteOnlyOnceTheLastLevelIsActuallyDone) {
     EXPECT_EQ(f.Int("Objective_AllComplete"), 0);
     f.CompleteAll();
     f.script->CurrentObjectives();
-    EXPECT_EQ(f.Int("Objective_currentLevel"), 21);
+    EXPECT_EQ(f.Int("Objective_currentLevel"), 20) << "the stored level never passes the last";
     EXPECT_EQ(f.Int("Objective_AllComplete"), 1);
     const std::string last = f.Text(f.Slot(1, "String"));
     f.script->CurrentObjectives();

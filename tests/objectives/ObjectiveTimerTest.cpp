@@ -127,13 +127,25 @@ TEST_F(ObjectiveTimerTest, AnUnreadableStoredTimeMakesTheRenewalDueAtOnce) {
     EXPECT_EQ(f.script->renewals(), 1);
 }
 
-TEST_F(ObjectiveTimerTest, PastTheLastLevelTheTimerStops) {
-    f.prefs.SetInt("Objective_currentLevel", 21);
-    Start(LocalTime::FromCivil(2026, 12, 24, 12, 0, 0));
-    Frames(3);
-    EXPECT_EQ(f.Int("Objective_AllComplete"), 1);
-    EXPECT_EQ(f.script->renewals(), 0);
-    EXPECT_FALSE(f.timer->running());
+TEST(ObjectiveTimerEnd, AtTheLastLevelTheTimerStops) {
+    // 21: a save from before the level stopped at the last one.
+    for (int level : {20, 21}) {
+        ObjectiveFixture f;
+        f.clock.Set(LocalTime::FromCivil(2026, 12, 24, 12, 0, 0));
+        f.prefs.SetInt("Objective_GameOn", 1);
+        f.prefs.SetInt("Objective_currentLevel", level);
+        f.prefs.SetInt("tempObjectiveDone", 1);
+        f.Build();
+        for (int i = 0; i < 3; ++i) f.Frame();
+        EXPECT_EQ(f.Int("Objective_AllComplete"), 1) << level;
+        EXPECT_EQ(f.Int("Objective_currentLevel"), 20) << level;
+        EXPECT_EQ(f.script->renewals(), 0) << level;
+        EXPECT_FALSE(f.timer->running()) << level;
+        // Days later, still nothing is renewed.
+        f.clock.Set(LocalTime::FromCivil(2026, 12, 28, 12, 0, 0));
+        for (int i = 0; i < 3; ++i) f.Frame();
+        EXPECT_EQ(f.script->renewals(), 0) << level;
+    }
 }
 
 TEST_F(ObjectiveTimerTest, LeavingSchedulesTheNotificationAMinuteBeforeAndComingBackCancelsIt) {

@@ -319,6 +319,8 @@ TEST_F(ObjectiveScreensTest, ThePauseSectionTicksAReachedObjectiveWithoutMarking
     auto* pause = s->scene.FindComponent<pauseObjective>();
     ASSERT_NE(pause, nullptr);
     ASSERT_NE(PausePanel::instance, nullptr);
+    // Reached since the last completion check (the game's start checked the save's counters).
+    s->prefs.SetInt(s->Slot(2, "Complete"), 0);
     PausePanel::instance->TogglePause(true);
     s->Frame();
     ASSERT_TRUE(pause->gameObject().activeInHierarchy()) << "shown while objectives run";
@@ -369,6 +371,56 @@ TEST_F(ObjectiveScreensTest, TheFingerTapsTowardsTheButtonUntilSentAway) {
     EXPECT_NEAR(hi, move->farX, 0.5f);
     move->DeactivateFinger();
     EXPECT_FALSE(finger->activeSelf());
+}
+
+// The shipped career's six-meter upgrades (levels 5, 10 and 15), each claimed from the objective
+// screen: every one lowers the perfect runs a power shot needs, down to one, the game's meter takes it
+// at once, and the reward screen says what changed. A save that already needs fewer keeps its own.
+TEST(SixMeterUpgrade, EachUpgradeLowersThePerfectRunsAPowerShotNeedsAndSaysSo) {
+    struct Case {
+        int stored;  // 0: a fresh save
+        std::vector<int> after;
+    };
+    for (const Case& c : {Case{0, {3, 2, 1}}, Case{1, {1, 1, 1}}}) {
+        SCOPED_TRACE(c.stored);
+        ObjectivesScene s(3, false, [&c](MemoryKeyValueStore& p) {
+            if (c.stored > 0) p.SetInt("ObjectiveRewad_Sixes", c.stored);
+        });
+        s.Frame();
+        int before = s.Int("ObjectiveRewad_Sixes");
+        EXPECT_EQ(before, c.stored > 0 ? c.stored : 4) << "the starting threshold";
+        auto* sixes = s.scene.FindComponent<ObjectiveSixes>();
+        ASSERT_NE(sixes, nullptr);
+        const int levels[] = {5, 10, 15};
+        for (size_t i = 0; i < 3; ++i) {
+            SCOPED_TRACE(levels[i]);
+            s.prefs.SetInt("Objective_currentLevel", levels[i]);
+            s.prefs.SetInt("tempObjectiveDone", 1);
+            s.prefs.SetInt("Objective_GiveGift", 0);
+            for (int n = 1; n <= 3; ++n) s.prefs.SetInt(Keys::ObjectiveSlot(n, "Complete"), 1);
+            UIObjectiveScript::instance->ObjectiveOpenButton();
+            s.Frame();
+            UIObjectiveScript::instance->_rewardButton->GetComponent<UIButton>()->onClick();
+            s.Frame();
+            const int now = s.Int("ObjectiveRewad_Sixes");
+            EXPECT_EQ(now, c.after[i]);
+            ASSERT_TRUE(sixes->isOpen());
+            const std::string line = sixes->line->text;
+            const std::string told = now == 1
+                                         ? "NOW A POWER SHOT FOR EVERY PERFECT RUN"
+                                         : "NOW " + std::to_string(now) + " PERFECT RUNS FOR A POWER SHOT";
+            EXPECT_EQ(line.substr(0, line.find('\n')), told);
+            EXPECT_EQ(line.find("BEFORE: " + std::to_string(before)) != std::string::npos, now < before)
+                << line;
+            GST::instance->currentPerfectRuns = now;
+            EXPECT_TRUE(GST::instance->ShouldSpawnPowerUp()) << "the meter is full after " << now;
+            GST::instance->currentPerfectRuns = now - 1;
+            EXPECT_FALSE(GST::instance->ShouldSpawnPowerUp() && now > 1);
+            before = now;
+            sixes->ObjectiveBackButton();
+            s.Run(3.5);
+        }
+    }
 }
 
 }  // namespace

@@ -3,7 +3,10 @@
 #include <vector>
 
 #include "core/TeamID.h"
+#include "platform/ui/UIButton.h"
+#include "platform/ui/UIEventSystem.h"
 #include "store/MenuHarness.h"
+#include "store/StorePushControl.h"
 
 namespace {
 
@@ -62,8 +65,9 @@ TEST(RewardedVideo, OnlyAVideoWatchedToTheEndPaysTwentyCoins) {
         EXPECT_TRUE(MenuHarness::Shown(card.card));
         EXPECT_EQ(MenuHarness::TextOf(card.countdown).rfind("REWARD IN ", 0), 0u);
         if (end == End::Watched) h.Shot("advert_card");
-        // The back key belongs to the card while it is up.
-        EXPECT_EQ(h.BackState(), AndroidBackButton::TEMP);
+        // The back key and the touches belong to the card while it is up; the menu's state waits.
+        EXPECT_EQ(h.scene.TopScreen(), &card.gameObject());
+        EXPECT_EQ(h.BackState(), AndroidBackButton::GAME_OVER);
         if (end == End::Watched) h.Run(6);
         if (end == End::CloseButton) h.Press(card.closeButton);
         if (end == End::BackKey) h.PressBack();
@@ -191,6 +195,65 @@ TEST(Interstitial, NeverFirstNeverWithin150SecondsNeverOnceRemoveAdsIsOwned) {
     EXPECT_FALSE(h.adverts.Presenting()) << "remove-ads is owned";
     EXPECT_EQ(ads.interstitialsShown(), 1);
     EXPECT_EQ(h.Coins(), 0);
+}
+
+// A game over with the house advert over it (the first call of a run shows none, the next may come
+// 150 s later); the card's countdown is long enough for everything beneath it to come up.
+bool GameOverUnderTheCard(MenuHarness& h) {
+    h.adverts.SetCountdownSeconds(60);
+    AdControl::instance->ShowInterstitial();
+    h.Run(160);
+    h.Press(LevelGUIControl::instance->TapButton);
+    if (!h.RunUntil([] { return GST::instance->CurrentState() == GST::GAME_PLAY; }, 10)) return false;
+    GST::instance->GoToGameOver();
+    return h.RunUntil([&h] { return h.Card().shown(); }, 10);
+}
+
+TEST(Interstitial, OneBackPressOverTheGameOverClosesTheCardAndNothingElse) {
+    MenuHarness h;
+    ASSERT_TRUE(GameOverUnderTheCard(h));
+    ASSERT_TRUE(
+        h.RunUntil([] { return GameMenu::instance != nullptr && GameMenu::instance->mainMenuIn(); }, 15))
+        << "the game-over menu comes up beneath the card";
+    ASSERT_TRUE(h.Card().shown());
+    EXPECT_EQ(h.BackState(), AndroidBackButton::GAME_OVER) << "the menu's back state waits beneath";
+    h.PressBack();
+    h.Run(0.5);
+    EXPECT_FALSE(h.Card().shown());
+    EXPECT_EQ(GST::instance->CurrentState(), GST::GAME_OVER) << "the press closed the card only";
+    EXPECT_TRUE(GameMenu::instance->isActiveAndEnabled());
+    EXPECT_EQ(h.BackState(), AndroidBackButton::GAME_OVER);
+    h.PressBack();
+    EXPECT_TRUE(h.RunUntil([] { return MenuHarness::Shown(LevelGUIControl::instance->TapButton); }, 10))
+        << "the next press is the menu's: a new game";
+}
+
+TEST(Interstitial, AStoreOfferComingUpBeneathTheCardWaitsForItAndCannotBePressedThroughIt) {
+    MenuHarness h;
+    ASSERT_TRUE(GameOverUnderTheCard(h));
+    StorePushControl* offer = StorePushControl::instance;
+    ASSERT_NE(offer, nullptr);
+    offer->ShowOffer();
+    h.Frame();
+    ASSERT_TRUE(offer->IsShowing());
+    const Vector2 at = offer->PickorBuy->gameObject().GetComponent<UIRect>()->ScreenPosition();
+    const GameObject* hit = h.scene.FindComponent<UIEventSystem>()->Raycast(at);
+    ASSERT_NE(hit, nullptr);
+    EXPECT_TRUE(hit->transform.IsUnder(h.Card().transform())) << "the card is over the offer's button";
+    h.Press(&offer->PickorBuy->gameObject());
+    EXPECT_EQ(h.Key(Keys::StorePushTrialTeam), 0) << "no trial started through the card";
+    EXPECT_TRUE(offer->IsShowing());
+    if (h.Card().shown()) {
+        h.PressBack();
+        h.Run(0.2);
+    }
+    EXPECT_FALSE(h.Card().shown());
+    EXPECT_TRUE(offer->IsShowing()) << "the offer is still there to be seen once the card is gone";
+    EXPECT_EQ(h.BackState(), AndroidBackButton::STORE_PUSH);
+    h.PressBack();
+    EXPECT_FALSE(offer->IsShowing()) << "the next press is the offer's";
+    EXPECT_EQ(h.BackState(), AndroidBackButton::GAME_OVER);
+    EXPECT_EQ(GST::instance->CurrentState(), GST::GAME_OVER);
 }
 
 }  // namespace

@@ -233,10 +233,13 @@ TEST(TutorialControlTest, TheFirstStageStopsForItsHintsAndMovesOnOnlyOnAWin) {
     int perfect = 0;
     f.tut->MatchOver(perfect);
     EXPECT_EQ(f.tut->GetState(), TutState::FirstTime) << "a lost over replays the stage";
+    EXPECT_EQ(f.tut->GetStep(), 0) << "from its start";
     int balls = 9, extra = 9;
     float runs = 9;
     f.tut->MakingOver(balls, runs, extra);
-    EXPECT_EQ(balls, 9) << "after a lost first over the over is planned as usual";
+    EXPECT_EQ(balls, 3) << "after a lost first over the lesson's own over comes again";
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(extra, 2);
 
     for (const TutState next :
          {TutState::SecondTime, TutState::ThirdTime, TutState::FourthTime, TutState::FifthTime}) {

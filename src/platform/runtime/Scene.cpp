@@ -58,6 +58,20 @@ void Scene::DestroyNow(GameObject& object) {
     pendingDestroy_ = true;
 }
 
+void Scene::OpenOnTop(GameObject& screen) {
+    CloseOnTop(screen);
+    onTop_.push_back(&screen);
+}
+
+void Scene::CloseOnTop(const GameObject& screen) {
+    std::erase(onTop_, &screen);
+}
+
+bool Scene::OwnsInput(const GameObject& object) const {
+    const GameObject* top = TopScreen();
+    return top == nullptr || object.transform.IsUnder(top->transform);
+}
+
 void Scene::FlushDestroyed() {
     if (!pendingDestroy_) return;
     pendingDestroy_ = false;
@@ -69,6 +83,7 @@ void Scene::FlushDestroyed() {
     std::erase_if(fixedUpdaters_, gone);
     std::erase_if(updaters_, gone);
     std::erase_if(lateUpdaters_, gone);
+    std::erase_if(onTop_, [](const GameObject* o) { return o->destroyed_; });
     for (auto& o : objects_) {
         if (o->destroyed_) o->transform.SetParent(nullptr);
     }
@@ -176,7 +191,12 @@ void Scene::Step(float realDelta) {
         std::erase_if(unstarted_, [](Component* c) { return c->started_; });
     }
 
-    if (input_.backKey()) ForEachLive([](Component& c) { c.OnBackKey(); });
+    if (input_.backKey()) {
+        // One press, one screen: a screen on top takes it alone.
+        ForEachLive([this](Component& c) {
+            if (OwnsInput(c.gameObject())) c.OnBackKey();
+        });
+    }
 
     // Fixed steps catch up with game time; none run while the time scale is 0.
     fixedAccumulator_ += time_.deltaTime;

@@ -98,6 +98,16 @@ public:
     Services& services() { return services_; }
     const Services& services() const { return services_; }
 
+    // Screens on top (pop-ups over the others). While one is open it owns the input: the back key
+    // goes only to the components under the latest opened, the UI takes touches only there and draws
+    // it over everything else. What comes up beneath meanwhile waits for it to close.
+    void OpenOnTop(GameObject& screen);
+    void CloseOnTop(const GameObject& screen);
+    // The latest opened screen on top, or nullptr.
+    GameObject* TopScreen() const { return onTop_.empty() ? nullptr : onTop_.back(); }
+    // No screen is on top, or the object is under the top one.
+    bool OwnsInput(const GameObject& object) const;
+
     // Screen size in pixels; the window sets it, headless runs keep the portrait default.
     Vector2 screenSize() const { return screenSize_; }
     void SetScreenSize(Vector2 size) { screenSize_ = size; }
@@ -145,6 +155,7 @@ private:
     std::vector<Component*> updaters_;
     std::vector<Component*> lateUpdaters_;
     std::map<std::string, Template, std::less<>> templates_;
+    std::vector<GameObject*> onTop_;
     // FindComponent's answers by type (as a T*), each valid for one structure version.
     struct Found {
         void* component = nullptr;

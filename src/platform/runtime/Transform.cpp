@@ -33,6 +33,13 @@ Transform* Transform::Find(std::string_view name) const {
     return nullptr;
 }
 
+bool Transform::IsUnder(const Transform& ancestor) const {
+    for (const Transform* t = this; t != nullptr; t = t->parent_) {
+        if (t == &ancestor) return true;
+    }
+    return false;
+}
+
 Vector3 Transform::TransformPoint(Vector3 local) const {
     const Vector3 here = localRotation() * Vector3::Scale(local, localScale) + localPosition;
     return parent_ != nullptr ? parent_->TransformPoint(here) : here;

@@ -26,6 +26,8 @@ public:
     void SetParent(Transform* newParent);
     // The direct child with this object name, or nullptr.
     Transform* Find(std::string_view name) const;
+    // This transform is the ancestor or one of its descendants.
+    bool IsUnder(const Transform& ancestor) const;
 
     Vector3 position() const;
     void SetPosition(Vector3 world);

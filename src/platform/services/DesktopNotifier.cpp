@@ -5,6 +5,8 @@
 
 #include <dbus/dbus.h>
 
+#include "platform/services/DesktopTimers.h"
+
 // The session-bus connection, opened at the first notification; none when there is no session bus.
 class DesktopBus {
 public:
@@ -65,15 +67,26 @@ DesktopNotifier::DesktopNotifier(const LocalClock* clock) : clock_(clock) {}
 
 DesktopNotifier::~DesktopNotifier() = default;
 
+void DesktopNotifier::HandToDesktop(std::unique_ptr<DesktopTimers> timers) {
+    timers_ = std::move(timers);
+}
+
 void DesktopNotifier::ScheduleNotification(int id, float delaySeconds, const std::string& title,
                                            const std::string& message) {
-    if (clock_ == nullptr) return;
     const float delay = std::isfinite(delaySeconds) && delaySeconds > 0 ? delaySeconds : 0.0f;
-    pending_[id] = Pending{clock_->Now().PlusSeconds(static_cast<int64_t>(std::ceil(delay))), title, message};
+    const auto seconds = static_cast<int64_t>(std::ceil(delay));
+    if (timers_ != nullptr && timers_->Schedule(id, seconds, title, message)) {
+        pending_.erase(id);
+        handedOver_.insert(id);
+        return;
+    }
+    if (clock_ == nullptr) return;
+    pending_[id] = Pending{clock_->Now().PlusSeconds(seconds), title, message};
 }
 
 void DesktopNotifier::CancelNotification(int id) {
     pending_.erase(id);
+    if (timers_ != nullptr && handedOver_.erase(id) > 0) timers_->Cancel(id);
 }
 
 void DesktopNotifier::Update() {

@@ -72,6 +72,10 @@ void UIEventSystem::OnDisable() {
 }
 
 GameObject* UIEventSystem::Raycast(Vector2 screenPoint) const {
+    // A screen on top takes the touches alone: nothing beside or under it is reached.
+    if (const GameObject* top = scene().TopScreen()) {
+        return top->transform.IsUnder(transform()) ? Topmost(top->transform, screenPoint) : nullptr;
+    }
     const auto& children = transform().children();
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
         if (GameObject* hit = Topmost(**it, screenPoint)) return hit;
@@ -98,6 +102,8 @@ void UIEventSystem::Targets(GameObject* hit, UIButton*& button, UIScrollStrip*& 
 }
 
 bool UIEventSystem::IsOverInteractable(Vector2 screenPoint) const {
+    // While a screen is on top no touch is the game's.
+    if (scene().TopScreen() != nullptr) return true;
     UIButton* button = nullptr;
     UIScrollStrip* strip = nullptr;
     Targets(Raycast(screenPoint), button, strip);

@@ -14,7 +14,7 @@ class UIScrollStrip;
 // Routes the frame's touches to the UI tree of its canvas (put it on the canvas object). The topmost
 // element under a touch takes it: the last drawn, among active elements that can be seen. A click is
 // a touch that goes down and up on the same button; a touch that moves on a scrolling strip drags it
-// instead.
+// instead. While the scene has a screen on top, only that screen takes touches.
 class UIEventSystem : public Component {
 public:
     // Screen pixels a touch must travel on a strip before it is a drag rather than a press.
@@ -30,7 +30,8 @@ public:
     // The topmost element at a screen point that takes touches (a button, a strip, or an image or
     // text that blocks them), or nullptr.
     GameObject* Raycast(Vector2 screenPoint) const;
-    // Over a button that can be pressed, or a strip that can be dragged: game code ignores such taps.
+    // Over a button that can be pressed, or a strip that can be dragged (anywhere, while a screen is
+    // on top): game code ignores such taps.
     bool IsOverInteractable(Vector2 screenPoint) const;
     // Over any element that blocks touches.
     bool IsOverUI(Vector2 screenPoint) const { return Raycast(screenPoint) != nullptr; }

@@ -7,6 +7,7 @@
 #include "platform/art/Picture.h"
 #include "platform/render/TextureCache.h"
 #include "platform/runtime/GameObject.h"
+#include "platform/runtime/Scene.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UICanvas.h"
 #include "platform/ui/UIImage.h"
@@ -52,9 +53,21 @@ void UIRenderer::Draw(UICanvas& canvas) {
     canvas.SyncScreenSize();
     painter_.BeginFrame(canvas.size());
     if (canvas.gameObject().activeInHierarchy()) {
+        // A screen on top is left out of the tree's order and drawn over everything after it.
+        const GameObject* top = canvas.scene().TopScreen();
+        onTop_ = top != nullptr && top->transform.IsUnder(canvas.transform()) ? &top->transform : nullptr;
         const auto& children = canvas.transform().children();
         for (size_t i = 0; i < children.size(); ++i)
             DrawTree(*children[i], 1, i + 1 < children.size() ? children[i + 1] : nullptr);
+        if (const Transform* t = onTop_) {
+            onTop_ = nullptr;
+            float opacity = 1;
+            for (const Transform* up = t->parent(); up != nullptr; up = up->parent()) {
+                if (const UIRect* rect = up->gameObject().GetComponent<UIRect>())
+                    opacity *= std::clamp(rect->opacity, 0.0f, 1.0f);
+            }
+            DrawTree(*t, opacity, nullptr);
+        }
         gui_.BeginPass(frame_);
         canvas.RunGuiPass(gui_);
         gui_.EndPass();
@@ -64,7 +77,7 @@ void UIRenderer::Draw(UICanvas& canvas) {
 
 void UIRenderer::DrawTree(const Transform& t, float parentOpacity, const Transform* next) {
     const GameObject& o = t.gameObject();
-    if (!o.activeSelf() || o.destroyed()) return;
+    if (!o.activeSelf() || o.destroyed() || &t == onTop_) return;
     const UIRect* rect = o.GetComponent<UIRect>();
     const float opacity = parentOpacity * (rect != nullptr ? std::clamp(rect->opacity, 0.0f, 1.0f) : 1.0f);
     // Nothing under a fully faded element can show.

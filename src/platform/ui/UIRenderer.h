@@ -18,8 +18,9 @@ class UIRect;
 class UIText;
 
 // Draws a canvas's UI tree over the world, in tree order (parents before children, children in
-// order), then runs the GUI pass. Owns every texture it makes (texts, boxes), so it must go before
-// its SDL renderer does; texts are rendered again only when their words or look change.
+// order; the scene's screen on top last), then runs the GUI pass. Owns every texture it makes (texts,
+// boxes), so it must go before its SDL renderer does; texts are rendered again only when their words
+// or look change.
 class UIRenderer {
 public:
     // pictures may be nullptr: named pictures are then not drawn.
@@ -54,6 +55,8 @@ private:
 
     UIPainter painter_;
     TextureCache* pictures_;
+    // The screen on top while the tree is drawn around it.
+    const Transform* onTop_ = nullptr;
     Gui gui_;
     TextLayout layout_;
     // By the text's object id: ids are never reused, so a destroyed text can never be confused with

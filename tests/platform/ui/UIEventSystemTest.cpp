@@ -14,6 +14,12 @@ struct Cover {
     bool clicked;
 };
 
+// Counts the back presses that reach it.
+struct BackCounter : Component {
+    int presses = 0;
+    void OnBackKey() override { ++presses; }
+};
+
 }  // namespace
 
 TEST(UIEventSystem, TheTopmostVisibleElementTakesTheTap) {
@@ -197,4 +203,55 @@ TEST(UIEventSystem, TwoFingersPressTwoButtonsAtOnce) {
     s.Up({135, 480}, 0);
     EXPECT_EQ(a, 1);
     EXPECT_EQ(b, 1);
+}
+
+TEST(UIEventSystem, AScreenOnTopOwnsTheTouchesAndTheBackKeyUntilItCloses) {
+    UITestScene s;
+    int underneath = 0;
+    int onTop = 0;
+    int beside = 0;
+    GameObject& popUp = s.ui.Element(s.root(), "PopUp", {540, 960}, {0, 0});
+    s.Button(popUp.transform, "OnTop", {270, 480}, {200, 100}, onTop);
+    auto* popUpKey = popUp.AddComponent<BackCounter>();
+    // Later in tree order: over the pop-up's button while nothing is on top.
+    s.Button(s.root(), "Underneath", {270, 480}, {300, 300}, underneath);
+    s.Button(s.root(), "Beside", {270, 850}, {200, 100}, beside);
+    auto* menuKey = s.scene.CreateObject("Menu").AddComponent<BackCounter>();
+    s.scene.Begin();
+
+    s.Tap({270, 480});
+    ASSERT_EQ(underneath, 1);
+    s.scene.input().PressBack();
+    s.Frame();
+    ASSERT_EQ(menuKey->presses, 1);
+    ASSERT_EQ(popUpKey->presses, 1);
+
+    s.scene.OpenOnTop(popUp);
+    s.Tap({270, 480});
+    s.Tap({270, 850});
+    EXPECT_EQ(onTop, 1) << "the screen on top takes the tap, though drawn earlier";
+    EXPECT_EQ(underneath, 1);
+    EXPECT_EQ(beside, 0) << "nothing beside the screen on top is pressed";
+    EXPECT_TRUE(s.events.IsOverInteractable({10, 10})) << "no touch is the game's";
+    s.scene.input().PressBack();
+    s.Frame();
+    EXPECT_EQ(popUpKey->presses, 2);
+    EXPECT_EQ(menuKey->presses, 1) << "one press, one screen";
+
+    s.scene.CloseOnTop(popUp);
+    s.Tap({270, 480});
+    s.Tap({270, 850});
+    EXPECT_EQ(underneath, 2);
+    EXPECT_EQ(beside, 1);
+    s.scene.input().PressBack();
+    s.Frame();
+    EXPECT_EQ(menuKey->presses, 2);
+
+    // A destroyed screen on top gives the input back.
+    s.scene.OpenOnTop(popUp);
+    s.scene.Destroy(popUp);
+    s.Frame();
+    EXPECT_EQ(s.scene.TopScreen(), nullptr);
+    s.Tap({270, 480});
+    EXPECT_EQ(underneath, 3);
 }

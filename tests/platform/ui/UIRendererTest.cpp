@@ -223,3 +223,24 @@ TEST(UIRenderer, ADimUnderAnOpaquePanelDrawsTheSameFrameAsWithoutTheShortcut) {
             << c.what << ": the box beside the plate is dimmed";
     }
 }
+
+TEST(UIRenderer, AScreenOnTopIsDrawnOverLaterSiblingsUntilItCloses) {
+    UITestScene s;
+    Offscreen out;
+    UIRenderer renderer(out.renderer, nullptr);
+    GameObject& popUp = s.ui.Element(s.root(), "PopUp", {540, 960}, {0, 0});
+    s.Box(popUp.transform, "Card", {270, 480}, {300, 300}, Color{1, 0, 0, 1});
+    s.Box(s.root(), "Later", {270, 480}, {100, 100}, Color{0, 1, 0, 1});
+    s.scene.Begin();
+    renderer.Draw(s.canvas);
+    ASSERT_EQ(out.Green({270, 480}), 255) << "in tree order the later box is over the card";
+    s.scene.OpenOnTop(popUp);
+    out.Clear();
+    renderer.Draw(s.canvas);
+    EXPECT_EQ(out.Red({270, 480}), 255) << "the screen on top covers what comes after it";
+    EXPECT_EQ(out.Green({270, 480}), 0);
+    s.scene.CloseOnTop(popUp);
+    out.Clear();
+    renderer.Draw(s.canvas);
+    EXPECT_EQ(out.Green({270, 480}), 255) << "closed, it is back in its place";
+}
