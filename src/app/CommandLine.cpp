@@ -179,14 +179,28 @@ std::string Combinations(const Options& o, const std::vector<std::string>& given
         return false;
     };
     if (o.screenshotAt && o.screenshot.empty()) return "--at goes with --screenshot";
+    // The save is printed and nothing runs: only the folder it is in may be given.
+    if (o.dumpStore) {
+        for (const std::string& other : given) {
+            if (other != "--dump-store" && other != "--data-dir")
+                return "--dump-store prints the save and exits; " + other + " cannot be used with it";
+        }
+    }
     if (!o.replay.empty()) {
-        for (const char* other : {"--record", "--seed", "--seconds", "--overs", "--autoplay",
-                                  "--autoplay-skill", "--screenshot", "--fullscreen", "--window"}) {
+        // The record file holds its own seed, stop, clock and start, tutorial included.
+        for (const char* other :
+             {"--record", "--seed", "--seconds", "--overs", "--autoplay", "--autoplay-skill", "--screenshot",
+              "--fullscreen", "--window", "--tutorial", "--clock"}) {
             if (has(other))
                 return std::string("--replay plays the recorded run as it was; ") + other +
                        " cannot be used with it";
         }
     }
+    // Headless, nobody taps: without the built-in player no over ends and the run would wait for
+    // its overs until it is stopped as stuck.
+    if (o.headless && o.overs && !o.autoplay)
+        return "--overs needs --autoplay in a --headless run (nobody else plays; use --seconds to stop by "
+               "time)";
     if (o.headless) {
         for (const char* other : {"--screenshot", "--fullscreen", "--window"}) {
             if (has(other))

@@ -100,6 +100,59 @@ TEST_F(BadInputTest, RecordFileValuesPassTheChecksOfTheFlags) {
     }
 }
 
+// Every line of a record file is checked: a damaged start-state line, junk around the recorded
+// lines or a file that is no record at all is refused in one line before anything plays, never
+// replayed as another game.
+TEST_F(BadInputTest, EveryLineOfARecordFileIsCheckedAndItsSizeBoundedWhileReading) {
+    ASSERT_EQ(RunGame("--headless --autoplay --overs 2 --seed 4" + Save()).exitCode, 0);
+    const std::filesystem::path good = dir / "good.rec";
+    ASSERT_EQ(RunGame("--headless --seconds 2 --seed 3 --record " + good.string() + Save()).exitCode, 0);
+    const std::string text = ReadAll(good);
+    ASSERT_EQ(RunGame("--replay " + good.string()).exitCode, 0) << "the file as written replays";
+    const size_t clockAt = text.find("{\"clock\":");
+    ASSERT_NE(clockAt, std::string::npos) << text;
+    const size_t keyAt = text.find("{\"key\":");
+    ASSERT_NE(keyAt, std::string::npos) << "a save's values are recorded: " << text;
+    const auto lineAt = [&](size_t at) { return text.substr(at, text.find('\n', at) - at); };
+    const auto replaceLine = [&](size_t at, const std::string& with) {
+        return text.substr(0, at) + with + text.substr(text.find('\n', at));
+    };
+
+    const struct {
+        std::string file;
+        const char* mentions;
+    } cases[] = {
+        {replaceLine(clockAt, "{\"clock\":5}"), "\"clock\""},
+        {replaceLine(clockAt, "{\"clock\":\"yesterday\"}"), "\"clock\""},
+        {replaceLine(keyAt, "not json at all"), "JSON object"},
+        {replaceLine(keyAt, "[1,2]"), "JSON object"},
+        {replaceLine(keyAt, "{\"key\":\"highscore\",\"int\":\"12\"}"), "\"int\""},
+        {replaceLine(keyAt, "{\"key\":\"highscore\",\"int\":1e40}"), "\"int\""},
+        {replaceLine(keyAt, "{\"key\":7,\"int\":1}"), "\"key\""},
+        {replaceLine(keyAt, "{\"key\":\"a\",\"int\":1,\"text\":\"b\"}"), "expected"},
+        {replaceLine(keyAt, "{\"balance\":\"no_such_item\",\"n\":3}"), "\"balance\""},
+        {replaceLine(keyAt, "{\"balance\":\"team_default\",\"n\":-3}"), "\"n\""},
+        {replaceLine(keyAt, "{\"tutorial\":\"yes\"}"), "\"tutorial\""},
+        {replaceLine(keyAt, lineAt(clockAt)), "twice"},
+        {replaceLine(0, "zintara-input 2 junk"), "after its header"},
+        {text + "junk\n", "after its end line"},
+        {std::string(2 << 20, 'x'), "longer than"},
+    };
+    for (const auto& c : cases) {
+        const std::filesystem::path file = dir / "bad.rec";
+        std::ofstream(file, std::ios::binary) << c.file;
+        const Said said = RunGame("--replay " + file.string());
+        EXPECT_EQ(said.exitCode, 2) << c.mentions << ": " << said.err;
+        EXPECT_EQ(Lines(said.err), 1) << said.err;
+        EXPECT_NE(said.err.find(file.string()), std::string::npos) << said.err;
+        EXPECT_NE(said.err.find(c.mentions), std::string::npos) << said.err;
+    }
+    // A device without line breaks is refused after its first megabyte, not read to its end.
+    const Said zero = RunGame("--replay /dev/zero");
+    EXPECT_EQ(zero.exitCode, 2) << zero.err;
+    EXPECT_NE(zero.err.find("longer than"), std::string::npos) << zero.err;
+}
+
 TEST_F(BadInputTest, FlagsThatCannotWorkTogetherOrRunWithoutEndAreRefused) {
     const std::string shot = (dir / "s.png").string();
     const struct {
@@ -111,6 +164,10 @@ TEST_F(BadInputTest, FlagsThatCannotWorkTogetherOrRunWithoutEndAreRefused) {
         {"--headless --seconds 1e300", "--seconds"},
         {"--headless --overs 2147483648", "--overs"},
         {"--headless --fullscreen", "--fullscreen"},
+        {"--headless --overs 3", "--autoplay"},
+        {"--replay " + shot + " --tutorial", "--tutorial"},
+        {"--replay " + shot + " --clock 2026-12-22T10:59:30", "--clock"},
+        {"--dump-store --replay " + shot, "--dump-store"},
     };
     for (const auto& c : cases) {
         const Said said = RunGame(c.args + Save());
