@@ -124,7 +124,7 @@ const std::vector<Flag>& Flags() {
          [](Options& o, const std::string& v) {
              return Seconds("--seconds", v, MAX_GAME_SECONDS, o.seconds);
          }},
-        {"--overs", "N", Group::Runs, "stop after N overs",
+        {"--overs", "N", Group::Runs, "stop after N overs (headless, with --autoplay: nobody else plays)",
          [](Options& o, const std::string& v) {
              int n = 0;
              if (!ParseNumber(v, n) || n < 1 || n > MAX_OVERS)
@@ -153,7 +153,7 @@ const std::vector<Flag>& Flags() {
              o.dataDir = v;
              return std::string();
          }},
-        {"--dump-store", nullptr, Group::Save, "print the save as one JSON object and exit",
+        {"--dump-store", nullptr, Group::Save, "print the save as one JSON object and exit (with --data-dir only)",
          [](Options& o, const std::string&) { return Set(o.dumpStore); }},
         {"--help", nullptr, Group::Info, "print this help and exit",
          [](Options& o, const std::string&) { return Set(o.help); }},
