@@ -233,8 +233,15 @@ std::string DataFile::Describe(const nlohmann::json& value) {
             return "an object";
         case nlohmann::json::value_t::array:
             return "a list";
-        case nlohmann::json::value_t::string:
-            return "the text " + value.dump();
+        case nlohmann::json::value_t::string: {
+            // A long text is shown by its start, so that the message stays one readable line.
+            constexpr size_t SHOWN = 60;
+            const std::string& text = value.get_ref<const std::string&>();
+            if (text.size() <= SHOWN) return "the text " + value.dump();
+            return "a text of " + std::to_string(text.size()) + " characters starting " +
+                   nlohmann::json(text.substr(0, SHOWN))
+                       .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+        }
         case nlohmann::json::value_t::boolean:
             return value.get<bool>() ? "true" : "false";
         case nlohmann::json::value_t::null:

@@ -190,7 +190,7 @@ private:
         if (!value.is_object()) return WrongType(path, "an object", value);
         for (auto it = spec.begin(); it != spec.end(); ++it) {
             const std::string& key = it.key();
-            if (key == "*" || key == "$keys" || key == "$types" || key == "$comment") continue;
+            if (key == "*" || key == "$keys" || key == "$types") continue;
             const bool optional = !key.empty() && key.back() == '?';
             const std::string name = optional ? key.substr(0, key.size() - 1) : key;
             if (value.contains(name)) {

@@ -54,10 +54,16 @@ TEST_F(DataSchemaTest, ADeclaredShapeFindsEachKindOfFaultByFileKeyAndExpectation
         "rows": [{"id": 0, "n": 1}, {"id": 1, "n": 2, "name": "b"}], "states": {"0": ["a"], "7": ["b", "c"]}})";
     EXPECT_TRUE(FaultsOf(schema, good).empty()) << FaultsOf(schema, good).front();
 
+    const std::string longText = "{\"speed\": \"" + std::string(5000, 'x') +
+                                 "\", \"on\": true, \"kit\": {\"shirt\": \"#112233\"}, \"spot\": [1, 0, -2], "
+                                 "\"rows\": [{\"id\": 0, \"n\": 1}], \"states\": {}}";
     const struct {
         const char* data;
         const char* fault;
     } cases[] = {
+        {longText.c_str(),
+         "data/t.json: key \"speed\" has the wrong type: expected a number, found a text of 5000 characters "
+         "starting \"xxxxx"},
         {R"({"speed": "2", "on": true, "kit": {"shirt": "#112233"}, "spot": [1, 0, -2], "rows": [{"id": 0, "n": 1}], "states": {}})",
          "data/t.json: key \"speed\" has the wrong type: expected a number, found the text \"2\""},
         {R"({"speed": -9.2e18, "on": true, "kit": {"shirt": "#112233"}, "spot": [1, 0, -2], "rows": [{"id": 0, "n": 1}], "states": {}})",
