@@ -29,6 +29,7 @@
 #include "platform/render/Window.h"
 #include "platform/runtime/AppControl.h"
 #include "platform/runtime/DataFile.h"
+#include "platform/runtime/DataSchema.h"
 #include "platform/runtime/Scene.h"
 #include "platform/save/SaveDirectory.h"
 #include "platform/save/StoreDump.h"
@@ -293,6 +294,9 @@ int RunApp(int argc, char** argv) {
         if (const std::string installed = InstalledDataDirectory(); !installed.empty())
             DataFile::SetDirectory(installed);
     }
+    // Every data file is checked against its schema before anything is built from it.
+    DataSchema::CheckEveryFile();
+    if (StopForDataFault()) return 2;
     // The built-in player's scores are not the player's: without a save folder of its own, a demo
     // plays in a throwaway one.
     std::optional<ThrowawaySave> demoSave;

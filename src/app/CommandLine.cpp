@@ -125,7 +125,7 @@ const std::vector<Flag>& Flags() {
          [](Options& o, const std::string& v) {
              return Seconds("--seconds", v, MAX_GAME_SECONDS, o.seconds);
          }},
-        {"--overs", "N", Group::Runs, "stop after N overs",
+        {"--overs", "N", Group::Runs, "stop after N overs (headless, with --autoplay: nobody else plays)",
          [](Options& o, const std::string& v) {
              int n = 0;
              if (!ParseNumber(v, n) || n < 1 || n > MAX_OVERS)
@@ -154,7 +154,8 @@ const std::vector<Flag>& Flags() {
              o.dataDir = v;
              return std::string();
          }},
-        {"--dump-store", nullptr, Group::Save, "print the save as one JSON object and exit",
+        {"--dump-store", nullptr, Group::Save,
+         "print the save as one JSON object and exit (with --data-dir only)",
          [](Options& o, const std::string&) { return Set(o.dumpStore); }},
         {"--help", nullptr, Group::Info, "print this help and exit",
          [](Options& o, const std::string&) { return Set(o.help); }},
@@ -180,14 +181,28 @@ std::string Combinations(const Options& o, const std::vector<std::string>& given
         return false;
     };
     if (o.screenshotAt && o.screenshot.empty()) return "--at goes with --screenshot";
+    // The save is printed and nothing runs: only the folder it is in may be given.
+    if (o.dumpStore) {
+        for (const std::string& other : given) {
+            if (other != "--dump-store" && other != "--data-dir")
+                return "--dump-store prints the save and exits; " + other + " cannot be used with it";
+        }
+    }
     if (!o.replay.empty()) {
-        for (const char* other : {"--record", "--seed", "--seconds", "--overs", "--autoplay",
-                                  "--autoplay-skill", "--screenshot", "--fullscreen", "--window"}) {
+        // The record file holds its own seed, stop, clock and start, tutorial included.
+        for (const char* other :
+             {"--record", "--seed", "--seconds", "--overs", "--autoplay", "--autoplay-skill", "--screenshot",
+              "--fullscreen", "--window", "--tutorial", "--clock"}) {
             if (has(other))
                 return std::string("--replay plays the recorded run as it was; ") + other +
                        " cannot be used with it";
         }
     }
+    // Headless, nobody taps: without the built-in player no over ends and the run would wait for
+    // its overs until it is stopped as stuck.
+    if (o.headless && o.overs && !o.autoplay)
+        return "--overs needs --autoplay in a --headless run (nobody else plays; use --seconds to stop by "
+               "time)";
     if (o.headless) {
         for (const char* other : {"--screenshot", "--fullscreen", "--window"}) {
             if (has(other))

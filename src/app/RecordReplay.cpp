@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <fstream>
+#include <set>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -16,6 +18,9 @@
 namespace {
 
 using json = nlohmann::json;
+
+// Longer than any key the game saves.
+constexpr size_t MAX_KEY_LENGTH = 200;
 
 // One line per saved value: {"key":..,"int":..} or {"key":..,"text":..}, and {"balance":..,"n":..}.
 std::vector<std::string> SnapshotOf(const Services& services) {
@@ -83,18 +88,82 @@ std::string RecordReplay::Prepare(Options& options) {
     options.seconds.reset();
     options.clock.reset();
     options.tutorial = false;
-    for (const std::string& text : recording_.startState) {
-        const json line = json::parse(text, nullptr, false);
-        if (line.is_object() && line.contains("tutorial") && line["tutorial"].is_boolean())
-            options.tutorial = line["tutorial"].get<bool>();
-        if (line.is_object() && line.contains("clock") && line["clock"].is_string()) {
-            options.clock = LocalTime::Parse(line["clock"].get<std::string>());
-            if (!options.clock) return "the record file's clock is not a local time: " + text;
-        }
+    replayPrefs_ = std::make_unique<MemoryKeyValueStore>();
+    replayEconomy_ = std::make_unique<EconomyStore>();
+    Store::InitialiseEconomy(replayEconomy_.get());
+    // Every line is taken or the file refused: a replay from another start would be another game.
+    std::set<std::string> seen;
+    for (size_t i = 0; i < recording_.startState.size(); ++i) {
+        const std::string why = TakeStartLine(recording_.startState[i], options, seen);
+        if (!why.empty())
+            return "the record file " + options.replay + " has a bad start-state line " +
+                   std::to_string(InputRecording::FIRST_STATE_LINE + i) + ": " + why;
     }
     if (const std::string why = TakeStop(recording_, options); !why.empty())
         return "the record file " + options.replay + " " + why;
     return "";
+}
+
+std::string RecordReplay::TakeStartLine(const std::string& text, Options& options,
+                                        std::set<std::string>& seen) {
+    const json line = json::parse(text, nullptr, false);
+    if (!line.is_object()) return "expected a JSON object";
+    const auto once = [&](const std::string& what) {
+        return seen.insert(what).second ? std::string() : what + " is given twice";
+    };
+    const auto isWhole = [](const json& v) {
+        return v.is_number_unsigned()  ? std::in_range<int>(v.get<json::number_unsigned_t>())
+               : v.is_number_integer() ? std::in_range<int>(v.get<json::number_integer_t>())
+                                       : false;
+    };
+    const auto keys = [&](std::initializer_list<const char*> known) {
+        if (line.size() != known.size()) return false;
+        for (const char* k : known) {
+            if (!line.contains(k)) return false;
+        }
+        return true;
+    };
+    if (keys({"key", "int"}) || keys({"key", "text"})) {
+        const json& key = line["key"];
+        if (!key.is_string() || key.get_ref<const std::string&>().empty() ||
+            key.get_ref<const std::string&>().size() > MAX_KEY_LENGTH)
+            return "\"key\" must be a saved key's name";
+        const std::string name = key;
+        if (line.contains("int")) {
+            if (!isWhole(line["int"])) return "\"int\" of " + name + " must be a whole number";
+            if (std::string why = once("key " + name); !why.empty()) return why;
+            replayPrefs_->SetInt(name, line["int"].get<int>());
+        } else {
+            if (!line["text"].is_string()) return "\"text\" of " + name + " must be a text";
+            if (std::string why = once("key " + name); !why.empty()) return why;
+            replayPrefs_->SetString(name, line["text"].get<std::string>());
+        }
+        return "";
+    }
+    if (keys({"balance", "n"})) {
+        const json& item = line["balance"];
+        if (!item.is_string() || replayEconomy_->FindItem(item.get<std::string>()) == nullptr)
+            return "\"balance\" must name an item of the store";
+        if (!isWhole(line["n"]) || line["n"].get<int>() < 0)
+            return "\"n\" must be a whole number of 0 or more";
+        if (std::string why = once("balance " + item.get<std::string>()); !why.empty()) return why;
+        replayEconomy_->Give(item.get<std::string>(), line["n"].get<int>());
+        return "";
+    }
+    if (keys({"clock"})) {
+        const json& clock = line["clock"];
+        if (clock.is_string()) options.clock = LocalTime::Parse(clock.get<std::string>());
+        if (!clock.is_string() || !options.clock)
+            return "\"clock\" must be a local time like 2026-12-22T10:59:30";
+        return once("clock");
+    }
+    if (keys({"tutorial"})) {
+        if (!line["tutorial"].is_boolean()) return "\"tutorial\" must be true or false";
+        options.tutorial = line["tutorial"].get<bool>();
+        return once("tutorial");
+    }
+    return "expected {\"key\",\"int\"}, {\"key\",\"text\"}, {\"balance\",\"n\"}, {\"clock\"} or "
+           "{\"tutorial\"}";
 }
 
 void RecordReplay::UseServices(Services& services, const Options& options) {
@@ -108,22 +177,6 @@ void RecordReplay::UseServices(Services& services, const Options& options) {
             if (options.tutorial) recording_.startState.push_back(json{{"tutorial", true}}.dump());
         }
         return;
-    }
-    replayPrefs_ = std::make_unique<MemoryKeyValueStore>();
-    replayEconomy_ = std::make_unique<EconomyStore>();
-    Store::InitialiseEconomy(replayEconomy_.get());
-    for (const std::string& text : recording_.startState) {
-        const json line = json::parse(text, nullptr, false);
-        if (!line.is_object()) continue;
-        if (line.contains("key") && line["key"].is_string()) {
-            const std::string key = line["key"];
-            if (line.contains("int") && line["int"].is_number_integer())
-                replayPrefs_->SetInt(key, line["int"]);
-            if (line.contains("text") && line["text"].is_string()) replayPrefs_->SetString(key, line["text"]);
-        } else if (line.contains("balance") && line["balance"].is_string() && line.contains("n") &&
-                   line["n"].is_number_integer()) {
-            replayEconomy_->Give(line["balance"].get<std::string>(), line["n"].get<int>());
-        }
     }
     services.prefs = replayPrefs_.get();
     services.economy = replayEconomy_.get();

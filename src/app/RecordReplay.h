@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <set>
 #include <string>
 
 #include "app/CommandLine.h"
@@ -35,6 +36,10 @@ public:
     std::string Finish(const Scene& scene, const Options& options);
 
 private:
+    // Takes one start-state line of a record file into the replay's save or the options; "" or what
+    // is wrong with it. seen holds what earlier lines set (each may be set once).
+    std::string TakeStartLine(const std::string& text, Options& options, std::set<std::string>& seen);
+
     InputRecording recording_;
     bool replaying_ = false;
     size_t cursor_ = 0;

@@ -17,6 +17,7 @@
 #include "platform/services/CurlHttpClient.h"
 #include "platform/services/DesktopNotifier.h"
 #include "platform/services/FollowingClock.h"
+#include "platform/services/GuardedLinkOpener.h"
 #include "platform/services/JsonlAnalyticsSink.h"
 #include "platform/services/LocalAdvertService.h"
 #include "platform/services/LocalGamesService.h"
@@ -43,9 +44,12 @@ ServiceHost::ServiceHost(const std::string& dataDir, bool openAudio) {
     games_ = std::make_unique<LocalGamesService>(save_, clock_.get());
     http_ = std::make_unique<CurlHttpClient>();
     // Shared pictures go to the pictures folder unless data/services.json names another.
-    share_ = std::make_unique<DesktopShareSheet>(
-        DataFile::Load("services.json").Get<std::string>("shareFolder", ""), clock_.get());
+    const DataFile addresses = DataFile::Load("services.json");
+    share_ = std::make_unique<DesktopShareSheet>(addresses.Get<std::string>("shareFolder", ""), clock_.get());
     links_ = std::make_unique<SdlLinkOpener>();
+    // Only the game's own web hosts (services.json "linkHosts") and plain mail addresses are opened.
+    guardedLinks_ = std::make_unique<GuardedLinkOpener>(
+        *links_, addresses.Get<std::vector<std::string>>("linkHosts", {}));
     grabber_ = std::make_unique<FrameGrabber>();
     audio_ = std::make_unique<AudioDevice>(openAudio);
     // This platform has no advert network: the game's own cards stand for the videos.
@@ -74,7 +78,7 @@ Services ServiceHost::services() const {
     s.http = http_.get();
     s.share = share_.get();
     if (desktop_) {
-        s.links = links_.get();
+        s.links = guardedLinks_.get();
         s.capture = grabber_.get();
     }
     s.audio = audio_.get();

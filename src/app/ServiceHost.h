@@ -17,6 +17,7 @@ class LocalGamesService;
 class CurlHttpClient;
 class DesktopShareSheet;
 class SdlLinkOpener;
+class GuardedLinkOpener;
 class FrameGrabber;
 class AudioDevice;
 class LocalAdvertService;
@@ -58,6 +59,7 @@ private:
     std::unique_ptr<CurlHttpClient> http_;
     std::unique_ptr<DesktopShareSheet> share_;
     std::unique_ptr<SdlLinkOpener> links_;
+    std::unique_ptr<GuardedLinkOpener> guardedLinks_;
     std::unique_ptr<FrameGrabber> grabber_;
     bool desktop_ = false;
     std::unique_ptr<AudioDevice> audio_;

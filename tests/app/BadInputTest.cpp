@@ -100,6 +100,59 @@ TEST_F(BadInputTest, RecordFileValuesPassTheChecksOfTheFlags) {
     }
 }
 
+// Every line of a record file is checked: a damaged start-state line, junk around the recorded
+// lines or a file that is no record at all is refused in one line before anything plays, never
+// replayed as another game.
+TEST_F(BadInputTest, EveryLineOfARecordFileIsCheckedAndItsSizeBoundedWhileReading) {
+    ASSERT_EQ(RunGame("--headless --autoplay --overs 2 --seed 4" + Save()).exitCode, 0);
+    const std::filesystem::path good = dir / "good.rec";
+    ASSERT_EQ(RunGame("--headless --seconds 2 --seed 3 --record " + good.string() + Save()).exitCode, 0);
+    const std::string text = ReadAll(good);
+    ASSERT_EQ(RunGame("--replay " + good.string()).exitCode, 0) << "the file as written replays";
+    const size_t clockAt = text.find("{\"clock\":");
+    ASSERT_NE(clockAt, std::string::npos) << text;
+    const size_t keyAt = text.find("{\"key\":");
+    ASSERT_NE(keyAt, std::string::npos) << "a save's values are recorded: " << text;
+    const auto lineAt = [&](size_t at) { return text.substr(at, text.find('\n', at) - at); };
+    const auto replaceLine = [&](size_t at, const std::string& with) {
+        return text.substr(0, at) + with + text.substr(text.find('\n', at));
+    };
+
+    const struct {
+        std::string file;
+        const char* mentions;
+    } cases[] = {
+        {replaceLine(clockAt, "{\"clock\":5}"), "\"clock\""},
+        {replaceLine(clockAt, "{\"clock\":\"yesterday\"}"), "\"clock\""},
+        {replaceLine(keyAt, "not json at all"), "JSON object"},
+        {replaceLine(keyAt, "[1,2]"), "JSON object"},
+        {replaceLine(keyAt, "{\"key\":\"highscore\",\"int\":\"12\"}"), "\"int\""},
+        {replaceLine(keyAt, "{\"key\":\"highscore\",\"int\":1e40}"), "\"int\""},
+        {replaceLine(keyAt, "{\"key\":7,\"int\":1}"), "\"key\""},
+        {replaceLine(keyAt, "{\"key\":\"a\",\"int\":1,\"text\":\"b\"}"), "expected"},
+        {replaceLine(keyAt, "{\"balance\":\"no_such_item\",\"n\":3}"), "\"balance\""},
+        {replaceLine(keyAt, "{\"balance\":\"team_default\",\"n\":-3}"), "\"n\""},
+        {replaceLine(keyAt, "{\"tutorial\":\"yes\"}"), "\"tutorial\""},
+        {replaceLine(keyAt, lineAt(clockAt)), "twice"},
+        {replaceLine(0, "zintara-input 2 junk"), "after its header"},
+        {text + "junk\n", "after its end line"},
+        {std::string(2 << 20, 'x'), "longer than"},
+    };
+    for (const auto& c : cases) {
+        const std::filesystem::path file = dir / "bad.rec";
+        std::ofstream(file, std::ios::binary) << c.file;
+        const Said said = RunGame("--replay " + file.string());
+        EXPECT_EQ(said.exitCode, 2) << c.mentions << ": " << said.err;
+        EXPECT_EQ(Lines(said.err), 1) << said.err;
+        EXPECT_NE(said.err.find(file.string()), std::string::npos) << said.err;
+        EXPECT_NE(said.err.find(c.mentions), std::string::npos) << said.err;
+    }
+    // A device without line breaks is refused after its first megabyte, not read to its end.
+    const Said zero = RunGame("--replay /dev/zero");
+    EXPECT_EQ(zero.exitCode, 2) << zero.err;
+    EXPECT_NE(zero.err.find("longer than"), std::string::npos) << zero.err;
+}
+
 TEST_F(BadInputTest, FlagsThatCannotWorkTogetherOrRunWithoutEndAreRefused) {
     const std::string shot = (dir / "s.png").string();
     const struct {
@@ -111,6 +164,10 @@ TEST_F(BadInputTest, FlagsThatCannotWorkTogetherOrRunWithoutEndAreRefused) {
         {"--headless --seconds 1e300", "--seconds"},
         {"--headless --overs 2147483648", "--overs"},
         {"--headless --fullscreen", "--fullscreen"},
+        {"--headless --overs 3", "--autoplay"},
+        {"--replay " + shot + " --tutorial", "--tutorial"},
+        {"--replay " + shot + " --clock 2026-12-22T10:59:30", "--clock"},
+        {"--dump-store --replay " + shot, "--dump-store"},
     };
     for (const auto& c : cases) {
         const Said said = RunGame(c.args + Save());
@@ -126,7 +183,7 @@ TEST_F(BadInputTest, FlagsThatCannotWorkTogetherOrRunWithoutEndAreRefused) {
 // values nobody chose.
 TEST_F(BadInputTest, AFaultInADataFileStopsTheGameInOneLineNamingFileKeyAndExpectation) {
     const std::filesystem::path data = dir / "data";
-    std::filesystem::copy(ZINTARA_DATA_DIR, data);
+    std::filesystem::copy(ZINTARA_DATA_DIR, data, std::filesystem::copy_options::recursive);
     const std::string env = "ZINTARA_DATA=" + data.string();
     const std::string args = "--headless --seconds 1 --seed 1" + Save();
     const Said clean = RunGame(args, env);
@@ -161,6 +218,28 @@ TEST_F(BadInputTest, AFaultInADataFileStopsTheGameInOneLineNamingFileKeyAndExpec
         {"screens.json", [](json& j) { j["layout"]["hud.runsPlate"][1] = "7"; }, nullptr,
          "data/screens.json: key \"layout.hud.runsPlate[1]\" has the wrong type: expected a number, found "
          "the text \"7\""},
+        // Found at start, not when the value is first used seconds into play.
+        {"fielding.json", [](json& j) { j["fielder"]["boxSize"] = json::array(); }, nullptr,
+         "data/fielding.json: key \"fielder.boxSize\" has the wrong length: expected a list of 3 values, "
+         "found 0"},
+        {"teams.json", [](json& j) { j["teams"][12]["storedNumber"] = j["teams"][3]["storedNumber"]; },
+         nullptr, "data/teams.json: key \"teams[12].storedNumber\" is used twice"},
+        {"teams.json", [](json& j) { j["teams"][12]["storedNumber"] = -4; }, nullptr,
+         "data/teams.json: key \"teams[12].storedNumber\" is out of range: expected a whole number from 1 to "
+         "66"},
+        {"teams.json", [](json& j) { j["teams"].erase(30); }, nullptr,
+         "data/teams.json: key \"teams\" has the wrong length: expected a list of 66 values, found 65"},
+        {"field.json", [](json& j) { j["batsmen"]["strikerPos"][1] = -9.2e18; }, nullptr,
+         "data/field.json: key \"batsmen.strikerPos[1]\" is out of range: expected a number from -50 to 50"},
+        {"stress.json", [](json& j) { j["rows"][2]["maxBals"] = 4; }, nullptr,
+         "data/stress.json: key \"rows[2].maxBals\" is not a known key"},
+        {"objectives.json", [](json& j) { j["levels"][4].erase("Reward"); }, nullptr,
+         "data/objectives.json: key \"levels[4].Reward\" is missing"},
+        {"animations.json", [](json& j) { j["bowler"]["states"]["run"] = j["bowler"]["states"]["1"]; },
+         nullptr,
+         "data/animations.json: key \"bowler.states.run\" is not a known key: expected a whole number"},
+        {"sounds.json", [](json& j) { j["sounds"]["coin_ding"]["layers"][0]["gain"] = true; }, nullptr,
+         "data/sounds.json: key \"sounds.coin_ding.layers[0].gain\" has the wrong type: expected a number"},
     };
     for (const auto& c : cases) {
         const std::filesystem::path file = data / c.file;
@@ -178,6 +257,38 @@ TEST_F(BadInputTest, AFaultInADataFileStopsTheGameInOneLineNamingFileKeyAndExpec
         EXPECT_EQ(Lines(said.err), 1) << said.err;
         EXPECT_NE(said.err.find(c.mentions), std::string::npos) << said.err;
     }
+}
+
+// A data file that is no file, nests without end or has no schema is refused at start in one line;
+// it aborted (a folder: an uncaught stream failure) or overflowed the stack (100,000 levels).
+TEST_F(BadInputTest, ADataFileThatIsAFolderTooDeepOrWithoutASchemaIsRefusedInOneLine) {
+    const std::filesystem::path data = dir / "data";
+    std::filesystem::copy(ZINTARA_DATA_DIR, data, std::filesystem::copy_options::recursive);
+    const std::string env = "ZINTARA_DATA=" + data.string();
+    const std::string args = "--headless --seconds 1 --seed 1" + Save();
+    const auto expectRefused = [&](const std::string& mentions) {
+        const Said said = RunGame(args, env);
+        EXPECT_EQ(said.exitCode, 2) << mentions << ": " << said.err;
+        EXPECT_EQ(Lines(said.err), 1) << said.err;
+        EXPECT_NE(said.err.find(mentions), std::string::npos) << said.err;
+    };
+
+    std::filesystem::rename(data / "pause.json", dir / "pause.json");
+    std::filesystem::create_directory(data / "pause.json");
+    expectRefused("data/pause.json is not a file");
+    std::filesystem::remove(data / "pause.json");
+    std::filesystem::rename(dir / "pause.json", data / "pause.json");
+
+    const std::string original = ReadAll(data / "celebrations.json");
+    std::ofstream(data / "celebrations.json") << std::string(100000, '[') << std::string(100000, ']');
+    expectRefused("data/celebrations.json is nested deeper than");
+    std::ofstream(data / "celebrations.json") << original;
+
+    std::ofstream(data / "extra.json") << "{}";
+    expectRefused("data/extra.json has no schema");
+    std::filesystem::remove(data / "extra.json");
+
+    EXPECT_EQ(RunGame(args, env).exitCode, 0) << "the data as shipped again";
 }
 
 // The built-in player's scores are not the player's: a demo without --data-dir keeps nothing in the

@@ -47,12 +47,28 @@ TEST(CommandLine, RefusesBadInputWithAReason) {
         {{"--window", "10x10"}, "--window"},
         {{"--window", "800x-600"}, "--window"},
         {{"--clock", "tomorrow"}, "--clock"},
+        {{"--replay", "r.txt", "--tutorial"}, "--tutorial"},
+        {{"--replay", "r.txt", "--clock", "2026-12-22T10:59:30"}, "--clock"},
+        {{"--dump-store", "--replay", "r.txt"}, "--dump-store"},
+        {{"--dump-store", "--headless", "--data-dir", "/tmp/z"}, "--headless"},
+        {{"--headless", "--overs", "3"}, "--autoplay"},
     };
     for (const Case& c : cases) {
         const ParsedCommandLine p = ParseCommandLine(c.args);
         EXPECT_FALSE(p.ok()) << c.args[0];
         EXPECT_NE(p.error.find(c.mentions), std::string::npos) << p.error;
         EXPECT_EQ(p.error.find('\n'), std::string::npos) << "one line: " << p.error;
+    }
+}
+
+TEST(CommandLine, TakesWhatCanWorkTogether) {
+    for (const std::vector<std::string>& args :
+         std::vector<std::vector<std::string>>{{"--dump-store", "--data-dir", "/tmp/z"},
+                                               {"--headless", "--seconds", "5"},
+                                               {"--overs", "3"},
+                                               {"--replay", "r.txt", "--data-dir", "/tmp/z"}}) {
+        const ParsedCommandLine p = ParseCommandLine(args);
+        EXPECT_TRUE(p.ok()) << args[0] << " " << args[1] << ": " << p.error;
     }
 }
 

@@ -16,7 +16,9 @@
 #include "platform/art/Picture.h"
 #include "platform/desktop/DesktopShareSheet.h"
 #include "platform/render/ScreenCapture.h"
+#include "platform/runtime/DataFile.h"
 #include "platform/save/SaveFile.h"
+#include "platform/services/GuardedLinkOpener.h"
 #include "platform/services/HttpClient.h"
 #include "platform/services/LinkOpener.h"
 #include "platform/services/LocalGamesService.h"
@@ -379,6 +381,38 @@ TEST(Panels, EachLinkSaysOnScreenWhereItWentOrWhereToGo) {
             EXPECT_EQ(links.opened[0], "mailto:" + GUIControl::instance->supportEmail);
             EXPECT_NE(share->lastMessage().find(GUIControl::instance->supportEmail), std::string::npos);
         }
+    }
+}
+
+// The game's links pass the guard the window puts in front of the desktop's opener; a link the data
+// gets wrong never reaches it.
+TEST(Panels, OnlyTheGamesOwnLinksReachTheDesktopsOpener) {
+    const struct {
+        const char* supportEmail;  // nullptr keeps the shipped one
+        bool reaches;
+    } cases[] = {
+        {nullptr, true},
+        {"x@zintara.example?attach=/etc/passwd", false},
+        {"x@zintara.example,other@evil.example", false},
+    };
+    for (const auto& c : cases) {
+        RecordedLinks desktop;
+        GuardedLinkOpener links(
+            desktop, DataFile::Load("services.json").Get<std::vector<std::string>>("linkHosts", {}));
+        Game h(19, false, [&](RecordedScreensHarness& g) { g.scene.services().links = &links; });
+        ToLevelScreen(h);
+        if (c.supportEmail != nullptr) GUIControl::instance->supportEmail = c.supportEmail;
+        h.Press(LevelGUIControl::instance->SettingPlay);
+        ::testing::internal::CaptureStderr();
+        h.Press(SettingPanelControl::instance->panel->FindDescendant("FeedBackButton"));
+        const std::string said = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(desktop.opened.size(), c.reaches ? 1u : 0u) << GUIControl::instance->supportEmail;
+        EXPECT_EQ(said.find("was not opened") != std::string::npos, !c.reaches) << said;
+        if (!c.reaches) continue;
+        h.Press(SettingPanelControl::instance->panel->FindDescendant("CreditButton"));
+        h.Press(h.scene.FindComponent<CreditPanelControl>()->panel->FindDescendant("FollowButton"));
+        ASSERT_EQ(desktop.opened.size(), 2u) << "the shipped social page is on the game's own host";
+        EXPECT_EQ(desktop.opened[1].rfind("https://zintara.example/", 0), 0u) << desktop.opened[1];
     }
 }
 

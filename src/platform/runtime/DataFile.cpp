@@ -1,7 +1,9 @@
 #include "platform/runtime/DataFile.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 
 namespace {
@@ -55,7 +57,38 @@ bool FindPath(const nlohmann::json& value, const nlohmann::json* target, std::st
     return false;
 }
 
+// How deep the lists and objects of a JSON text nest, counted before it is parsed so that no
+// reader of the file (each walks it recursively) can be made to overflow its stack.
+int DepthOf(const std::string& text) {
+    int depth = 0;
+    int deepest = 0;
+    bool inText = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inText) {
+            if (c == '\\') {
+                ++i;
+            } else if (c == '"') {
+                inText = false;
+            }
+        } else if (c == '"') {
+            inText = true;
+        } else if (c == '[' || c == '{') {
+            deepest = std::max(deepest, ++depth);
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return deepest;
+}
+
 }  // namespace
+
+void DataFile::ReportFile(const std::string& name, const std::string& problem) {
+    DataFile file;
+    file.name_ = name;
+    file.Report("", problem);
+}
 
 void DataFile::SetDirectory(const std::string& dir) {
     DirectorySetting() = dir;
@@ -87,12 +120,37 @@ DataFile DataFile::Load(const std::string& name) {
     DataFile file;
     file.name_ = name;
     const std::string path = Directory() + "/" + name;
-    std::ifstream in(path);
+    // Only a regular file of a sensible size is read: a folder or a device by the name would throw
+    // from the stream or never end.
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(path, error);
+    if (!error && std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+        file.Report("", "is not a file (" + path + ")");
+        return file;
+    }
+    std::ifstream in(path, std::ios::binary);
     if (!in) {
         file.Report("", "cannot be read (" + path + ")");
         return file;
     }
-    file.root_ = nlohmann::json::parse(in, nullptr, false);
+    const uintmax_t size = std::filesystem::file_size(path, error);
+    if (!error && size > MAX_FILE_BYTES) {
+        file.Report("", "is larger than " + std::to_string(MAX_FILE_BYTES >> 20) + " MiB (" + path + ")");
+        return file;
+    }
+    // Read to its end, never past the bound, even if it grows meanwhile.
+    std::string text(error ? 0 : static_cast<size_t>(size), '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<size_t>(in.gcount()));
+    if (in.bad()) {
+        file.Report("", "cannot be read (" + path + ")");
+        return file;
+    }
+    if (DepthOf(text) > MAX_DEPTH) {
+        file.Report("", "is nested deeper than " + std::to_string(MAX_DEPTH) + " levels (" + path + ")");
+        return file;
+    }
+    file.root_ = nlohmann::json::parse(text, nullptr, false);
     if (file.root_.is_discarded()) {
         file.root_ = nlohmann::json::object();
         file.Report("", "is not valid JSON (" + path + ")");
@@ -175,8 +233,15 @@ std::string DataFile::Describe(const nlohmann::json& value) {
             return "an object";
         case nlohmann::json::value_t::array:
             return "a list";
-        case nlohmann::json::value_t::string:
-            return "the text " + value.dump();
+        case nlohmann::json::value_t::string: {
+            // A long text is shown by its start, so that the message stays one readable line.
+            constexpr size_t SHOWN = 60;
+            const std::string& text = value.get_ref<const std::string&>();
+            if (text.size() <= SHOWN) return "the text " + value.dump();
+            return "a text of " + std::to_string(text.size()) + " characters starting " +
+                   nlohmann::json(text.substr(0, SHOWN))
+                       .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+        }
         case nlohmann::json::value_t::boolean:
             return value.get<bool>() ? "true" : "false";
         case nlohmann::json::value_t::null:

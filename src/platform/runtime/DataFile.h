@@ -84,6 +84,16 @@ public:
     // Where a value of this file stands, e.g. "teams[20].kit"; "" for the top level or a value that is
     // not part of the file (a copy).
     std::string PathOf(const nlohmann::json& value) const;
+    // A fault of a data file as a whole, by its name ("teams.json"), without loading it.
+    static void ReportFile(const std::string& name, const std::string& problem);
+
+    // "#rrggbb" or "#rrggbbaa" in hexadecimal digits.
+    static bool IsColour(const std::string& text);
+    // What a value is, for a message: "an object", "the text \"7\"", "the number 2.5".
+    static std::string Describe(const nlohmann::json& value);
+    // Bounds on what a data file may be: checked while it is read, before anything is built.
+    static constexpr size_t MAX_FILE_BYTES = 4 << 20;
+    static constexpr int MAX_DEPTH = 32;
 
 private:
     // "" when value is a T, else what a T is ("a whole number") and, inside a list, where it failed.
@@ -175,12 +185,8 @@ private:
     static std::string Join(const std::string& path, const std::string& key) {
         return path.empty() ? key : path + "." + key;
     }
-    // "#rrggbb" or "#rrggbbaa" in hexadecimal digits.
-    static bool IsColour(const std::string& text);
     // "a whole number" -> "whole numbers", for "a list of whole numbers".
     static std::string Plural(const std::string& one);
-    // What a value is, for a message: "an object", "the text \"7\"", "the number 2.5".
-    static std::string Describe(const nlohmann::json& value);
     // The value at a path within it such as "[2][0]".
     static const nlohmann::json& ValueAt(const nlohmann::json& value, const std::string& at);
 

@@ -2,15 +2,76 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <iomanip>
 #include <iterator>
 #include <sstream>
+#include <vector>
 
 namespace {
 
 constexpr long long MAX_RESERVED_EVENTS = 65536;
+// Far beyond any recorded run, small enough that a hostile file cannot exhaust memory or time.
+constexpr size_t MAX_LINE_BYTES = 1 << 20;
+constexpr size_t MAX_FILE_BYTES = size_t{1} << 30;
+constexpr long long MAX_STATE_LINES = 100000;
+// Touches are window pixels, the acceleration in g; a finger is one of a few at once.
+constexpr float MAX_TOUCH = 1e6f;
+constexpr float MAX_ACCELERATION = 100.0f;
+constexpr int MAX_FINGER = 63;
+
+bool Within(float v, float most) {
+    return std::isfinite(v) && std::fabs(v) <= most;
+}
+
+// Lines of a stream, each at most MAX_LINE_BYTES and all of them at most MAX_FILE_BYTES.
+class LineReader {
+public:
+    explicit LineReader(std::istream& in) : in_(in) { buffer_.resize(MAX_LINE_BYTES + 1); }
+    // False at the end of the stream or at a line or file over its bound (see tooLong, tooLarge).
+    bool Next(std::string& line) {
+        if (tooLong_ || tooLarge_) return false;
+        in_.getline(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
+        const std::streamsize got = in_.gcount();
+        if (in_.fail() && !in_.eof() && got >= static_cast<std::streamsize>(buffer_.size()) - 1) {
+            tooLong_ = true;
+            ++number_;
+            return false;
+        }
+        if (got == 0 && in_.eof()) return false;
+        total_ += static_cast<size_t>(got);
+        if (total_ > MAX_FILE_BYTES) {
+            tooLarge_ = true;
+            return false;
+        }
+        ++number_;
+        // gcount counts the line break that getline took but did not store (none at the end).
+        const size_t length = static_cast<size_t>(in_.eof() ? got : got - 1);
+        line.assign(buffer_.data(), length);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (in_.eof()) in_.clear(std::ios::eofbit);
+        return true;
+    }
+    // Why Next failed: a line or the file too long, else the stream ended (what that means).
+    std::string Problem(const std::string& ended) const {
+        if (tooLong_)
+            return "has a line longer than " + std::to_string(MAX_LINE_BYTES) + " bytes (line " +
+                   std::to_string(number_) + ")";
+        if (tooLarge_) return "is larger than " + std::to_string(MAX_FILE_BYTES >> 20) + " MiB";
+        return ended;
+    }
+    size_t number() const { return number_; }
+
+private:
+    std::istream& in_;
+    std::vector<char> buffer_;
+    size_t total_ = 0;
+    size_t number_ = 0;
+    bool tooLong_ = false;
+    bool tooLarge_ = false;
+};
 
 constexpr const char* MAGIC = "zintara-input";
 
@@ -163,7 +224,7 @@ std::string InputRecording::Save(const std::string& path) const {
 
 InputRecording::Loaded InputRecording::Load(const std::string& path) {
     Loaded result;
-    std::ifstream in(path);
+    std::ifstream in(path, std::ios::binary);
     if (!in) {
         result.error = "cannot read the record file " + path;
         return result;
@@ -172,8 +233,11 @@ InputRecording::Loaded InputRecording::Load(const std::string& path) {
         result.error = "the record file " + path + " " + why;
         return result;
     };
+    // Every line is read with a bound on its length and on the file's size, so that a file that is
+    // no record (a device, a huge file without line breaks) is refused at once, not read to its end.
+    LineReader lines(in);
     std::string line, word;
-    if (!std::getline(in, line)) return refuse("is empty");
+    if (!lines.Next(line)) return refuse(lines.Problem("is empty"));
     {
         std::istringstream head(line);
         int version = 0;
@@ -182,17 +246,18 @@ InputRecording::Loaded InputRecording::Load(const std::string& path) {
         if (version != VERSION)
             return refuse("is of version " + std::to_string(version) + "; this build reads version " +
                           std::to_string(VERSION));
+        if (!AtLineEnd(head)) return refuse("has something after its header on line 1");
     }
     InputRecording& r = result.recording;
     long long count = 0;
     {
-        if (!std::getline(in, line)) return refuse("is truncated (no seed)");
+        if (!lines.Next(line)) return refuse(lines.Problem("is truncated (no seed)"));
         std::istringstream s(line);
         if (!(s >> word) || word != "seed" || !ReadSeed(s, r.seed) || !AtLineEnd(s))
             return refuse("has an unreadable seed line");
     }
     {
-        if (!std::getline(in, line)) return refuse("is truncated (no stop condition)");
+        if (!lines.Next(line)) return refuse(lines.Problem("is truncated (no stop condition)"));
         std::istringstream s(line);
         std::string kind;
         if (!(s >> word) || word != "stop" || !(s >> kind >> r.stopValue) || !AtLineEnd(s))
@@ -201,21 +266,21 @@ InputRecording::Loaded InputRecording::Load(const std::string& path) {
             return refuse("has an unknown stop condition \"" + kind + "\"");
         r.stopKind = kind == "none" ? "" : kind;
     }
-    size_t lineNumber = 3;
     {
-        if (!std::getline(in, line)) return refuse("is truncated (no start state)");
+        if (!lines.Next(line)) return refuse(lines.Problem("is truncated (no start state)"));
         std::istringstream s(line);
-        size_t states = 0;
-        if (!(s >> word) || word != "state" || !(s >> states) || !AtLineEnd(s))
+        long long states = 0;
+        if (!(s >> word) || word != "state" || !(s >> states) || states < 0 || !AtLineEnd(s))
             return refuse("has an unreadable start state");
-        for (size_t i = 0; i < states; ++i) {
-            if (!std::getline(in, line)) return refuse("is truncated in its start state");
+        if (states > MAX_STATE_LINES)
+            return refuse("has more start-state lines than a save holds (" + std::to_string(states) + ")");
+        for (long long i = 0; i < states; ++i) {
+            if (!lines.Next(line)) return refuse(lines.Problem("is truncated in its start state"));
             r.startState.push_back(line);
         }
-        lineNumber += states + 1;
     }
     {
-        if (!std::getline(in, line)) return refuse("is truncated (no event count)");
+        if (!lines.Next(line)) return refuse(lines.Problem("is truncated (no event count)"));
         std::istringstream s(line);
         if (!(s >> word) || word != "events" || !(s >> count) || count < 0 || !AtLineEnd(s))
             return refuse("has an unreadable event count");
@@ -225,20 +290,26 @@ InputRecording::Loaded InputRecording::Load(const std::string& path) {
     r.events.reserve(static_cast<size_t>(std::min<long long>(count, MAX_RESERVED_EVENTS)));
     int64_t lastFrame = 0;
     for (long long i = 0; i < count; ++i) {
-        if (!std::getline(in, line)) return refuse("is truncated after " + std::to_string(i) + " events");
+        if (!lines.Next(line))
+            return refuse(lines.Problem("is truncated after " + std::to_string(i) + " events"));
         std::istringstream s(line);
         Event e;
         std::string kind;
+        const std::string unreadable = "has an unreadable event on line " + std::to_string(lines.number());
         if (!(s >> e.frame >> kind) || !KindFrom(kind, e.kind) || e.frame < lastFrame)
-            return refuse("has an unreadable event on line " + std::to_string(lineNumber + i + 2));
+            return refuse(unreadable);
         bool fields = true;
         switch (e.kind) {
             case Event::Kind::TouchDown:
             case Event::Kind::TouchUp:
-                fields = static_cast<bool>(s >> e.value.x >> e.value.y >> e.finger);
+                fields = static_cast<bool>(s >> e.value.x >> e.value.y >> e.finger) &&
+                         Within(e.value.x, MAX_TOUCH) && Within(e.value.y, MAX_TOUCH) && e.finger >= 0 &&
+                         e.finger <= MAX_FINGER;
                 break;
             case Event::Kind::Acceleration:
-                fields = static_cast<bool>(s >> e.value.x >> e.value.y >> e.value.z);
+                fields = static_cast<bool>(s >> e.value.x >> e.value.y >> e.value.z) &&
+                         Within(e.value.x, MAX_ACCELERATION) && Within(e.value.y, MAX_ACCELERATION) &&
+                         Within(e.value.z, MAX_ACCELERATION);
                 break;
             case Event::Kind::Back:
                 break;
@@ -248,14 +319,20 @@ InputRecording::Loaded InputRecording::Load(const std::string& path) {
                 break;
             }
         }
-        if (!fields || !AtLineEnd(s))
-            return refuse("has an unreadable event on line " + std::to_string(lineNumber + i + 2));
+        if (!fields || !AtLineEnd(s)) return refuse(unreadable);
         lastFrame = e.frame;
         r.events.push_back(e);
     }
-    if (!std::getline(in, line)) return refuse("is truncated (no end line)");
+    if (!lines.Next(line)) return refuse(lines.Problem("is truncated (no end line)"));
     std::istringstream s(line);
     if (!(s >> word) || word != "end" || !(s >> r.frames) || r.frames < lastFrame || !AtLineEnd(s))
         return refuse("has an unreadable end line");
+    // Only empty lines may follow: anything more is not what this build wrote.
+    while (lines.Next(line)) {
+        std::istringstream rest(line);
+        if (!AtLineEnd(rest))
+            return refuse("has something after its end line (line " + std::to_string(lines.number()) + ")");
+    }
+    if (const std::string why = lines.Problem(""); !why.empty()) return refuse(why);
     return result;
 }

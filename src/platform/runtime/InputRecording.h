@@ -12,6 +12,9 @@
 class InputRecording {
 public:
     static constexpr int VERSION = 2;
+    // The line of the file that holds the first start-state line (after the header, seed, stop and
+    // state count).
+    static constexpr size_t FIRST_STATE_LINE = 5;
 
     struct Event {
         enum class Kind { TouchDown, TouchUp, Acceleration, Back, KeyDown };

@@ -188,4 +188,35 @@ TEST_F(DataFileTest, UnknownKeysAreNamedWithWhereTheyStand) {
     EXPECT_EQ(said.find("minBalls"), std::string::npos) << said;
 }
 
+// Read before it is parsed: a folder by the name threw from the stream and ended the game, and
+// a file nested 100,000 levels deep overflowed the stack of the readers that walk it.
+TEST_F(DataFileTest, AFolderAFileNestedTooDeepOrTooLargeIsAFaultNotACrash) {
+    std::filesystem::create_directory(dir_ / "folder.json");
+    Write("deep.json", "{\"a\": " + std::string(100000, '[') + std::string(100000, ']') + "}");
+    Write("large.json", "{\"a\": \"" + std::string(DataFile::MAX_FILE_BYTES, 'x') + "\"}");
+    // Brackets inside texts are no nesting.
+    Write("texts.json", "{\"a\": \"" + std::string(100, '[') + "\\\"\"}");
+    const struct {
+        const char* name;
+        const char* fault;
+    } cases[] = {
+        {"folder.json", "data/folder.json is not a file"},
+        {"deep.json", "data/deep.json is nested deeper than 32 levels"},
+        {"large.json", "data/large.json is larger than 4 MiB"},
+    };
+    for (const auto& c : cases) {
+        DataFile::ClearFaults();
+        ::testing::internal::CaptureStderr();
+        const DataFile file = DataFile::Load(c.name);
+        ::testing::internal::GetCapturedStderr();
+        EXPECT_FALSE(file.ok()) << c.name;
+        ASSERT_EQ(DataFile::Faults().size(), 1u) << c.name;
+        EXPECT_EQ(DataFile::Faults()[0].rfind(c.fault, 0), 0u) << DataFile::Faults()[0];
+    }
+    DataFile::ClearFaults();
+    const DataFile texts = DataFile::Load("texts.json");
+    EXPECT_TRUE(texts.ok());
+    EXPECT_TRUE(DataFile::Faults().empty());
+}
+
 }  // namespace
