@@ -258,7 +258,7 @@ int RunApp(int argc, char** argv) {
     Options o = parsed.options;
     if (o.help) {
         std::printf(
-            "Zintara: arcade cricket. You bat; tap to run, swipe to dive, press six (S) for a power shot.\n%s",
+            "Zintara: arcade cricket. You bat; tap to run, swipe to dive, press six (S or 6) for a power shot.\n%s",
             UsageText().c_str());
         return 0;
     }

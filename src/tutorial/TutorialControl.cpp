@@ -25,6 +25,8 @@ IBatsman* FindBatsman(Scene& scene, const char* tag) {
 constexpr float PAUSE_EASE = 0.5f;
 // Game seconds between the running tap of the dive lesson and the call to dive.
 constexpr float DIVE_STEP_WAIT = 0.7f;
+// Game seconds after a throw hits the stumps before the power-shot reminder looks whether play goes on.
+constexpr float POWER_REMINDER_WAIT = 0.1f;
 
 bool InPlay() {
     return GST::instance != nullptr && GST::instance->CurrentState() == GST::GAME_PLAY;
@@ -363,8 +365,13 @@ void TutorialControl::SixGained() {
 
 void TutorialControl::WicketHit(bool&) {
     if (!needToShowVortle) return;
-    needToShowVortle = false;
-    Overlay(-2);
+    // The throw is judged after this call: the reminder waits a moment and is shown only when play goes
+    // on to another ball with the power shot still there; a run-out that ends the game keeps it for later.
+    Invoke("PowerShotReminder", POWER_REMINDER_WAIT, [this] {
+        if (!needToShowVortle || !InPlay() || !GST::instance->ShouldSpawnPowerUp()) return;
+        needToShowVortle = false;
+        Overlay(-2);
+    });
 }
 
 void TutorialControl::PerfectRun() {
