@@ -439,11 +439,14 @@ TEST(Panels, TheHudChasesTheEarlierGamesAndSaysWhenOneIsBeaten) {
 }
 
 TEST(Panels, TheTickerScrollsFullyOutBeforeItStartsAgain) {
-    Game h(12);
+    LocalGamesService games(SaveFile::InMemoryOnly(), nullptr);
+    Game h(12, false, [&](ScreensHarness& g) { g.scene.services().games = &games; });
     ToLevelScreen(h);
     auto* ticker = LevelGUIControl::instance->Ticker->GetComponent<TickerControl>();
     ASSERT_NE(ticker, nullptr);
-    EXPECT_EQ(ticker->message, TickerControl::BuiltInText());
+    EXPECT_EQ(ticker->message, TickerControl::BuiltInText(false)) << "the board is this computer's";
+    EXPECT_EQ(ticker->message.find("SIGNING INTO"), std::string::npos);
+    EXPECT_NE(TickerControl::BuiltInText(true).find("SIGNING INTO"), std::string::npos);
     const float w = h.scene.screenSize().x;
     ASSERT_GT(ticker->cont, w) << "the tips are wider than the screen";
     // Faster, so that one whole pass takes little game time.
@@ -489,7 +492,7 @@ TEST(Panels, OnlyOnePrintableLineFromTheServerReachesTheTicker) {
         std::string body;
         std::string shown;
     };
-    const std::string tips = TickerControl::BuiltInText();
+    const std::string tips = TickerControl::BuiltInText(false);
     const Case cases[] = {
         {true, "DOUBLE COINS THIS WEEKEND\n", "DOUBLE COINS THIS WEEKEND"},
         {true, "TWO\tTABS\tAND \xE2\x80\xA2 DOTS\r\n", "TWO\tTABS\tAND \xE2\x80\xA2 DOTS"},
