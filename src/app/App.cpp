@@ -147,12 +147,18 @@ int RunHeadless(const Options& given) {
     return r.failed() ? 1 : 0;
 }
 
-// On the desktop, "send the game to the background" minimises its window.
+// On the desktop, "send the game to the background" minimises its window, and the game may quit.
 class WindowAppControl : public AppControl {
 public:
     explicit WindowAppControl(SDL_Window* window) : window_(window) {}
     void SendToBackground() override {
         if (window_ != nullptr) SDL_MinimizeWindow(window_);
+    }
+    bool CanQuit() const override { return true; }
+    void Quit() override {
+        SDL_Event quit{};
+        quit.type = SDL_QUIT;
+        SDL_PushEvent(&quit);
     }
 
 private:

@@ -6,6 +6,7 @@
 #include "platform/ui/UIImage.h"
 #include "scene/PanelLayout.h"
 #include "ui/AndroidBackButton.h"
+#include "ui/AskPanel.h"
 #include "ui/CdControl.h"
 #include "ui/GUIControl.h"
 #include "ui/HUDControl.h"
@@ -115,9 +116,17 @@ void AssembleSettings(Scene& scene, const SceneOptions& options) {
     });
     UIButton& reset = l.Button(r, "ResetButton", "REPLAY THE TUTORIAL", "settings.reset", ORANGE, [gui, &scene] {
         if (gui == nullptr) return;
-        gui->ResetButton();
-        // Back to the screen the settings were opened from, as the back key would go.
-        PressBack(scene);
+        const auto replay = [gui, &scene] {
+            gui->ResetButton();
+            // Back to the screen the settings were opened from, as the back key would go.
+            PressBack(scene);
+        };
+        // It starts the lessons again from the first: asked first, as a stray press would lose the over.
+        if (auto* ask = scene.FindComponent<AskPanel>()) {
+            ask->Ask(ask->replay, replay, nullptr);
+        } else {
+            replay();
+        }
     });
     UIButton& backPlay = l.Button(r, "BackPlay", "BACK", "settings.back", ON, [&scene] { PressBack(scene); });
     UIButton& backOver = l.Button(r, "BackOver", "BACK", "settings.back", ON, [&scene] { PressBack(scene); });

@@ -326,6 +326,23 @@ TEST(Panels, TheRatePromptShowsWhatItAsksAndTheFifthCloseEndsIt) {
     EXPECT_TRUE(h.RunUntil([&] { return ScreensHarness::Shown(SlideSet(h)); }, 3));
 }
 
+// Back on "ENJOYING ZINTARA?" is "ask me later", not NOT REALLY: the prompt closes unanswered.
+TEST(Panels, BackOnTheFirstQuestionAsksLater) {
+    Game h(7, false, [&](ScreensHarness& g) {
+        g.prefs.SetInt("ratekro", 4);
+        g.prefs.SetInt("GlobalRate", 1);
+    });
+    const FeedBackControl* prompt = ToRatePrompt(h);
+    ASSERT_NE(prompt, nullptr);
+    ASSERT_EQ(prompt->Num, 1);
+    Back(h);
+    EXPECT_EQ(prompt->Num, 0) << "closed, not moved on to the second question";
+    EXPECT_FALSE(ScreensHarness::Shown(prompt->yesButton));
+    EXPECT_EQ(BackState(), IAndroidBackButton::GAME_OVER);
+    EXPECT_EQ(h.Key("rate"), 1);
+    EXPECT_EQ(h.Key("GlobalRate", 4), 1) << "it will ask again";
+}
+
 TEST(Panels, AYesOnTheSecondQuestionOpensTheStorePageAndStopsThePrompts) {
     RecordedLinks links;
     Game h(8, false, [&](ScreensHarness& g) {
