@@ -1,5 +1,7 @@
 #include "tutorial/TutorialControl.h"
 
+#include <algorithm>
+
 #include "core/GST.h"
 #include "core/Keys.h"
 #include "field/IBatsman.h"
@@ -11,6 +13,7 @@
 #include "services/Analytics.h"
 #include "services/SoundControl.h"
 #include "tutorial/ITutGUI.h"
+#include "ui/AskPanel.h"
 
 TutorialControl* TutorialControl::instance = nullptr;
 
@@ -205,6 +208,13 @@ void TutorialControl::MakingOver(int& totalBalls, float& totalRuns, int& extra) 
             break;
         case TutState::FifthTime:
             totalBalls = 3, totalRuns = 2, extra = 4;
+            break;
+        case TutState::AllComplete:
+            // The first over of a player new to the game asks for no more runs than balls: singles win
+            // it, and no ball needs two runs. It is planned before LEARN TO PLAY? is answered.
+            if (prefs_.Get(Keys::FirstEverMatch) == 0 &&
+                (askFirstLaunch || prefs_.Get(Keys::LearnToPlayAsked) == 1))
+                totalRuns = std::min(totalRuns, static_cast<float>(totalBalls));
             break;
         default:
             break;
@@ -424,13 +434,47 @@ void TutorialControl::WonMatch() {
 }
 
 void TutorialControl::ShowingLevelScreen() {
+    if (AskLearnToPlay()) return;
     if (prefs_.Get(Keys::unlockedFirstTeam) == 1) {
         Overlay(11);
         StoreFlag(Keys::unlockedFirstTeam, 2);
     } else if (prefs_.Get(Keys::unlockedFirstObjective) == 1) {
         Overlay(19);
         StoreFlag(Keys::unlockedFirstObjective, 2);
+    } else {
+        ShowHowToRun();
     }
+}
+
+bool TutorialControl::AskLearnToPlay() {
+    // The stage is complete at every start, so a new player would meet a silent over: a fresh save
+    // that has never played is asked once whether to take the lessons.
+    if (!askFirstLaunch || cS != TutState::AllComplete || prefs_.Get(Keys::LearnToPlayAsked) != 0 ||
+        prefs_.Get(Keys::FirstEverMatch) != 0)
+        return false;
+    AskPanel* ask = scene().FindComponent<AskPanel>();
+    if (ask == nullptr || ask->shown()) return false;
+    ask->Ask(
+        ask->learn,
+        [this] {
+            StoreFlag(Keys::LearnToPlayAsked, 1);
+            IsReseting();
+        },
+        [this] {
+            StoreFlag(Keys::LearnToPlayAsked, 1);
+            ShowHowToRun();
+        });
+    return true;
+}
+
+void TutorialControl::ShowHowToRun() {
+    // Only for the player who answered that they knew the game, before their first ball; the lessons
+    // teach it themselves.
+    if (cS != TutState::AllComplete || prefs_.Get(Keys::LearnToPlayAsked) != 1 ||
+        prefs_.Get(Keys::FirstEverMatch) != 0 || prefs_.Get(Keys::shownHowToRun) != 0)
+        return;
+    StoreFlag(Keys::shownHowToRun, 1);
+    Overlay(20);
 }
 
 // ---- The player's tap -------------------------------------------------------------------------

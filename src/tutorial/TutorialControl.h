@@ -26,6 +26,9 @@ public:
     int slowRunsThreshold = 1;
     // Starts the guided stages at once, as the settings' reset does (the --tutorial flag).
     bool startGuided = false;
+    // The first launch of a fresh save asks LEARN TO PLAY? on the level screen (a player's launch in a
+    // window; the scene sets it).
+    bool askFirstLaunch = false;
 
     void Awake() override;
     void Start() override;
@@ -89,6 +92,11 @@ public:
     void CameraZoomedToPitch();
     void WonMatch();
     void ShowingLevelScreen();
+    // On the first level screen of a fresh save: asks LEARN TO PLAY? (yes is the settings' replay of
+    // the tutorial; no is remembered, and the level screen shows how to run). True when it asked.
+    bool AskLearnToPlay();
+    // Once, before the first ball of a player who said they knew the game: how to run.
+    void ShowHowToRun();
     void PlayState() {}
     void ZoomedInToVictory() {}
     void GameOverScreen(bool /*show*/) {}
