@@ -1,17 +1,27 @@
 # The two commands every new developer needs: `make play` and `make test`.
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
+# Warnings stop the build, as in CI (`make play WERROR=OFF` for a compiler newer than the one we check).
+# Both `make play` and `make test` pass the same value, so that switching between them rebuilds nothing.
+WERROR ?= ON
 
-.PHONY: play test soak bench asan-test deps build debug clean format install package
+.PHONY: play test soak bench asan-test deps configure build game debug clean format install package
 
 deps:
 	@bash scripts/install-deps.sh
 
-build: deps
-	@cmake -S . -B build -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS) > /dev/null
+configure: deps
+	@cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DZINTARA_WERROR=$(WERROR) $(CMAKE_FLAGS) > /dev/null
+
+# Everything: the game, its icons and manual page, every test program and the benchmarks.
+build: configure
 	@cmake --build build -j $(JOBS)
 
-play: build
+# The game alone, all that `make play` needs.
+game: configure
+	@cmake --build build -j $(JOBS) --target zintara
+
+play: game
 	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
 		./build/zintara $(ARGS); \
 	else \

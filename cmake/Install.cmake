@@ -9,8 +9,30 @@ set(ZINTARA_APP_ID "org.zintara.Zintara" CACHE STRING "Reverse-DNS id of the lau
 # The metainfo's screenshots must be web addresses: where the README's docs/screens/ are published.
 set(ZINTARA_SCREENSHOT_URL "https://zintara.example/screens" CACHE STRING
     "Web folder holding the README's screenshots (docs/screens) for the metainfo")
-set(ZINTARA_MAINTAINER "The Zintara developers <zintara@zintara.example>" CACHE STRING
-    "Maintainer named in the .deb")
+# The maintainer named in the .deb and its changelog: the person who builds the package, found as
+# Debian's own tools find them (DEBFULLNAME and DEBEMAIL, as dch reads), else from git's identity.
+set(maintainer_name "$ENV{DEBFULLNAME}")
+set(maintainer_email "$ENV{DEBEMAIL}")
+find_program(GIT_PROGRAM git)
+if(GIT_PROGRAM)
+  foreach(part name email)
+    if(NOT maintainer_${part})
+      execute_process(COMMAND ${GIT_PROGRAM} config user.${part} WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
+                      OUTPUT_VARIABLE maintainer_${part} OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+    endif()
+  endforeach()
+endif()
+if(maintainer_name AND maintainer_email)
+  set(maintainer_default "${maintainer_name} <${maintainer_email}>")
+else()
+  set(maintainer_default "")
+endif()
+set(ZINTARA_MAINTAINER "${maintainer_default}" CACHE STRING
+    "Maintainer named in the .deb: Name <address> (default: DEBFULLNAME and DEBEMAIL, else git's user)")
+if(NOT ZINTARA_MAINTAINER MATCHES "^[^<>]+ <[^<>@ ]+@[^<>@ ]+>$")
+  message(WARNING "ZINTARA_MAINTAINER is \"${ZINTARA_MAINTAINER}\": `make package` needs a maintainer as "
+                  "Name <address> (set DEBFULLNAME and DEBEMAIL, or -DZINTARA_MAINTAINER=...)")
+endif()
 
 # The icon at every size the desktop asks for, drawn at build time.
 add_executable(zintara-icon src/icon_main.cpp)
@@ -32,7 +54,10 @@ add_custom_target(zintara-icons ALL DEPENDS ${icon_files})
 
 configure_file(packaging/${ZINTARA_APP_ID}.metainfo.xml.in ${CMAKE_BINARY_DIR}/${ZINTARA_APP_ID}.metainfo.xml @ONLY)
 
-install(TARGETS zintara RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# A game goes where Debian keeps games, /usr/games (so P/games for any prefix); the data stays in
+# P/share/zintara, which the game finds from its own folder.
+set(ZINTARA_INSTALL_BINDIR games CACHE STRING "Folder under the prefix that holds the game's binary")
+install(TARGETS zintara RUNTIME DESTINATION ${ZINTARA_INSTALL_BINDIR})
 install(DIRECTORY data/ DESTINATION ${CMAKE_INSTALL_DATADIR}/zintara FILES_MATCHING PATTERN "*.json")
 install(FILES packaging/${ZINTARA_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${CMAKE_BINARY_DIR}/${ZINTARA_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
@@ -44,6 +69,15 @@ add_custom_command(OUTPUT ${man_page}
                    DEPENDS ${CMAKE_BINARY_DIR}/zintara.6 COMMENT "Compressing the manual page")
 add_custom_target(zintara-man ALL DEPENDS ${man_page})
 install(FILES ${man_page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+# The licence and the changelog, where Debian keeps them for a package of its own making (a native
+# one: its version has no Debian revision).
+configure_file(packaging/changelog.in ${CMAKE_BINARY_DIR}/changelog @ONLY)
+set(changelog ${CMAKE_BINARY_DIR}/changelog.gz)
+add_custom_command(OUTPUT ${changelog}
+                   COMMAND gzip -9 -n -c ${CMAKE_BINARY_DIR}/changelog > ${changelog}
+                   DEPENDS ${CMAKE_BINARY_DIR}/changelog COMMENT "Compressing the changelog")
+add_custom_target(zintara-changelog ALL DEPENDS ${changelog})
+install(FILES packaging/copyright ${changelog} DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME zintara)
@@ -54,10 +88,12 @@ set(CPACK_PACKAGE_DESCRIPTION "Zintara is a single-player arcade cricket game. Y
 bowler bowls, your striker plays the shot by himself, and you tap to send
 both batsmen running between the creases. Tap just as a runner reaches the
 crease for a perfect run, swipe up to dive, and hit a power shot over the
-camera for six. Every over is planned to be winnable; the first lost over
+camera for six. Every over is made to be winnable; the first lost over
 ends the game. Played with the mouse, a touch screen, the keyboard or a
 gamepad; the save stays on this computer.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+# Debian ships binaries without their symbols.
+set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${ZINTARA_MAINTAINER})
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

@@ -10,7 +10,7 @@ PACKAGES=(
   libcairo2-dev libsqlite3-dev libcurl4-openssl-dev nlohmann-json3-dev
   libdbus-1-dev libx11-dev
   fonts-dejavu-core xvfb xauth
-  dpkg-dev desktop-file-utils appstream
+  dpkg-dev desktop-file-utils appstream lintian
 )
 
 missing=()

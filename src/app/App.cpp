@@ -151,12 +151,18 @@ int RunHeadless(const Options& given) {
     return r.failed() ? 1 : 0;
 }
 
-// On the desktop, "send the game to the background" minimises its window.
+// On the desktop, "send the game to the background" minimises its window, and the game may quit.
 class WindowAppControl : public AppControl {
 public:
     explicit WindowAppControl(SDL_Window* window) : window_(window) {}
     void SendToBackground() override {
         if (window_ != nullptr) SDL_MinimizeWindow(window_);
+    }
+    bool CanQuit() const override { return true; }
+    void Quit() override {
+        SDL_Event quit{};
+        quit.type = SDL_QUIT;
+        SDL_PushEvent(&quit);
     }
 
 private:
@@ -271,7 +277,7 @@ int RunApp(int argc, char** argv) {
     Options o = parsed.options;
     if (o.help) {
         std::printf(
-            "Zintara: arcade cricket. You bat; tap to run, swipe to dive, press six (S) for a power "
+            "Zintara: arcade cricket. You bat; tap to run, swipe to dive, press six (S or 6) for a power "
             "shot.\n%s",
             UsageText().c_str());
         return 0;

@@ -82,6 +82,10 @@ inline constexpr IntKey unlockedFirstObjective{"unlockedFirstObjective", 0};
 inline constexpr IntKey CurrentTutorialState{"CurrentTutorialState", 0};
 inline constexpr IntKey shownPerfectRuns{"shownPerfectRuns", 0};
 inline constexpr IntKey shownSlowRuns{"shownSlowRuns", 0};
+// 1 once the first launch of a fresh save has asked LEARN TO PLAY? and had an answer.
+inline constexpr IntKey LearnToPlayAsked{"LearnToPlayAsked", 0};
+// 1 once the level screen has shown how to run, before the first ball of a player who knew the game.
+inline constexpr IntKey shownHowToRun{"shownHowToRun", 0};
 inline constexpr IntKey WinningFirstTeam{"WinningFirstTeam", 0};
 inline constexpr IntKey FirstMoM{"FirstMoM", 0};
 inline constexpr TextKey NextTargetPlayerName{"NextTargetPlayerName", "none"};

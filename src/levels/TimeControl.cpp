@@ -125,7 +125,8 @@ Routine TimeControl::timerOn() {
                           static_cast<long long>(minutes));
             ret = text;
             timer = "PRIZE\n" + ret;
-            NextGift = "NEXT GIFT IN " + ret;
+            // Hours and minutes: without the units "00:05" reads as five seconds.
+            NextGift = "NEXT GIFT IN " + ret + " (H:MM)";
         }
         co_await WaitFrames{1};
     }

@@ -1,5 +1,7 @@
 #include "objectives/ObjectiveRows.h"
 
+#include <algorithm>
+
 #include "core/Keys.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Transform.h"
@@ -33,6 +35,7 @@ void ObjectiveRows::Find(Transform& parent) {
         r.text = row->FindDescendant("text");
         r.greenBar = row->FindDescendant("greenBar");
         r.blackBar = row->FindDescendant("blackBar");
+        r.count = row->FindDescendant("count");
         if (UIImage* badge = ImageOf(r.num)) badges[n] = badge->picture;
     }
 }
@@ -48,6 +51,8 @@ void ObjectiveRows::Reset() {
         ScreenParts::SetScale(r.greenBar, {0, 1, 1});
         SetAlpha(r.greenBar, 1);
         SetAlpha(r.blackBar, 1);
+        SetAlpha(r.count, 1);
+        ScreenParts::SetText(r.count, "");
     }
 }
 
@@ -62,6 +67,16 @@ float ObjectiveRows::Ratio(const Prefs& prefs, int n) {
     return static_cast<float>(static_cast<double>(data) / static_cast<double>(details == 0 ? 1 : details));
 }
 
+std::string ObjectiveRows::Count(const Prefs& prefs, int n) {
+    const int details = prefs.GetInt(Keys::ObjectiveSlot(n, "Details"), 0);
+    const int needed = std::max(details, 0);
+    // A slot marked complete is done, whatever its counter holds.
+    const bool complete = prefs.GetInt(Keys::ObjectiveSlot(n, "Complete"), 0) == 1;
+    const int data =
+        complete ? needed : std::clamp(prefs.GetInt(Keys::ObjectiveSlot(n, "Data"), 0), 0, needed);
+    return std::to_string(data) + "/" + std::to_string(details);
+}
+
 void ObjectiveRows::Completed(Row& r) {
     SetAlpha(r.row, DIM);
     SetAlpha(r.num, DIM);
@@ -69,6 +84,7 @@ void ObjectiveRows::Completed(Row& r) {
     // The badge's number goes with its picture.
     if (r.num != nullptr) ScreenParts::Show(r.num->FindDescendant("digit"), false);
     SetAlpha(r.text, DIM);
+    SetAlpha(r.count, DIM);
     ScreenParts::SetScale(r.greenBar, {1, 1, 1});
     SetAlpha(r.greenBar, DIM);
     SetAlpha(r.blackBar, 0);
@@ -79,6 +95,7 @@ bool ObjectiveRows::Meter(const Prefs& prefs, bool markComplete) {
     for (int n = 1; n <= 3; ++n) {
         const float r = Ratio(prefs, n);
         const bool complete = prefs.GetInt(Keys::ObjectiveSlot(n, "Complete"), 0) == 1;
+        ScreenParts::SetText(rows[n - 1].count, Count(prefs, n));
         if (r < 1 && !complete) {
             ScreenParts::SetScale(rows[n - 1].greenBar, {r > 0 ? r : 0, 1, 1});
             all = false;
@@ -92,7 +109,7 @@ bool ObjectiveRows::Meter(const Prefs& prefs, bool markComplete) {
 
 void ObjectiveRows::Show(bool on) {
     for (Row& r : rows) {
-        for (GameObject* o : {r.num, r.text, r.greenBar, r.blackBar}) ScreenParts::Show(o, on);
+        for (GameObject* o : {r.num, r.text, r.greenBar, r.blackBar, r.count}) ScreenParts::Show(o, on);
         ScreenParts::Show(r.row, on);
     }
 }

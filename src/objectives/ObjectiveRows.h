@@ -10,8 +10,8 @@ class Transform;
 
 // The three objective rows of a view (the objective screen or the pause panel's section): each row
 // "objective<n>" with its badge "num", its text "text", its progress bar "greenBar" (scaled in x)
-// and the bar's background "blackBar", found by name; the badges' own pictures are remembered so
-// that a tick can be taken off again.
+// with the bar's background "blackBar" and the count beside it "count", found by name; the badges' own
+// pictures are remembered so that a tick can be taken off again.
 class ObjectiveRows {
 public:
     struct Row {
@@ -20,6 +20,8 @@ public:
         GameObject* text = nullptr;
         GameObject* greenBar = nullptr;
         GameObject* blackBar = nullptr;
+        // "done/needed" beside the bar.
+        GameObject* count = nullptr;
     };
 
     std::string tickImage;
@@ -40,6 +42,8 @@ public:
     void Show(bool on);
 
     static float Ratio(const Prefs& prefs, int n);
+    // Row n's progress as the player reads it: "66/150", never past what is needed, full once done.
+    static std::string Count(const Prefs& prefs, int n);
 
 private:
     void Completed(Row& r);

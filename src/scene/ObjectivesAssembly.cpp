@@ -131,6 +131,10 @@ GameObject& Row(UIBuilder& ui, const Layout& l, Transform& parent, int n, Vector
     fill->raycastTarget = false;
     green.transform.localPosition = {(bar.x - bar.w / 2 - 0.5f) * size.x, (bar.y - 0.5f) * size.y, 0};
     green.transform.localScale = {0, 1, 1};
+    // How far the counter has come, beside the bar ("66/150").
+    UIText& count = Label(ui, row.transform, "count", "", fontSize, Color::White());
+    count.style.align = TextAlign::Right;
+    InParent(count.gameObject(), l.Rect("row", "count"), size);
     return row;
 }
 

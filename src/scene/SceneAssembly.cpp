@@ -4,6 +4,7 @@
 #include "platform/runtime/Scene.h"
 #include "platform/services/PinnedClock.h"
 #include "scene/AdvertAssembly.h"
+#include "scene/AskAssembly.h"
 #include "scene/CelebrationAssembly.h"
 #include "scene/CreditsAssembly.h"
 #include "scene/FieldAssembly.h"
@@ -58,6 +59,7 @@ void AssembleScene(Scene& scene, const SceneOptions& options) {
     AssembleSound(scene, options);
     // Over every other screen.
     AssembleAdvertCard(scene, options);
+    AssembleAskPanel(scene);
     AssembleStandIns(scene);
     scene.Begin();
 }

@@ -8,6 +8,7 @@
 #include "scene/LayoutFile.h"
 #include "scene/PanelLayout.h"
 #include "ui/AndroidBackButton.h"
+#include "ui/AskPanel.h"
 #include "ui/CdControl.h"
 #include "ui/GUIControl.h"
 #include "ui/HUDControl.h"
@@ -113,10 +114,17 @@ void AssembleSettings(Scene& scene, const SceneOptions& options) {
     UIButton& reset =
         l.Button(r, "ResetButton", "REPLAY THE TUTORIAL", "settings.reset", Palette("orange"), [gui, &scene] {
             if (gui == nullptr) return;
-            gui->ResetButton();
-            // Back to the screen the settings were opened from, as the back key would
-            // go.
-            PressBack(scene);
+            const auto replay = [gui, &scene] {
+                gui->ResetButton();
+                // Back to the screen the settings were opened from, as the back key would go.
+                PressBack(scene);
+            };
+            // It starts the lessons again from the first: asked first, as a stray press would lose the over.
+            if (auto* ask = scene.FindComponent<AskPanel>()) {
+                ask->Ask(ask->replay, replay, nullptr);
+            } else {
+                replay();
+            }
         });
     UIButton& backPlay =
         l.Button(r, "BackPlay", "BACK", "settings.back", Palette("green"), [&scene] { PressBack(scene); });

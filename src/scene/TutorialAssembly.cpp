@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr int HINTS[] = {1, 2, 3, 4, 6, 7, 8, 9, 10, 11, 12, 19};
+constexpr int HINTS[] = {1, 2, 3, 4, 6, 7, 8, 9, 10, 11, 12, 19, 20};
 
 Color Hex(const MenuLayout& l, const char* key, const char* fallback) {
     return l.data().Get<Color>(key, Color::FromHex(fallback));
@@ -65,6 +65,9 @@ void AssembleTutorial(Scene& scene, const SceneOptions& options) {
     if (tutorial != nullptr) {
         tutorial->slowRunsThreshold = static_cast<int>(l.data().Get<float>("slowRunsThreshold", 1));
         tutorial->startGuided = options.tutorial;
+        // A player's own launch, in the game's window; not the built-in player's, nor a scene that
+        // runs without the application around it.
+        tutorial->askFirstLaunch = scene.services().app != nullptr && !options.autoplay && !options.tutorial;
     }
 
     GameObject& root = l.FullScreen(ScreensCanvas(scene).transform, "TutGUI");

@@ -20,6 +20,7 @@ constexpr float MOVE_TIME = 0.5f;
 // The hint that closes itself on the level screen hands the back key back to that screen.
 constexpr int LEVEL_SCREEN_HINT = 11;
 constexpr int OBJECTIVE_REWARD_HINT = 19;
+constexpr int HOW_TO_RUN_HINT = 20;
 
 void Show(GameObject* o, bool on) {
     if (o != nullptr) o->SetActive(on);
@@ -151,8 +152,9 @@ void TutGUI::ToggleTutText(bool on, GameObject* picture) {
                 // Only a key the overlay holds is handed back: a screen that came up
                 // meanwhile (a lost over) keeps its own.
                 if (!HoldsBackKey()) return;
-                const bool levelScreen = last != nullptr && (last == Hint(LEVEL_SCREEN_HINT) ||
-                                                             last == Hint(OBJECTIVE_REWARD_HINT));
+                const bool levelScreen =
+                    last != nullptr && (last == Hint(LEVEL_SCREEN_HINT) ||
+                                        last == Hint(OBJECTIVE_REWARD_HINT) || last == Hint(HOW_TO_RUN_HINT));
                 SetBackState(levelScreen ? IAndroidBackButton::MAIN_MENU : IAndroidBackButton::GAME_PLAY);
             });
 }
@@ -222,6 +224,7 @@ Routine TutGUI::Play(int n) {
             break;
         case LEVEL_SCREEN_HINT:
         case OBJECTIVE_REWARD_HINT:
+        case HOW_TO_RUN_HINT:
             co_await WaitForSeconds{0.5f};
             ToggleVortle(true, true);
             co_await WaitForSeconds{0.25f};
@@ -229,7 +232,8 @@ Routine TutGUI::Play(int n) {
             co_await WaitForSeconds{0.7f};
             tapTapHidden_ = TapTap != nullptr && TapTap->activeSelf();
             Show(TapTap, false);
-            co_await WaitForSeconds{3.0f};
+            // How to run has more to read than a prize.
+            co_await WaitForSeconds{n == HOW_TO_RUN_HINT ? 5.0f : 3.0f};
             Close();
             RestoreTapTap();
             break;

@@ -1,5 +1,7 @@
 #include "tutorial/TutorialControl.h"
 
+#include <algorithm>
+
 #include "core/GST.h"
 #include "core/IBatsman.h"
 #include "core/Keys.h"
@@ -11,6 +13,7 @@
 #include "services/Analytics.h"
 #include "services/SoundControl.h"
 #include "tutorial/ITutGUI.h"
+#include "ui/AskPanel.h"
 
 TutorialControl* TutorialControl::instance = nullptr;
 
@@ -20,6 +23,8 @@ namespace {
 constexpr float PAUSE_EASE = 0.5f;
 // Game seconds between the running tap of the dive lesson and the call to dive.
 constexpr float DIVE_STEP_WAIT = 0.7f;
+// Game seconds after a throw hits the stumps before the power-shot reminder looks whether play goes on.
+constexpr float POWER_REMINDER_WAIT = 0.1f;
 
 bool InPlay() {
     return GST::instance != nullptr && GST::instance->CurrentState() == GST::GAME_PLAY;
@@ -199,6 +204,13 @@ void TutorialControl::MakingOver(int& totalBalls, float& totalRuns, int& extra) 
         case TutState::FifthTime:
             totalBalls = 3, totalRuns = 2, extra = 4;
             break;
+        case TutState::AllComplete:
+            // The first over of a player new to the game asks for no more runs than balls: singles win
+            // it, and no ball needs two runs. It is planned before LEARN TO PLAY? is answered.
+            if (prefs_.Get(Keys::FirstEverMatch) == 0 &&
+                (askFirstLaunch || prefs_.Get(Keys::LearnToPlayAsked) == 1))
+                totalRuns = std::min(totalRuns, static_cast<float>(totalBalls));
+            break;
         default:
             break;
     }
@@ -361,8 +373,13 @@ void TutorialControl::SixGained() {
 
 void TutorialControl::WicketHit(bool&) {
     if (!needToShowVortle) return;
-    needToShowVortle = false;
-    Overlay(-2);
+    // The throw is judged after this call: the reminder waits a moment and is shown only when play goes
+    // on to another ball with the power shot still there; a run-out that ends the game keeps it for later.
+    Invoke("PowerShotReminder", POWER_REMINDER_WAIT, [this] {
+        if (!needToShowVortle || !InPlay() || !GST::instance->ShouldSpawnPowerUp()) return;
+        needToShowVortle = false;
+        Overlay(-2);
+    });
 }
 
 void TutorialControl::PerfectRun() {
@@ -415,13 +432,47 @@ void TutorialControl::WonMatch() {
 }
 
 void TutorialControl::ShowingLevelScreen() {
+    if (AskLearnToPlay()) return;
     if (prefs_.Get(Keys::unlockedFirstTeam) == 1) {
         Overlay(11);
         StoreFlag(Keys::unlockedFirstTeam, 2);
     } else if (prefs_.Get(Keys::unlockedFirstObjective) == 1) {
         Overlay(19);
         StoreFlag(Keys::unlockedFirstObjective, 2);
+    } else {
+        ShowHowToRun();
     }
+}
+
+bool TutorialControl::AskLearnToPlay() {
+    // The stage is complete at every start, so a new player would meet a silent over: a fresh save
+    // that has never played is asked once whether to take the lessons.
+    if (!askFirstLaunch || cS != TutState::AllComplete || prefs_.Get(Keys::LearnToPlayAsked) != 0 ||
+        prefs_.Get(Keys::FirstEverMatch) != 0)
+        return false;
+    AskPanel* ask = scene().FindComponent<AskPanel>();
+    if (ask == nullptr || ask->shown()) return false;
+    ask->Ask(
+        ask->learn,
+        [this] {
+            StoreFlag(Keys::LearnToPlayAsked, 1);
+            IsReseting();
+        },
+        [this] {
+            StoreFlag(Keys::LearnToPlayAsked, 1);
+            ShowHowToRun();
+        });
+    return true;
+}
+
+void TutorialControl::ShowHowToRun() {
+    // Only for the player who answered that they knew the game, before their first ball; the lessons
+    // teach it themselves.
+    if (cS != TutState::AllComplete || prefs_.Get(Keys::LearnToPlayAsked) != 1 ||
+        prefs_.Get(Keys::FirstEverMatch) != 0 || prefs_.Get(Keys::shownHowToRun) != 0)
+        return;
+    StoreFlag(Keys::shownHowToRun, 1);
+    Overlay(20);
 }
 
 // ---- The player's tap -------------------------------------------------------------------------

@@ -27,6 +27,9 @@ public:
     int slowRunsThreshold = 1;
     // Starts the guided stages at once, as the settings' reset does (the --tutorial flag).
     bool startGuided = false;
+    // The first launch of a fresh save asks LEARN TO PLAY? on the level screen (a player's launch in a
+    // window; the scene sets it).
+    bool askFirstLaunch = false;
 
     void Awake() override;
     void Start() override;
@@ -90,6 +93,11 @@ public:
     void CameraZoomedToPitch() override;
     void WonMatch() override;
     void ShowingLevelScreen() override;
+    // On the first level screen of a fresh save: asks LEARN TO PLAY? (yes is the settings' replay of
+    // the tutorial; no is remembered, and the level screen shows how to run). True when it asked.
+    bool AskLearnToPlay();
+    // Once, before the first ball of a player who said they knew the game: how to run.
+    void ShowHowToRun();
     void PlayState() override {}
     void ZoomedInToVictory() override {}
     void GameOverScreen(bool /*show*/) override {}

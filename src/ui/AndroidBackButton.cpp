@@ -8,8 +8,10 @@
 #include "platform/runtime/AppControl.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Scene.h"
+#include "ui/AskPanel.h"
 #include "ui/DRSControl.h"
 #include "ui/IAndroidBackButtonGUI.h"
+#include "ui/IFeedBackControl.h"
 
 AndroidBackButton* AndroidBackButton::instance = nullptr;
 
@@ -42,7 +44,16 @@ void AndroidBackButton::SwitchState(int curr) {
     FindCollaborators();
     switch (curr) {
         case MAIN_MENU:
-            if (AppControl* app = scene().services().app) app->SendToBackground();
+            if (AppControl* app = scene().services().app) {
+                // A desktop window has no home key to leave by: the key asks whether to quit.
+                AskPanel* ask = scene().FindComponent<AskPanel>();
+                if (app->CanQuit() && ask != nullptr) {
+                    ask->Ask(
+                        ask->quit, [app] { app->Quit(); }, nullptr);
+                } else {
+                    app->SendToBackground();
+                }
+            }
             break;
         case STORE:
             // The store hands the key back to the screen it was opened from.
@@ -94,8 +105,10 @@ void AndroidBackButton::SwitchState(int curr) {
             currentState = GAME_OVER;
             break;
         case FEEDBACK:
-            // The rate prompt sets the next state itself when it closes.
-            if (gui != nullptr) gui->FeedBackNo();
+            // Back is "ask me later", not an answer: the prompt closes (which it counts) and sets the
+            // next state itself.
+            if (auto* prompt = scene().FindComponent<IFeedBackControl>())
+                prompt->SetState(IFeedBackControl::CLOSE);
             break;
         case SHARE_SCORE:
             if (SharePanel != nullptr) SharePanel->SetActive(false);

@@ -15,7 +15,6 @@ class GameObject;
 // the prompts; the fifth time it is closed it stops them too.
 class FeedBackControl : public Component, public IFeedBackControl {
 public:
-    static constexpr int CLOSE = -1;
     // "rate" above this before a close: that close is the fifth, and the prompt never comes again.
     static constexpr int LAST_CLOSE_AFTER = 3;
 

@@ -11,10 +11,14 @@
 
 namespace {
 
-const Color MARK = Color::FromHex("#FFF3B070");
-constexpr float MARK_GROWTH = 1.12f;
-// Of the button's shorter side.
-constexpr float MARK_CORNERS = 0.25f;
+// The chosen button is ringed in gold just outside its edges; a light layer over it made it look
+// washed out, like a button that cannot be pressed.
+const Color RING = Color::FromHex("#FFD23F");
+// The ring's width and its gap from the button, in screen pixels.
+constexpr float RING_WIDTH = 8;
+constexpr float RING_GAP = 4;
+// A button across the way counts this many times its sideways distance against it.
+constexpr float ACROSS_WEIGHT = 2;
 
 }  // namespace
 
@@ -59,15 +63,76 @@ void KeyChoice::Mark(int i) {
     if (i < 0 || marks_[static_cast<size_t>(i)] != nullptr) return;
     GameObject* b = buttons[static_cast<size_t>(i)];
     const auto* rect = b->GetComponent<UIRect>();
+    const Vector2 size = rect != nullptr ? rect->size : Vector2{100, 100};
     GameObject& mark = scene().CreateObject("KeyMark", &b->transform);
-    // A little larger than the button, so that it rings it.
-    const Vector2 size = (rect != nullptr ? rect->size : Vector2{100, 100}) * MARK_GROWTH;
     mark.AddComponent<UIRect>(size);
-    auto* image = mark.AddComponent<UIImage>();
-    image->color = MARK;
-    image->cornerRadius = MARK_CORNERS * std::min(size.x, size.y);
-    image->raycastTarget = false;
+    // Four bars around the button, clear of its face.
+    const float out = RING_GAP + RING_WIDTH / 2;
+    const float w = size.x + 2 * (RING_GAP + RING_WIDTH);
+    const float h = size.y + 2 * (RING_GAP + RING_WIDTH);
+    const struct {
+        Vector2 at, size;
+    } bars[] = {{{0, size.y / 2 + out}, {w, RING_WIDTH}},
+                {{0, -size.y / 2 - out}, {w, RING_WIDTH}},
+                {{-size.x / 2 - out, 0}, {RING_WIDTH, h}},
+                {{size.x / 2 + out, 0}, {RING_WIDTH, h}}};
+    for (const auto& bar : bars) {
+        GameObject& side = scene().CreateObject("Ring", &mark.transform);
+        side.AddComponent<UIRect>(bar.size);
+        side.transform.localPosition = {bar.at.x, bar.at.y, 0};
+        auto* image = side.AddComponent<UIImage>();
+        image->color = RING;
+        image->cornerRadius = RING_WIDTH / 2;
+        image->raycastTarget = false;
+    }
     marks_[static_cast<size_t>(i)] = &mark;
+}
+
+int KeyChoice::Toward(Vector2 direction) const {
+    const int n = static_cast<int>(buttons.size());
+    // Nothing chosen yet: the first key only shows where the keys start, the first (or last) button.
+    if (!Up(index_)) {
+        const bool forward = direction.x > 0 || direction.y < 0;
+        for (int k = 0; k < n; ++k) {
+            const int i = forward ? k : n - 1 - k;
+            if (Up(i)) return i;
+        }
+        return -1;
+    }
+    const auto* from = buttons[static_cast<size_t>(index_)]->GetComponent<UIRect>();
+    if (from == nullptr) return index_;
+    const Vector2 at = from->ScreenPosition();
+    // The nearest button that way; past the last one the ring comes round from the far side, to the
+    // farthest button the other way.
+    int best = index_;
+    float bestScore = 0;
+    int wrap = index_;
+    float wrapScore = 0;
+    for (int k = 0; k < n; ++k) {
+        if (k == index_ || !Up(k)) continue;
+        const auto* r = buttons[static_cast<size_t>(k)]->GetComponent<UIRect>();
+        if (r == nullptr) continue;
+        const Vector2 d = r->ScreenPosition() - at;
+        const float along = d.x * direction.x + d.y * direction.y;
+        const float across = std::abs(d.x * direction.y - d.y * direction.x);
+        // Only buttons that lie more that way (or the other way) than across it.
+        if (std::abs(along) <= 1 || across > std::abs(along) * ACROSS_WEIGHT) continue;
+        if (along > 0) {
+            const float score = along + ACROSS_WEIGHT * across;
+            if (best == index_ || score < bestScore) {
+                best = k;
+                bestScore = score;
+            }
+        } else {
+            // The farther back the better; sideways counts less here.
+            const float score = along + across / ACROSS_WEIGHT;
+            if (wrap == index_ || score < wrapScore) {
+                wrap = k;
+                wrapScore = score;
+            }
+        }
+    }
+    return best != index_ ? best : wrap;
 }
 
 void KeyChoice::Press(int i) {
@@ -98,21 +163,16 @@ void KeyChoice::Update() {
     if (frame == actedFrame_ && &scene() == actedScene_) return;
     const Input& input = scene().input();
     const int n = static_cast<int>(buttons.size());
-    int step = 0;
-    if (input.keyDown(Key::Right) || input.keyDown(Key::Down)) step = 1;
-    if (input.keyDown(Key::Left) || input.keyDown(Key::Up)) step = -1;
-    if (step != 0 && n > 0) {
+    // Screen directions, y up: the arrows move to the nearest button that way.
+    Vector2 direction{0, 0};
+    if (input.keyDown(Key::Right)) direction = {1, 0};
+    if (input.keyDown(Key::Left)) direction = {-1, 0};
+    if (input.keyDown(Key::Up)) direction = {0, 1};
+    if (input.keyDown(Key::Down)) direction = {0, -1};
+    if ((direction.x != 0 || direction.y != 0) && n > 0) {
         actedScene_ = &scene();
         actedFrame_ = frame;
-        int i = index_;
-        if (i < 0) i = step > 0 ? -1 : n;
-        for (int tries = 0; tries < n; ++tries) {
-            i = (i + step + n) % n;
-            if (Up(i)) {
-                Mark(i);
-                break;
-            }
-        }
+        if (const int i = Toward(direction); i >= 0 && i != index_) Mark(i);
         return;
     }
     if (!input.keyDown(Key::Enter)) return;

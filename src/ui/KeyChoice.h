@@ -4,15 +4,17 @@
 #include <vector>
 
 #include "platform/runtime/Component.h"
+#include "platform/runtime/Vector2.h"
 
 class GameObject;
 
-// The keyboard's (and a pad's) way through a screen made for touch: the arrows move a highlight
-// along the screen's buttons that are up, and Enter presses the highlighted one, or the screen's main
-// button while nothing is highlighted. Only while the screen is the one on top.
+// The keyboard's (and a pad's) way through a screen made for touch: the arrows move a gold ring to
+// the nearest button that is up in their direction on the screen, and Enter presses the highlighted one, or
+// the screen's main button while nothing is highlighted. Only while the screen is the one on top.
 class KeyChoice : public Component {
 public:
-    // The buttons in the order the arrows go through them.
+    // The screen's buttons; the first arrow press rings the first of them that is up (the last for
+    // Left and Up).
     std::vector<GameObject*> buttons;
     // Enter presses this one (or another up in its place) while the arrows have chosen nothing; -1 for
     // the first up.
@@ -33,6 +35,9 @@ private:
     // Another button that is up where button i stands, or -1.
     int InSamePlace(int i) const;
     void Mark(int i);
+    // The button the arrow in direction (screen, y up) goes to: the nearest that way, else round to
+    // the farthest the other way, else the one chosen.
+    int Toward(Vector2 direction) const;
     void Press(int i);
 
     // A key acts on one screen only: the screen it brings up must not take the same key press.

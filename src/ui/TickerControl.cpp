@@ -6,6 +6,7 @@
 
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Scene.h"
+#include "platform/services/GamesService.h"
 #include "platform/services/HttpClient.h"
 #include "platform/ui/ScreenParts.h"
 #include "platform/ui/UIRect.h"
@@ -13,13 +14,14 @@
 
 namespace {
 
+constexpr const char* SIGN_IN_TIP = "COMPETE WITH YOUR FRIENDS BY SIGNING INTO THE LEADERBOARD";
 constexpr std::array<const char*, 12> TIPS{
     "PERFECT RUNS GIVE YOU A SPEED BOOST ON THE NEXT RUN",
     "EARN POWER SHOTS BY SCORING PERFECT RUNS",
     "DON'T FORGET TO COLLECT YOUR MAN OF THE MATCH AWARDS",
     "UNLOCK NEW TEAMS IN THE STORE OR BY WINNING A PRIZE",
     "A PERFECT RUN IS SCORED WHEN YOU TAP JUST AS THE RUNNER REACHES THE CREASE",
-    "COMPETE WITH YOUR FRIENDS BY SIGNING INTO THE LEADERBOARD",
+    SIGN_IN_TIP,
     "A POWER SHOT CAN ONLY BE USED BEFORE THE BALL IS BOWLED",
     "WATCH OUT FOR STAR FIELDERS. THEY ALWAYS SCORE DIRECT HITS",
     "YOU CAN ONLY HOLD ONE POWER SHOT AT A TIME",
@@ -71,11 +73,12 @@ std::string Shown(const std::string& text) {
 
 }  // namespace
 
-std::string TickerControl::BuiltInText() {
+std::string TickerControl::BuiltInText(bool askToSignIn) {
     std::string text;
-    for (size_t i = 0; i < TIPS.size(); ++i) {
-        if (i > 0) text += "\t\t";
-        text += TIPS[i];
+    for (const char* tip : TIPS) {
+        if (!askToSignIn && tip == SIGN_IN_TIP) continue;
+        if (!text.empty()) text += "\t\t";
+        text += tip;
     }
     return text;
 }
@@ -105,7 +108,9 @@ std::string TickerControl::CheckedLine(std::string_view body) {
 
 void TickerControl::Start() {
     started_ = true;
-    oldMessage = BuiltInText();
+    // A service that is always signed in (the local board) has nothing to sign in to.
+    const GamesService* games = scene().services().games;
+    oldMessage = BuiltInText(games != nullptr && !games->IsSignedIn());
     if (message.empty()) Measure(oldMessage);
 }
 

@@ -17,8 +17,9 @@ public:
     // The longest downloaded line that is shown.
     static constexpr size_t MAX_LINE = 600;
 
-    // The twelve tips, joined by two tabs each.
-    static std::string BuiltInText();
+    // The twelve tips, joined by two tabs each; without askToSignIn the one that asks the player to
+    // sign in to the leaderboard is left out (a board of this computer alone has no sign-in).
+    static std::string BuiltInText(bool askToSignIn = true);
     // The text of a download fit to be shown: one printable line (a trailing line break is dropped);
     // empty when it is not.
     static std::string CheckedLine(std::string_view body);

@@ -34,7 +34,9 @@ TEST(HeadlessRunner, ARunThatCannotProgressIsEndedAndSaysWhy) {
         const HeadlessRunner::Result r = runner.Run(scene);
         EXPECT_EQ(r.failed(), c.says[0] != '\0') << c.what << ": " << r.failure;
         EXPECT_EQ(r.failure.rfind(c.says, 0), 0u) << c.what << ": " << r.failure;
-        if (!r.failed()) EXPECT_NEAR(r.gameSeconds, *runner.seconds, 0.1) << c.what;
+        if (!r.failed()) {
+            EXPECT_NEAR(r.gameSeconds, *runner.seconds, 0.1) << c.what;
+        }
     }
 }
 

@@ -71,7 +71,7 @@ TEST_F(InstallTest, TheInstallTreeHoldsTheGameItsDataLauncherIconsAndMetainfo) {
     const Ran install =
         Shell("cmake --install " + std::string(ZINTARA_BUILD_DIR) + " --prefix " + prefix.string());
     ASSERT_EQ(install.exitCode, 0) << install.out;
-    EXPECT_TRUE(fs::is_regular_file(prefix / "bin" / "zintara"));
+    EXPECT_TRUE(fs::is_regular_file(prefix / "games" / "zintara")) << "where Debian keeps games";
     for (const char* data : {"stress.json", "teams.json", "art.json", "screens.json", "sounds.json"})
         EXPECT_TRUE(fs::is_regular_file(prefix / "share" / "zintara" / data)) << data;
     for (const int size : ICON_SIZES) {
@@ -110,7 +110,7 @@ TEST_F(InstallTest, TheInstallTreeHoldsTheGameItsDataLauncherIconsAndMetainfo) {
     }
 
     // The installed game finds its data beside itself, whatever folder it is started from.
-    const fs::path binary = prefix / "bin" / "zintara";
+    const fs::path binary = prefix / "games" / "zintara";
 
     // `man zintara` tells of every option `--help` lists.
     const fs::path man = prefix / "share/man/man6/zintara.6.gz";
@@ -176,7 +176,7 @@ TEST_F(InstallTest, ThePackageNamesItsLibrariesAndPlaysFromATemporaryRoot) {
     const fs::path root = dir / "root";
     const Ran unpack = Shell("dpkg-deb -x " + deb.string() + " " + root.string());
     ASSERT_EQ(unpack.exitCode, 0) << unpack.out;
-    const fs::path binary = root / "usr" / "bin" / "zintara";
+    const fs::path binary = root / "usr" / "games" / "zintara";
     const Ran version = RunInstalled(binary, "--version");
     EXPECT_EQ(version.exitCode, 0) << version.out;
     EXPECT_EQ(version.out.rfind("zintara ", 0), 0u) << version.out;
@@ -184,6 +184,17 @@ TEST_F(InstallTest, ThePackageNamesItsLibrariesAndPlaysFromATemporaryRoot) {
     EXPECT_EQ(over.exitCode, 0) << over.out;
     EXPECT_NE(over.out.find("\"overs\":1"), std::string::npos) << over.out;
     EXPECT_TRUE(fs::is_regular_file(root / "usr/share/applications" / (std::string(APP_ID) + ".desktop")));
+
+    // Debian's own checker finds nothing to say: the licence, the changelog, a stripped binary in
+    // /usr/games, a maintainer with an address.
+    if (Have("lintian")) {
+        const Ran lint = Shell("lintian --fail-on error,warning " + deb.string());
+        EXPECT_EQ(lint.exitCode, 0) << lint.out;
+        EXPECT_EQ(lint.out.find("E: "), std::string::npos) << lint.out;
+        EXPECT_EQ(lint.out.find("W: "), std::string::npos) << lint.out;
+    } else {
+        ADD_FAILURE() << "lintian is missing: scripts/install-deps.sh installs it";
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "SceneHarness.h"
 #include "ScreenShots.h"
@@ -74,29 +75,47 @@ struct LevelKeys {
 // Enter opens the ringed one instead of starting the over; Enter (or the back key in the store) comes
 // back out, and back on the level screen nothing is ringed any more, so Enter is TAP TO PLAY again.
 TEST(LevelScreenStart, TheArrowsRingEachButtonAndEnterOpensItsScreenInsteadOfPlaying) {
+    // The buttons stand GOAL over SHOP over TOP on the right, SET on the left beside SHOP: the
+    // arrows go by where they are.
     struct Case {
         const char* name;
-        int downs;
+        std::vector<Key> keys;
+        const char* ringed;
         std::function<bool(LevelKeys&)> open;
         // Enter closes the screen again (its way out is its main button), else the back key does.
         bool enterCloses;
     };
     const Case cases[] = {
-        {"GOAL", 1, [](LevelKeys& t) { return t.h.scene.FindComponent<UIObjectiveScript>()->isOpen(); },
+        {"GOAL",
+         {Key::Down},
+         "ObjectiveButton",
+         [](LevelKeys& t) { return t.h.scene.FindComponent<UIObjectiveScript>()->isOpen(); },
          true},
-        {"SET", 2, [](LevelKeys& t) { return t.Back() == IAndroidBackButton::SETTING_PLAY; }, true},
-        {"SHOP", 3, [](LevelKeys& t) { return t.Back() == IAndroidBackButton::STORE; }, false},
-        {"TOP", 4, [](LevelKeys& t) { return t.h.scene.FindComponent<LeaderboardPanel>()->shown(); }, true},
+        {"SET",
+         {Key::Down, Key::Down, Key::Left},
+         "SettingPlay",
+         [](LevelKeys& t) { return t.Back() == IAndroidBackButton::SETTING_PLAY; },
+         true},
+        {"SHOP",
+         {Key::Down, Key::Down},
+         "StoreButton",
+         [](LevelKeys& t) { return t.Back() == IAndroidBackButton::STORE; },
+         false},
+        {"TOP",
+         {Key::Down, Key::Down, Key::Down},
+         "LeaderButton",
+         [](LevelKeys& t) { return t.h.scene.FindComponent<LeaderboardPanel>()->shown(); },
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         LevelKeys t;
         ASSERT_TRUE(t.Ready()) << "the level screen never came";
         ASSERT_TRUE(ScreenParts::Shown(t.level->ObjectiveButton));
-        for (int i = 0; i < c.downs; ++i) t.Press(Key::Down);
+        for (const Key k : c.keys) t.Press(k);
         ASSERT_NE(t.keys->chosen(), nullptr);
-        EXPECT_EQ(t.keys->chosen()->name, t.keys->buttons[static_cast<size_t>(c.downs - 1)]->name);
-        if (c.downs == 1) {
+        EXPECT_EQ(t.keys->chosen()->name, c.ringed);
+        if (c.keys.size() == 1) {
             ScreenShots shots(t.h.scene);
             shots.Take(t.h.scene, std::string("level-keys-") + c.name);
         }
@@ -124,7 +143,12 @@ TEST(LevelScreenStart, TheArrowsRingEachButtonAndEnterOpensItsScreenInsteadOfPla
 TEST(LevelScreenStart, UpRingsTapToPlayFirstAndArrowsAloneNeverStartTheOver) {
     LevelKeys t;
     ASSERT_TRUE(t.Ready());
+    t.Press(Key::Up);
+    EXPECT_EQ(t.keys->chosen(), t.level->TapButton);
     for (Key k : {Key::Left, Key::Right, Key::Up, Key::Down, Key::Up}) t.Press(k);
+    EXPECT_NE(t.keys->chosen(), t.level->TapButton) << "Up went up from the bottom";
+    // Down goes down the right-hand column to TAP TO PLAY at the bottom.
+    for (int i = 0; i < 4 && t.keys->chosen() != t.level->TapButton; ++i) t.Press(Key::Down);
     t.h.Run(1);
     EXPECT_EQ(t.State(), GST::GAME_LEVEL);
     ASSERT_NE(t.keys->chosen(), nullptr);

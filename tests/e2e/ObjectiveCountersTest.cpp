@@ -70,7 +70,6 @@ TEST(ObjectiveCounters, ASixFromTheSixButtonCountsForTheDayTheGameAndTheStrikers
 TEST(ObjectiveCounters, AShortRunCountsForTheDayAndTheGame) {
     CountedMatch f;
     ASSERT_TRUE(f.ToASecondRunShortOfTheCrease());
-    Batsman* toStriker = f.b1;
     EXPECT_EQ(f.Int("shortRunsPerDay"), 0);
     f.Tap();
     f.Run(0.1);

@@ -330,6 +330,23 @@ TEST(Panels, TheRatePromptShowsWhatItAsksAndTheFifthCloseEndsIt) {
     EXPECT_TRUE(h.RunUntil([&] { return RecordedScreensHarness::Shown(SlideSet(h)); }, 3));
 }
 
+// Back on "ENJOYING ZINTARA?" is "ask me later", not NOT REALLY: the prompt closes unanswered.
+TEST(Panels, BackOnTheFirstQuestionAsksLater) {
+    Game h(7, false, [&](RecordedScreensHarness& g) {
+        g.prefs.SetInt("ratekro", 4);
+        g.prefs.SetInt("GlobalRate", 1);
+    });
+    const FeedBackControl* prompt = ToRatePrompt(h);
+    ASSERT_NE(prompt, nullptr);
+    ASSERT_EQ(prompt->Num, 1);
+    Back(h);
+    EXPECT_EQ(prompt->Num, 0) << "closed, not moved on to the second question";
+    EXPECT_FALSE(RecordedScreensHarness::Shown(prompt->yesButton));
+    EXPECT_EQ(BackState(), IAndroidBackButton::GAME_OVER);
+    EXPECT_EQ(h.Key("rate"), 1);
+    EXPECT_EQ(h.Key("GlobalRate", 4), 1) << "it will ask again";
+}
+
 TEST(Panels, AYesOnTheSecondQuestionOpensTheStorePageAndStopsThePrompts) {
     RecordedLinks links;
     Game h(8, false, [&](RecordedScreensHarness& g) {
@@ -475,11 +492,14 @@ TEST(Panels, TheHudChasesTheEarlierGamesAndSaysWhenOneIsBeaten) {
 }
 
 TEST(Panels, TheTickerScrollsFullyOutBeforeItStartsAgain) {
-    Game h(12);
+    LocalGamesService games(SaveFile::InMemoryOnly(), nullptr);
+    Game h(12, false, [&](RecordedScreensHarness& g) { g.scene.services().games = &games; });
     ToLevelScreen(h);
     auto* ticker = LevelGUIControl::instance->Ticker->GetComponent<TickerControl>();
     ASSERT_NE(ticker, nullptr);
-    EXPECT_EQ(ticker->message, TickerControl::BuiltInText());
+    EXPECT_EQ(ticker->message, TickerControl::BuiltInText(false)) << "the board is this computer's";
+    EXPECT_EQ(ticker->message.find("SIGNING INTO"), std::string::npos);
+    EXPECT_NE(TickerControl::BuiltInText(true).find("SIGNING INTO"), std::string::npos);
     const float w = h.scene.screenSize().x;
     ASSERT_GT(ticker->cont, w) << "the tips are wider than the screen";
     // Faster, so that one whole pass takes little game time.
@@ -525,7 +545,7 @@ TEST(Panels, OnlyOnePrintableLineFromTheServerReachesTheTicker) {
         std::string body;
         std::string shown;
     };
-    const std::string tips = TickerControl::BuiltInText();
+    const std::string tips = TickerControl::BuiltInText(false);
     const Case cases[] = {
         {true, "DOUBLE COINS THIS WEEKEND\n", "DOUBLE COINS THIS WEEKEND"},
         {true, "TWO\tTABS\tAND \xE2\x80\xA2 DOTS\r\n", "TWO\tTABS\tAND \xE2\x80\xA2 DOTS"},

@@ -19,6 +19,7 @@
 #include "tutorial/TutGUI.h"
 #include "tutorial/TutorialControl.h"
 #include "ui/AndroidBackButton.h"
+#include "ui/AskPanel.h"
 #include "ui/GUIControl.h"
 #include "ui/HUDControl.h"
 
@@ -184,6 +185,10 @@ TEST(TutorialRun, ReplayedFromTheLevelScreenTheFirstLessonHasItsOwnOverEvenAfter
     GameObject* replay = scene.Find("ResetButton");
     ASSERT_TRUE(replay != nullptr && replay->activeInHierarchy());
     replay->GetComponent<UIButton>()->onClick();
+    // The replay is asked first; the player says yes.
+    AskPanel* ask = scene.FindComponent<AskPanel>();
+    ASSERT_TRUE(ask != nullptr && ask->shown());
+    ask->Answer(true);
     runUntil([] { return false; }, 60);
     EXPECT_EQ(TutorialControl::instance->GetState(), TutState::FirstTime);
     EXPECT_EQ(state(), GST::GAME_LEVEL);

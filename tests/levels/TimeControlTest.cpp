@@ -63,7 +63,7 @@ TEST_F(TimeControlTest, ThePrizeTurnsDueOneMinuteBeforeItsTime) {
     h.time->GetGiftButton();
     h.Frame();
     EXPECT_EQ(h.time->timer, "PRIZE\n00:04");
-    EXPECT_EQ(h.time->NextGift, "NEXT GIFT IN 00:04");
+    EXPECT_EQ(h.time->NextGift, "NEXT GIFT IN 00:04 (H:MM)");
     EXPECT_TRUE(h.time->Check());
     h.clock.AdvanceSeconds(3 * 60 - 1);
     h.Frame();

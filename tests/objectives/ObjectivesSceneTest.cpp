@@ -181,6 +181,9 @@ protected:
     static float ScaleX(const ObjectiveRows& rows, int n) {
         return rows.rows[n - 1].greenBar->transform.localScale.x;
     }
+    static std::string Count(const ObjectiveRows& rows, int n) {
+        return rows.rows[n - 1].count->GetComponent<UIText>()->text;
+    }
     static std::string Badge(const ObjectiveRows& rows, int n) {
         return rows.rows[n - 1].num->GetComponent<UIImage>()->picture;
     }
@@ -201,6 +204,9 @@ TEST_F(ObjectiveScreensTest, TwoTicksAndAHalfBarLeaveTheRewardDim) {
     EXPECT_EQ(s->Int(s->Slot(2, "Complete")), 1);
     EXPECT_NE(Badge(screen->rows, 3), "Glyph_Tick");
     EXPECT_NEAR(ScaleX(screen->rows, 3), 1.0f / 3, 1e-5);
+    EXPECT_EQ(Count(screen->rows, 3), "1/3") << "the bar says how far it has come";
+    EXPECT_EQ(Count(screen->rows, 2), "3/3");
+    EXPECT_EQ(Count(screen->rows, 1), "60/60") << "marked complete: done, whatever its counter";
     EXPECT_FALSE(RewardEnabled());
     EXPECT_EQ(s->Int("Objective_starts"), 1);
     EXPECT_EQ(screen->_rewardText->GetComponent<UIText>()->text, "REWARD : INCREASE OVERTHROW CHANCES");

@@ -79,7 +79,9 @@ TEST(RewardedVideo, OnlyAVideoWatchedToTheEndPaysTwentyCoins) {
         EXPECT_EQ(h.Key(Keys::SeenAVideo), paid ? 1 : 0);
         // The back key that skipped the card did nothing else: the game-over menu is still there.
         EXPECT_EQ(GST::instance->CurrentState(), gstState);
-        if (!paid) EXPECT_EQ(h.BackState(), AndroidBackButton::GAME_OVER);
+        if (!paid) {
+            EXPECT_EQ(h.BackState(), AndroidBackButton::GAME_OVER);
+        }
         if (paid) {
             EXPECT_TRUE(MenuHarness::Shown(AdControl::instance->AdNumCoin));
             h.Run(4.5);

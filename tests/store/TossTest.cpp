@@ -76,7 +76,9 @@ TEST(PrizeToss, EveryTossGivesExactlyItsPrize) {
         const int coins = h.Coins();
         const int dives = h.Dives();
         if (i > 0) h.Press(toss.CoinButton);
-        if (i > 0) ASSERT_TRUE(h.RunUntil([&] { return toss.tossing(); }, 3));
+        if (i > 0) {
+            ASSERT_TRUE(h.RunUntil([&] { return toss.tossing(); }, 3));
+        }
         if (i == 0) h.Press(toss.TossButton);
         EXPECT_EQ(h.Coins(), coins - 100);
         ASSERT_TRUE(h.RunUntil([&] { return toss.resultShown(); }, 10));

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
+#include "core/GST.h"
 #include "core/IBatsman.h"
 #include "field/IFielder.h"
 #include "platform/runtime/GameObject.h"
@@ -315,16 +317,47 @@ TEST(TutorialControlTest, ThePowerStageTeachesTheSixThenTheTutorialIsComplete) {
     EXPECT_EQ(f.tut->GetState(), TutState::AllComplete);
     EXPECT_EQ(f.stored(), 1);
     EXPECT_TRUE(f.b1->touch && f.b2->touch) << "input comes back with the speed of play";
+}
 
-    // Afterwards each earned power shot is recalled at the next wicket hit, once.
-    f.tut->SixGained();
+// After the tutorial an earned power shot is recalled at the next wicket hit, once, when another
+// ball follows; a run-out that ends the game keeps the reminder for a later ball with a power shot.
+TEST(TutorialControlTest, ThePowerShotReminderComesOnlyBeforeABallThatFollows) {
+    TutorialFixture f(false);
+    GST* gst = f.scene.CreateObject("GameState").AddComponent<GST>();
+    f.Frame();
+    const auto earnPowerShot = [&] {
+        while (!gst->ShouldSpawnPowerUp()) gst->IncrementPerfectRuns();
+    };
+    const auto reminders = [&] { return std::count(f.gui->states.begin(), f.gui->states.end(), -2); };
     bool safe = false;
+
+    gst->currentState = GST::GAME_PLAY;
+    earnPowerShot();
     f.tut->WicketHit(safe);
-    EXPECT_EQ(f.gui->last(), -2);
-    const size_t shown = f.gui->states.size();
+    f.Settle();
+    EXPECT_EQ(reminders(), 1) << "the throw was safe and the next ball comes";
     f.tut->WicketHit(safe);
-    EXPECT_EQ(f.gui->states.size(), shown);
+    f.Settle();
+    EXPECT_EQ(reminders(), 1) << "once";
     EXPECT_FALSE(safe);
+
+    // The power shot is played, another is earned, and the throw that follows ends the game.
+    gst->ResetPerfectRuns();
+    earnPowerShot();
+    f.tut->WicketHit(safe);
+    gst->currentState = GST::GAME_OVER;
+    gst->ResetPerfectRuns();
+    f.Settle();
+    EXPECT_EQ(reminders(), 1) << "no reminder over the run-out that ends the game";
+    // The next game: no reminder without a power shot, then one before the ball after it is earned.
+    gst->currentState = GST::GAME_PLAY;
+    f.tut->WicketHit(safe);
+    f.Settle();
+    EXPECT_EQ(reminders(), 1);
+    earnPowerShot();
+    f.tut->WicketHit(safe);
+    f.Settle();
+    EXPECT_EQ(reminders(), 2);
 }
 
 // A pause that cuts a hint's time tween short keeps its follow-up: here the input that comes back

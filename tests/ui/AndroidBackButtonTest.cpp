@@ -79,7 +79,8 @@ TEST_F(AndroidBackButtonTest, EveryStateRunsItsActionAndMovesOn) {
         {9, {"WinPrizeBackButton"}, true, 5},
         {10, {"PlayGiftButton"}, true, 5},
         {11, {}, false, 11},
-        {12, {"FeedBackNo"}, false, 12},
+        // The rate prompt closes itself (none here): back is not its answer.
+        {12, {}, false, 12},
         {14, {}, false, 5},
         {16, {"UI_CreditBackButton"}, false, 3},
         {0, {}, false, 0},

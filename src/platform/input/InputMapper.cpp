@@ -169,6 +169,8 @@ bool InputMapper::Handle(const SDL_Event& event, Scene& scene) {
                     scene.input().PressKey(Key::Enter);
                     break;
                 case SDLK_s:
+                case SDLK_6:
+                case SDLK_KP_6:
                     Shake(scene);
                     break;
                 case SDLK_F12:

@@ -7,4 +7,9 @@ public:
     virtual ~AppControl() = default;
     // Puts the application behind the others without quitting (minimises the window).
     virtual void SendToBackground() = 0;
+    // Whether the player may quit from inside the game: a desktop window may, a phone's application
+    // is left by its own home key.
+    virtual bool CanQuit() const { return false; }
+    // Ends the run as closing the window does.
+    virtual void Quit() {}
 };

@@ -122,7 +122,8 @@ void Label(const Canvas& c, std::string_view text, double cx, double cy, double 
     c.CentredText(text, cx, cy, size, WIDTH - 20);
 }
 
-// The timing strip of a run: late in red, slow in yellow, perfect in green at the crease.
+// The timing strip of a run, in the order a tap can come: too early (the runner turns back short of
+// the crease) in red, perfect in green as he reaches it, slow in yellow once the glow has gone.
 void TimingStrip(const Canvas& c, double y, const FurnitureStyle& ui) {
     cairo_t* cr = c.cr();
     struct Band {
@@ -130,9 +131,9 @@ void TimingStrip(const Canvas& c, double y, const FurnitureStyle& ui) {
         Color colour;
         const char* word;
     };
-    const Band bands[] = {{40, 200, ui.red, "LATE"},
-                          {200, 330, Color::FromHex("#F2D230"), "SLOW"},
-                          {330, 440, ui.green, "PERFECT"}};
+    const Band bands[] = {{40, 200, ui.red, "TOO EARLY"},
+                          {200, 330, ui.green, "PERFECT"},
+                          {330, 440, Color::FromHex("#F2D230"), "SLOW"}};
     for (const Band& b : bands) {
         c.SetColor(b.colour);
         c.RoundedRect(b.from, y, b.to - b.from - 4, 40, 10);
@@ -191,7 +192,7 @@ std::shared_ptr<PictureTable> HintArt::Make(std::shared_ptr<const ArtData> art) 
         Canvas c(WIDTH, HEIGHT);
         Label(c, "TIME YOUR TAP", WIDTH / 2.0, 36, 38, Color::White());
         TimingStrip(c, 96, ui);
-        Arrow(c, 380, 200, 380, 148, 6, Color::White());
+        Arrow(c, 263, 200, 263, 148, 6, Color::White());
         Label(c, "TAP WHEN THE CREASE IS GREEN", WIDTH / 2.0, 226, 24, Color::White());
         return c.ToPicture(0.5f, 0.5f, 100);
     });
@@ -217,10 +218,11 @@ std::shared_ptr<PictureTable> HintArt::Make(std::shared_ptr<const ArtData> art) 
         const double dashes[] = {12, 10};
         cairo_set_dash(cr, dashes, 2, 0);
         cairo_move_to(cr, 150, 170);
-        cairo_curve_to(cr, 220, 20, 340, 10, 420, 70);
+        // The arc stays below the caption.
+        cairo_curve_to(cr, 220, 80, 340, 70, 420, 110);
         cairo_stroke(cr);
         cairo_set_dash(cr, nullptr, 0, 0);
-        icons->Ball(c, 420, 70, 14);
+        icons->Ball(c, 420, 110, 14);
         c.SetColor(ui.grey);
         c.RoundedRect(220, 196, 180, 30, 12);
         cairo_fill(cr);
@@ -228,7 +230,7 @@ std::shared_ptr<PictureTable> HintArt::Make(std::shared_ptr<const ArtData> art) 
         c.RoundedRect(224, 200, 172, 22, 10);
         cairo_fill(cr);
         icons->Six(c, 430, 210, 30);
-        Label(c, "METER FULL: PRESS 6", WIDTH / 2.0 + 40, 36, 32, Color::White());
+        Label(c, "METER FULL: PRESS 6 OR S", WIDTH / 2.0, 36, 32, Color::White());
         return c.ToPicture(0.5f, 0.5f, 100);
     });
     // A prize waits: a new team, or a completed set of missions.

@@ -103,14 +103,18 @@ TEST(InputMapper, UpIsASwipeAQuarterOfTheScreenUpOverTwoFrames) {
     EXPECT_TRUE(m.Frame().empty());
 }
 
-TEST(InputMapper, SIsThePowerKeyAndAShakeForOneFrame) {
-    Mapped m;
-    m.Frame({KeyDown(SDLK_s)});
-    EXPECT_TRUE(m.scene.input().keyDown(Key::Power));
-    EXPECT_EQ(m.scene.input().acceleration(), (Vector3{2.5f, 2.5f, 0}));
-    m.Frame();
-    EXPECT_FALSE(m.scene.input().keyDown(Key::Power));
-    EXPECT_EQ(m.scene.input().acceleration(), (Vector3{0, -1, 0}));
+// The six button's picture and the hints say 6; S sits under the left hand.
+TEST(InputMapper, SAnd6AreThePowerKeyAndAShakeForOneFrame) {
+    for (SDL_Keycode key : {SDLK_s, SDLK_6, SDLK_KP_6}) {
+        SCOPED_TRACE(SDL_GetKeyName(key));
+        Mapped m;
+        m.Frame({KeyDown(key)});
+        EXPECT_TRUE(m.scene.input().keyDown(Key::Power));
+        EXPECT_EQ(m.scene.input().acceleration(), (Vector3{2.5f, 2.5f, 0}));
+        m.Frame();
+        EXPECT_FALSE(m.scene.input().keyDown(Key::Power));
+        EXPECT_EQ(m.scene.input().acceleration(), (Vector3{0, -1, 0}));
+    }
 }
 
 TEST(InputMapper, EscapeAndBackspaceAreTheBackKey) {
