@@ -40,6 +40,7 @@
 #include "platform/services/SpawnCommandRunner.h"
 #include "platform/ui/UICanvas.h"
 #include "platform/ui/UIEventSystem.h"
+#include "platform/ui/UIImage.h"
 #include "platform/ui/UIRenderer.h"
 #include "scene/SceneAssembly.h"
 
@@ -151,6 +152,20 @@ int RunHeadless(const Options& given) {
     return r.failed() ? 1 : 0;
 }
 
+// Time a frame may spend painting pictures ahead of need, after it is shown.
+constexpr double PAINT_AHEAD_SECONDS = 0.001;
+
+// Every picture the assembled screens show, hidden ones too, is painted ahead: a screen's first
+// opening would otherwise paint and upload all it shows in one frame.
+void WantScreenPictures(const Scene& scene, TextureCache& textures) {
+    for (const auto& object : scene.objects()) {
+        for (const auto& c : object->components()) {
+            if (const auto* image = dynamic_cast<const UIImage*>(c.get()); image != nullptr)
+                textures.WantSoon(image->picture);
+        }
+    }
+}
+
 // On the desktop, "send the game to the background" minimises its window.
 class WindowAppControl : public AppControl {
 public:
@@ -205,6 +220,7 @@ int RunWindowed(const Options& o, FrameStats::Clock::time_point launch) {
 
     AssembleScene(scene, SceneOptionsFrom(o, false));
     if (StopForDataFault()) return 2;
+    WantScreenPictures(scene, *window.textures());
 
     UIRenderer ui(window.sdl(), window.textures());
     UICanvas* canvas = scene.FindComponent<UICanvas>();
@@ -249,7 +265,10 @@ int RunWindowed(const Options& o, FrameStats::Clock::time_point launch) {
         window.Render(scene);
         host.frameGrabber().AfterRender(window);
         window.Present();
+        window.textures()->PaintWanted(PAINT_AHEAD_SECONDS);
+        // The frame's work ends with its present: the pacing sleep after it is not counted.
         if (stats) stats->EndFrame();
+        window.WaitForNextFrame();
     }
     // Closing the window leaves the game as going to the background does: what it schedules then
     // (the new objectives' notification) is left with the desktop.

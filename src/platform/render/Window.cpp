@@ -259,10 +259,10 @@ void Window::Present() {
         SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
     }
     SDL_RenderPresent(renderer_);
-    if (paceFrames_) WaitForNextFrame();
 }
 
 void Window::WaitForNextFrame() {
+    if (!paceFrames_) return;
     const uint64_t period = SDL_GetPerformanceFrequency() / FRAME_RATE;
     const uint64_t due = lastPresent_ + period;
     const uint64_t now = SDL_GetPerformanceCounter();
@@ -276,6 +276,7 @@ void Window::WaitForNextFrame() {
 void Window::DrawFrame(const Scene& scene) {
     Render(scene);
     Present();
+    WaitForNextFrame();
 }
 
 bool Window::Capture(Picture& out) const {
