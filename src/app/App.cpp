@@ -16,6 +16,7 @@
 #include "app/DataLocation.h"
 #include "app/FrameStats.h"
 #include "app/HeadlessRunner.h"
+#include "app/HeapKeeper.h"
 #include "app/MatchInvariants.h"
 #include "app/RecordReplay.h"
 #include "app/ServiceHost.h"
@@ -40,7 +41,6 @@
 #include "platform/services/SpawnCommandRunner.h"
 #include "platform/ui/UICanvas.h"
 #include "platform/ui/UIEventSystem.h"
-#include "platform/ui/UIImage.h"
 #include "platform/ui/UIRenderer.h"
 #include "scene/SceneAssembly.h"
 
@@ -155,17 +155,6 @@ int RunHeadless(const Options& given) {
 // Time a frame may spend painting pictures ahead of need, after it is shown.
 constexpr double PAINT_AHEAD_SECONDS = 0.001;
 
-// Every picture the assembled screens show, hidden ones too, is painted ahead: a screen's first
-// opening would otherwise paint and upload all it shows in one frame.
-void WantScreenPictures(const Scene& scene, TextureCache& textures) {
-    for (const auto& object : scene.objects()) {
-        for (const auto& c : object->components()) {
-            if (const auto* image = dynamic_cast<const UIImage*>(c.get()); image != nullptr)
-                textures.WantSoon(image->picture);
-        }
-    }
-}
-
 // On the desktop, "send the game to the background" minimises its window.
 class WindowAppControl : public AppControl {
 public:
@@ -182,6 +171,8 @@ private:
 // "--at S" always shows the same frame.
 int RunWindowed(const Options& o, FrameStats::Clock::time_point launch) {
     const bool shooting = !o.screenshot.empty();
+    HeapKeeper::Limit();
+    HeapKeeper heap;
     // ZINTARA_FRAME_STATS=1 prints how long frames took when the window closes (for measuring).
     std::optional<FrameStats> stats;
     if (const char* env = std::getenv("ZINTARA_FRAME_STATS"); env != nullptr && *env != '\0' && !shooting)
@@ -220,9 +211,9 @@ int RunWindowed(const Options& o, FrameStats::Clock::time_point launch) {
 
     AssembleScene(scene, SceneOptionsFrom(o, false));
     if (StopForDataFault()) return 2;
-    WantScreenPictures(scene, *window.textures());
 
     UIRenderer ui(window.sdl(), window.textures());
+    ui.WantPicturesOf(scene);
     UICanvas* canvas = scene.FindComponent<UICanvas>();
     UIEventSystem* events = scene.FindComponent<UIEventSystem>();
     window.SetOverlay([&](ScreenPainter&) {
@@ -266,6 +257,7 @@ int RunWindowed(const Options& o, FrameStats::Clock::time_point launch) {
         host.frameGrabber().AfterRender(window);
         window.Present();
         window.textures()->PaintWanted(PAINT_AHEAD_SECONDS);
+        heap.AfterFrame();
         // The frame's work ends with its present: the pacing sleep after it is not counted.
         if (stats) stats->EndFrame();
         window.WaitForNextFrame();

@@ -75,6 +75,16 @@ void UIRenderer::Draw(UICanvas& canvas) {
     SweepTexts();
 }
 
+void UIRenderer::WantPicturesOf(const Scene& scene) {
+    if (pictures_ == nullptr) return;
+    for (const auto& object : scene.objects()) {
+        for (const auto& c : object->components()) {
+            if (const auto* image = dynamic_cast<const UIImage*>(c.get()); image != nullptr)
+                pictures_->WantSoon(image->picture);
+        }
+    }
+}
+
 void UIRenderer::DrawTree(const Transform& t, float parentOpacity, const Transform* next) {
     const GameObject& o = t.gameObject();
     if (!o.activeSelf() || o.destroyed() || &t == onTop_) return;
