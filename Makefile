@@ -51,8 +51,13 @@ package: build
 soak: build
 	@SEEDS=$(or $(SEEDS),20) OVERS=$(or $(OVERS),1000) JOBS=$(JOBS) FLAGS="$(FLAGS)" bash scripts/soak.sh build/zintara
 
+# Without a display the window benchmark runs on a virtual one (Xvfb), so that it shows its frames.
 bench: build
-	@./build/zintara_bench
+	@if [ -z "$$DISPLAY" ] && command -v xvfb-run > /dev/null; then \
+		xvfb-run -a -s "-screen 0 1024x1024x24" ./build/zintara_bench $(ARGS); \
+	else \
+		./build/zintara_bench $(ARGS); \
+	fi
 
 debug: deps
 	@cmake -S . -B build-debug -DCMAKE_BUILD_TYPE=Debug $(CMAKE_FLAGS) > /dev/null

@@ -7,27 +7,32 @@
 
 namespace {
 
-// Loading a side for an over paints its whole sheet; this must stay well under 100 ms so that
-// starting a match or changing teams does not stall.
+// Paints every picture of a folder (listing one paints nothing: pictures are painted on first use).
+void PaintFolder(ArtLibrary& library, const std::string& folder) {
+    for (const std::string& name : library.List(folder)) benchmark::DoNotOptimize(library.Find(name));
+}
+
+// A side's whole sheet painted, every frame of it: what a match would cost if it showed them all at
+// once (it shows a few a frame).
 void BM_PaintTeamSheet(benchmark::State& state) {
     ArtLibrary library;
     RegisterGameArt(library);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(library.List("Teams/sheetIN1"));
+        PaintFolder(library, "Teams/sheetIN1");
         library.Unload("Teams/sheetIN1");
     }
 }
 BENCHMARK(BM_PaintTeamSheet)->Unit(benchmark::kMillisecond);
 
-// Everything the screens and the store ask for at start.
+// Every picture of the screens, the field and the store painted: what the window paints ahead of
+// need over its first seconds.
 void BM_PaintScreensAndStore(benchmark::State& state) {
     ArtLibrary library;
     RegisterGameArt(library);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(library.List("UI"));
-        benchmark::DoNotOptimize(library.List("Field"));
-        for (int i = 1; i <= 6; ++i)
-            benchmark::DoNotOptimize(library.List("Store/sheetStoreItems" + std::to_string(i)));
+        PaintFolder(library, "UI");
+        PaintFolder(library, "Field");
+        for (int i = 1; i <= 6; ++i) PaintFolder(library, "Store/sheetStoreItems" + std::to_string(i));
         library.Unload("UI");
         library.Unload("Field");
         library.Unload("Store");

@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
-#include "../tests/AllocationCounter.h"
+#include "MallocCounter.h"
 #include "app/ServiceHost.h"
 #include "platform/render/TextureCache.h"
 #include "platform/render/Window.h"
@@ -18,6 +21,8 @@
 
 namespace {
 
+// As the game's window loop: the time a frame may spend painting pictures ahead of need.
+constexpr double PAINT_AHEAD_SECONDS = 0.001;
 constexpr int OBJECTS = 1000;
 constexpr int TWEENS = 1000;
 constexpr int ROUTINES = 100;
@@ -67,9 +72,9 @@ void BM_Frame(benchmark::State& state) {
     long allocations = 0;
     long frames = 0;
     for (auto _ : state) {
-        AllocationCounter::Begin();
+        MallocCounter::Begin();
         scene.Step(1.0f / FRAME_RATE);
-        allocations += AllocationCounter::End();
+        allocations += MallocCounter::End();
         ++frames;
     }
     state.counters["allocs_per_frame"] = frames > 0 ? static_cast<double>(allocations) / frames : 0;
@@ -97,9 +102,9 @@ void BM_MatchFrame(benchmark::State& state) {
         long allocatingFrames = 0;
         long frames = 0;
         for (auto _ : state) {
-            AllocationCounter::Begin();
+            MallocCounter::Begin();
             scene.Step(1.0f / FRAME_RATE);
-            const long n = AllocationCounter::End();
+            const long n = MallocCounter::End();
             allocations += n;
             allocatingFrames += n > 0 ? 1 : 0;
             ++frames;
@@ -135,22 +140,33 @@ double Percentile(const std::vector<double>& sorted, double p) {
 }
 
 // The game as a window shows it: the whole scene, the built-in player batting, the world and the
-// screens drawn every frame at 540x960 by the software renderer (offscreen: the same drawing without
-// a display). Frames are stepped at 60 Hz as in the window; each iteration is one frame.
+// screens drawn every frame at 540x960 by the software renderer and shown. In a real window where
+// there is a display (run under Xvfb for one), so that the present is measured too; else offscreen
+// (the same drawing, nothing shown). Frames are stepped at 60 Hz as in the window; each iteration is
+// one frame. Seed 2: the built-in player opens the store for the first time at 6 s.
 struct WindowedGame {
     std::filesystem::path dir;
     std::unique_ptr<ServiceHost> host;
-    Scene scene{11};
+    Scene scene;
     Window window;
     std::unique_ptr<UIRenderer> ui;
     UICanvas* canvas = nullptr;
+    bool shown = false;
 
-    explicit WindowedGame(const std::string& name)
-        : dir(std::filesystem::temp_directory_path() / ("zintara-bench-" + name)) {
+    WindowedGame(const std::string& name, uint64_t seed, bool inWindow)
+        : dir(std::filesystem::temp_directory_path() / ("zintara-bench-" + name)), scene(seed) {
         std::filesystem::remove_all(dir);
         host = std::make_unique<ServiceHost>(dir.string(), false);
         scene.services() = host->services();
-        if (!window.OpenOffscreen(540, 960, &host->pictures())) return;
+        if (inWindow && std::getenv("DISPLAY") != nullptr) {
+            // The frames are paced by the benchmark, not the window.
+            SDL_setenv("SDL_RENDER_VSYNC", "0", 1);
+            SDL_setenv("SDL_RENDER_DRIVER", "software", 0);
+            Window::Options options;
+            options.vsync = false;
+            shown = window.Open(options, &host->pictures());
+        }
+        if (!shown && !window.OpenOffscreen(540, 960, &host->pictures())) return;
         window.Attach(scene);
         scene.services().pictures = window.textures();
         SceneOptions options;
@@ -162,60 +178,75 @@ struct WindowedGame {
         window.SetOverlay([this](ScreenPainter&) {
             if (canvas != nullptr) ui->Draw(*canvas);
         });
+        ui->WantPicturesOf(scene);
     }
     ~WindowedGame() {
         window.Close();
         host.reset();
         std::filesystem::remove_all(dir);
     }
+    // After the frame is shown, as the window loop does.
+    void AfterShown() { window.textures()->PaintWanted(PAINT_AHEAD_SECONDS); }
     void Frame() {
         scene.Step(1.0f / FRAME_RATE);
         window.Render(scene);
+        window.Present();
+        AfterShown();
     }
 };
 
-// Frame times of steady play in a window: percentiles over every frame of the run (the match, the
-// level and game-over screens between overs included), and how many frames would miss 60 Hz.
+// Frame times of play in a window from the start: percentiles over every frame of the run (the
+// match, the level, store and game-over screens included), and how many frames would miss 60 Hz;
+// the heap allocations of the whole process (SDL, Cairo and X11 included) in each frame, with the
+// causes of the frames that allocate, printed after the run.
 void BM_WindowFrame(benchmark::State& state) {
-    WindowedGame game("window-frame");
+    WindowedGame game("window-frame", 2, true);
     if (!game.window.isOpen()) {
         state.SkipWithError("no offscreen target");
         return;
     }
-    for (int i = 0; i < 120; ++i) game.Frame();  // past start-up: the first screens and sheets are made
+    for (int i = 0; i < 60; ++i) game.Frame();  // past start-up: the first screens and sheets are made
     std::vector<double> frames;
     std::vector<double> updates;
     frames.reserve(1 << 16);
     updates.reserve(1 << 16);
     std::vector<double> cpuFrames;
     cpuFrames.reserve(1 << 16);
+    std::vector<std::string> causes;
+    causes.reserve(1 << 16);
     long allocations = 0;
     long allocatingFrames = 0;
-    long drawAllocatingFrames = 0;
+    long stepAllocatingFrames = 0;
     for (auto _ : state) {
         const BenchClock::time_point start = BenchClock::now();
         const double cpuStart = ThreadCpuMs();
-        AllocationCounter::Begin();
+        MallocCounter::Begin();
         game.scene.Step(1.0f / FRAME_RATE);
-        const long stepAllocations = AllocationCounter::End();
+        const long stepAllocations = MallocCounter::End();
+        std::string cause = stepAllocations > 0 ? MallocCounter::FirstCause() : std::string();
         const BenchClock::time_point stepped = BenchClock::now();
-        AllocationCounter::Begin();
+        MallocCounter::Begin();
         game.window.Render(game.scene);
-        const long drawAllocations = AllocationCounter::End();
+        game.window.Present();
+        game.AfterShown();
+        const long drawAllocations = MallocCounter::End();
         const BenchClock::time_point drawn = BenchClock::now();
-        drawAllocatingFrames += drawAllocations > 0 ? 1 : 0;
+        if (cause.empty() && drawAllocations > 0) cause = MallocCounter::FirstCause();
         if (frames.size() < frames.capacity()) {
             frames.push_back(Ms(drawn - start));
             updates.push_back(Ms(stepped - start));
             cpuFrames.push_back(ThreadCpuMs() - cpuStart);
         }
-        allocations += stepAllocations;
-        allocatingFrames += stepAllocations > 0 ? 1 : 0;
+        allocations += stepAllocations + drawAllocations;
+        allocatingFrames += stepAllocations + drawAllocations > 0 ? 1 : 0;
+        stepAllocatingFrames += stepAllocations > 0 ? 1 : 0;
+        if (!cause.empty()) causes.push_back(std::move(cause));
     }
     std::sort(frames.begin(), frames.end());
     std::sort(updates.begin(), updates.end());
     std::sort(cpuFrames.begin(), cpuFrames.end());
     const double n = std::max<double>(1, static_cast<double>(frames.size()));
+    state.counters["shown"] = game.shown ? 1 : 0;
     state.counters["frame_p50_ms"] = Percentile(frames, 0.5);
     state.counters["frame_p99_ms"] = Percentile(frames, 0.99);
     state.counters["frame_max_ms"] = frames.empty() ? 0 : frames.back();
@@ -225,10 +256,18 @@ void BM_WindowFrame(benchmark::State& state) {
         static_cast<double>(std::count_if(frames.begin(), frames.end(), [](double ms) { return ms > 16.0; }));
     state.counters["update_p50_ms"] = Percentile(updates, 0.5);
     state.counters["update_p99_ms"] = Percentile(updates, 0.99);
-    state.counters["update_allocs_per_frame"] = static_cast<double>(allocations) / n;
-    state.counters["update_allocating_frames"] = static_cast<double>(allocatingFrames) / n;
-    state.counters["draw_allocating_frames"] = static_cast<double>(drawAllocatingFrames) / n;
+    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / n;
+    state.counters["allocating_frames"] = static_cast<double>(allocatingFrames) / n;
+    state.counters["update_allocating_frames"] = static_cast<double>(stepAllocatingFrames) / n;
     state.counters["game_seconds"] = game.scene.time().time;
+    std::map<std::string, int> byCause;
+    for (const std::string& c : causes) ++byCause[c];
+    std::vector<std::pair<int, std::string>> ranked;
+    for (const auto& [c, count] : byCause) ranked.emplace_back(count, c);
+    std::sort(ranked.rbegin(), ranked.rend());
+    std::fprintf(stderr, "BM_WindowFrame: frames that allocate, by the first allocation's cause:\n");
+    for (size_t i = 0; i < ranked.size() && i < 15; ++i)
+        std::fprintf(stderr, "  %6d  %s\n", ranked[i].first, ranked[i].second.c_str());
 }
 BENCHMARK(BM_WindowFrame)->Unit(benchmark::kMillisecond)->Iterations(3600);
 
@@ -236,7 +275,7 @@ BENCHMARK(BM_WindowFrame)->Unit(benchmark::kMillisecond)->Iterations(3600);
 // and the first picture of the start screen (no display: opening one adds the window system's time).
 void BM_FirstFrame(benchmark::State& state) {
     for (auto _ : state) {
-        WindowedGame game("first-frame");
+        WindowedGame game("first-frame", 11, false);
         if (!game.window.isOpen()) {
             state.SkipWithError("no offscreen target");
             return;

@@ -16,6 +16,7 @@
 #include "app/DataLocation.h"
 #include "app/FrameStats.h"
 #include "app/HeadlessRunner.h"
+#include "app/HeapKeeper.h"
 #include "app/MatchInvariants.h"
 #include "app/RecordReplay.h"
 #include "app/ServiceHost.h"
@@ -151,6 +152,9 @@ int RunHeadless(const Options& given) {
     return r.failed() ? 1 : 0;
 }
 
+// Time a frame may spend painting pictures ahead of need, after it is shown.
+constexpr double PAINT_AHEAD_SECONDS = 0.001;
+
 // On the desktop, "send the game to the background" minimises its window, and the game may quit.
 class WindowAppControl : public AppControl {
 public:
@@ -173,6 +177,8 @@ private:
 // "--at S" always shows the same frame.
 int RunWindowed(const Options& o, FrameStats::Clock::time_point launch) {
     const bool shooting = !o.screenshot.empty();
+    HeapKeeper::Limit();
+    HeapKeeper heap;
     // ZINTARA_FRAME_STATS=1 prints how long frames took when the window closes (for measuring).
     std::optional<FrameStats> stats;
     if (const char* env = std::getenv("ZINTARA_FRAME_STATS"); env != nullptr && *env != '\0' && !shooting)
@@ -213,6 +219,7 @@ int RunWindowed(const Options& o, FrameStats::Clock::time_point launch) {
     if (StopForDataFault()) return 2;
 
     UIRenderer ui(window.sdl(), window.textures());
+    ui.WantPicturesOf(scene);
     UICanvas* canvas = scene.FindComponent<UICanvas>();
     UIEventSystem* events = scene.FindComponent<UIEventSystem>();
     window.SetOverlay([&](ScreenPainter&) {
@@ -255,7 +262,11 @@ int RunWindowed(const Options& o, FrameStats::Clock::time_point launch) {
         window.Render(scene);
         host.frameGrabber().AfterRender(window);
         window.Present();
+        window.textures()->PaintWanted(PAINT_AHEAD_SECONDS);
+        heap.AfterFrame();
+        // The frame's work ends with its present: the pacing sleep after it is not counted.
         if (stats) stats->EndFrame();
+        window.WaitForNextFrame();
     }
     // Closing the window leaves the game as going to the background does: what it schedules then
     // (the new objectives' notification) is left with the desktop.

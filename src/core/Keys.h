@@ -138,7 +138,8 @@ inline constexpr std::array<IntKey, 22> ObjectiveCounters{scorePerDay,
                                                           shortRunsPerGame};
 
 // The three objective slots, n = 1..3: "Objective<n>_String" and the like (default empty / 0).
-std::string ObjectiveSlot(int n, std::string_view field);
+// Made once a slot and field: the objectives read them every frame.
+const std::string& ObjectiveSlot(int n, std::string_view field);
 // The targets already given per difficulty mode ("<mode>ObjectiveDetails") and its backup.
 std::string ModeObjectiveDetails(std::string_view mode);
 std::string TempModeObjectiveDetails(std::string_view mode);

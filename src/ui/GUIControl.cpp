@@ -71,6 +71,8 @@ void GUIControl::LoadStorePictures(PictureSource* source) {
     if (source == nullptr) return;
     for (int i = 1; i <= STORE_SHEETS; ++i) {
         for (std::string& name : source->List(STORE_SHEET + std::to_string(i))) {
+            // Painted ahead: the store's first opening would otherwise paint every card it shows.
+            source->WantSoon(name);
             storeItemPictures.push_back(std::move(name));
         }
     }

@@ -62,12 +62,24 @@ ArtLibrary::Sheet* ArtLibrary::SheetOf(std::string_view folder) {
     return nullptr;
 }
 
-const Picture* ArtLibrary::FindIn(std::string_view folder, std::string_view frame) {
+const Picture* ArtLibrary::FindIn(std::string_view folder, std::string_view frame, bool withPixels) {
     Sheet* sheet = SheetOf(folder);
     if (sheet == nullptr) return nullptr;
     const auto it = sheet->byFrame.find(frame);
     if (it == sheet->byFrame.end()) return nullptr;
     const size_t i = it->second;
+    if (sheet->painted[i] == Paint::Released) {
+        if (!withPixels) return &sheet->pictures[i];
+        // Painted again in its place and under its version: holders of its pointer see the same picture.
+        Picture& kept = sheet->pictures[i];
+        Picture picture;
+        if (sheet->painter->Paint(sheet->rest, sheet->frames[i], picture) && picture.width == kept.width &&
+            picture.height == kept.height) {
+            kept.pixels = std::move(picture.pixels);
+            sheet->painted[i] = Paint::Done;
+        }
+        return sheet->painted[i] == Paint::Done ? &kept : nullptr;
+    }
     if (sheet->painted[i] == Paint::NotYet) {
         // Marked first: a painter that asks for this same picture while painting it gets nothing.
         sheet->painted[i] = Paint::Painting;
@@ -81,12 +93,43 @@ const Picture* ArtLibrary::FindIn(std::string_view folder, std::string_view fram
 }
 
 const Picture* ArtLibrary::Find(std::string_view name) {
+    return Look(name, false);
+}
+
+const Picture* ArtLibrary::Painted(std::string_view name) {
+    return Look(name, true);
+}
+
+const Picture* ArtLibrary::Look(std::string_view name, bool withPixels) {
     const size_t slash = name.rfind('/');
-    if (slash != std::string_view::npos) return FindIn(name.substr(0, slash), name.substr(slash + 1));
+    if (slash != std::string_view::npos)
+        return FindIn(name.substr(0, slash), name.substr(slash + 1), withPixels);
     for (const std::string& folder : searchFolders_) {
-        if (const Picture* p = FindIn(folder, name)) return p;
+        if (const Picture* p = FindIn(folder, name, withPixels)) return p;
     }
     return nullptr;
+}
+
+void ArtLibrary::Release(std::string_view name) {
+    // Looked up without painting: a picture never painted has nothing to free.
+    auto release = [&](std::string_view folder, std::string_view frame) {
+        const auto it = sheets_.find(WithoutTrailingSlash(folder));
+        if (it == sheets_.end()) return false;
+        Sheet& sheet = it->second;
+        const auto at = sheet.byFrame.find(frame);
+        if (at == sheet.byFrame.end() || sheet.painted[at->second] != Paint::Done) return false;
+        std::vector<uint32_t>().swap(sheet.pictures[at->second].pixels);
+        sheet.painted[at->second] = Paint::Released;
+        return true;
+    };
+    const size_t slash = name.rfind('/');
+    if (slash != std::string_view::npos) {
+        release(name.substr(0, slash), name.substr(slash + 1));
+        return;
+    }
+    for (const std::string& folder : searchFolders_) {
+        if (release(folder, name)) return;
+    }
 }
 
 std::vector<std::string> ArtLibrary::List(std::string_view folder) {

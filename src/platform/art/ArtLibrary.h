@@ -28,12 +28,16 @@ public:
     std::vector<std::string> List(std::string_view folder) override;
     // Frees the folder and every folder below it.
     void Unload(std::string_view folder) override;
+    // Frees a painted picture's pixels; Find still gives its size and pivot.
+    void Release(std::string_view name) override;
+    const Picture* Painted(std::string_view name) override;
 
     // How many folders are painted and held now.
     size_t LoadedFolderCount() const { return sheets_.size(); }
 
 private:
-    enum class Paint : uint8_t { NotYet, Painting, Done, Failed };
+    // Released: painted, its pixels freed since.
+    enum class Paint : uint8_t { NotYet, Painting, Done, Failed, Released };
     struct Sheet {
         std::shared_ptr<const FolderPainter> painter;
         std::string rest;                // the folder as its painter knows it
@@ -46,7 +50,10 @@ private:
     };
 
     Sheet* SheetOf(std::string_view folder);
-    const Picture* FindIn(std::string_view folder, std::string_view frame);
+    // withPixels: a released picture is painted again.
+    const Picture* FindIn(std::string_view folder, std::string_view frame, bool withPixels);
+    // Find or Painted, by withPixels.
+    const Picture* Look(std::string_view name, bool withPixels);
 
     std::vector<std::pair<std::string, std::shared_ptr<const FolderPainter>>> painters_;
     std::vector<std::string> searchFolders_;

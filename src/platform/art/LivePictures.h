@@ -20,6 +20,9 @@ public:
     const Picture* Find(std::string_view name) override;
     std::vector<std::string> List(std::string_view folder) override;
     void Unload(std::string_view folder) override;
+    // The art's pictures only: a live one is the game's to change.
+    void Release(std::string_view name) override;
+    const Picture* Painted(std::string_view name) override;
 
 private:
     PictureSource* art_;

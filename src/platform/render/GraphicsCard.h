@@ -1,5 +1,6 @@
 #pragma once
 
+struct SDL_Renderer;
 struct SDL_Window;
 
 // Whether a window's display can give OpenGL a graphics card. An X server without direct rendering
@@ -10,4 +11,8 @@ struct SDL_Window;
 class GraphicsCard {
 public:
     static bool Behind(SDL_Window* window);
+    // Whether a renderer draws through OpenGL on a software rasteriser (llvmpipe, softpipe, swrast):
+    // so it does on a desktop with direct rendering but no card (a virtual machine, a server's
+    // framebuffer), which Behind cannot tell from one with a card.
+    static bool SoftwareRasterised(SDL_Renderer* renderer);
 };

@@ -69,7 +69,11 @@ SDL_Texture* TextureCache::Texture(std::string_view name, const Picture** pictur
                        e.width != p->width || e.height != p->height;
     if (stale) {
         if (e.texture != nullptr) SDL_DestroyTexture(e.texture);
+        e.texture = nullptr;
+        if (p->pixels.empty()) p = pictures_->Painted(name);
+        if (p == nullptr) return nullptr;
         e.texture = Upload(renderer_, *p);
+        if (e.texture != nullptr) pictures_->Release(name);
         e.picture = p;
         e.version = p->version;
         e.width = p->width;
@@ -95,6 +99,28 @@ const Picture* TextureCache::Find(std::string_view name) {
 
 std::vector<std::string> TextureCache::List(std::string_view folder) {
     return pictures_ != nullptr ? pictures_->List(folder) : std::vector<std::string>{};
+}
+
+const Picture* TextureCache::Painted(std::string_view name) {
+    return pictures_ != nullptr ? pictures_->Painted(name) : nullptr;
+}
+
+void TextureCache::WantSoon(std::string_view name) {
+    if (!name.empty() && entries_.find(name) == entries_.end()) wanted_.emplace_back(name);
+}
+
+void TextureCache::PaintWanted(double seconds) {
+    if (nextWanted_ >= wanted_.size()) return;
+    const uint64_t start = SDL_GetPerformanceCounter();
+    const auto budget = static_cast<uint64_t>(seconds * static_cast<double>(SDL_GetPerformanceFrequency()));
+    do {
+        const std::string& name = wanted_[nextWanted_++];
+        if (entries_.find(name) == entries_.end()) Texture(name);
+    } while (nextWanted_ < wanted_.size() && SDL_GetPerformanceCounter() - start < budget);
+    if (nextWanted_ >= wanted_.size()) {
+        std::vector<std::string>().swap(wanted_);
+        nextWanted_ = 0;
+    }
 }
 
 void TextureCache::Unload(std::string_view folder) {

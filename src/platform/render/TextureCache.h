@@ -16,6 +16,7 @@ struct SDL_Texture;
 // Pictures as textures of one SDL renderer: made on first use, made again when the picture's
 // version changes, freed when their folder is unloaded. It is itself a PictureSource standing in
 // front of the art, so that code unloading a team sheet through it frees the textures as well.
+// Once a picture is a texture the renderer holds its pixels: the art's copy is released.
 class TextureCache : public PictureSource {
 public:
     TextureCache(SDL_Renderer* renderer, PictureSource* pictures);
@@ -34,6 +35,13 @@ public:
     const Picture* Find(std::string_view name) override;
     std::vector<std::string> List(std::string_view folder) override;
     void Unload(std::string_view folder) override;
+    const Picture* Painted(std::string_view name) override;
+    // Queues the picture for PaintWanted.
+    void WantSoon(std::string_view name) override;
+    // Makes textures of queued pictures for about this long (at least one, when any wait), so
+    // that the screens not yet opened are ready when they are.
+    void PaintWanted(double seconds);
+    size_t wantedCount() const { return wanted_.size() - nextWanted_; }
 
     // Makes a texture from a picture (straight alpha, blended); nullptr on failure (reported).
     static SDL_Texture* Upload(SDL_Renderer* renderer, const Picture& picture);
@@ -51,4 +59,6 @@ private:
     PictureSource* pictures_;
     std::map<std::string, Entry, std::less<>> entries_;
     std::set<std::string, std::less<>> reportedMissing_;
+    std::vector<std::string> wanted_;
+    size_t nextWanted_ = 0;
 };

@@ -69,6 +69,13 @@ bool Window::Open(const Options& options, PictureSource* pictures) {
     // (SDL_RENDER_DRIVER in the environment still decides).
     if (!GraphicsCard::Behind(window_)) SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | vsync);
+    // A desktop with direct rendering may still have no card behind it: OpenGL found drawing on a
+    // software rasteriser gives way to SDL's own, unless that driver was asked for by name.
+    if (SDL_getenv("SDL_RENDER_DRIVER") == nullptr && GraphicsCard::SoftwareRasterised(renderer_)) {
+        SDL_DestroyRenderer(renderer_);
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    }
     if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (renderer_ == nullptr) {
         std::fprintf(stderr, "zintara: cannot draw in the window: %s\n", SDL_GetError());
@@ -259,10 +266,10 @@ void Window::Present() {
         SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
     }
     SDL_RenderPresent(renderer_);
-    if (paceFrames_) WaitForNextFrame();
 }
 
 void Window::WaitForNextFrame() {
+    if (!paceFrames_) return;
     const uint64_t period = SDL_GetPerformanceFrequency() / FRAME_RATE;
     const uint64_t due = lastPresent_ + period;
     const uint64_t now = SDL_GetPerformanceCounter();
@@ -276,6 +283,7 @@ void Window::WaitForNextFrame() {
 void Window::DrawFrame(const Scene& scene) {
     Render(scene);
     Present();
+    WaitForNextFrame();
 }
 
 bool Window::Capture(Picture& out) const {

@@ -77,11 +77,14 @@ public:
     // Drawn over the world every frame (the UI).
     void SetOverlay(std::function<void(ScreenPainter&)> overlay) { overlay_ = std::move(overlay); }
 
-    // Render, then Present.
+    // Render, Present, then WaitForNextFrame.
     void DrawFrame(const Scene& scene);
     // The world through the main camera, then the overlay, into the back buffer.
     void Render(const Scene& scene);
     void Present();
+    // Where the renderer does not wait for the display itself (SDL's software one), sleeps until a
+    // frame's time after the last present; else returns at once.
+    void WaitForNextFrame();
     // The frame drawn last (read before Present for a desktop window); false when nothing is open.
     bool Capture(Picture& out) const;
     bool SavePng(const std::string& path) const;
@@ -97,8 +100,6 @@ public:
 
 private:
     bool Finish(PictureSource* pictures);
-    // Sleeps until a frame's time after the last present.
-    void WaitForNextFrame();
     void UpdatePixelScale();
     static bool IsFullscreenKey(const SDL_Event& e);
     // Gives the window the art's picture of that name, if there is one.

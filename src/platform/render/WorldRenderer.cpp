@@ -24,22 +24,12 @@ constexpr int TILTED_CELLS = 4;
 constexpr int SHADOW_SEGMENTS = 20;
 // Shadows sit a hair above the ground so that they are never hidden by a ground shape.
 constexpr float SHADOW_LIFT = 0.002f;
-// A 3D text not drawn for this many frames gives its texture back.
-constexpr int64_t TEXT_KEEP_FRAMES = 120;
-// Slices of each mowing band along z, so the band's round ends follow the circle.
-constexpr int BAND_SLICES = 6;
 // The largest side of a piece of flat ground, in world units, for SDL's triangle rasteriser, which
 // visits a triangle's whole bounding box: long slivers across the screen cost far more than their
 // area. Ground filled as rows of pixels costs by its area alone, so there a flat shape is one piece
 // (the rows a shape covers do not depend on how it is cut).
 constexpr float GROUND_CELL = 1.0f;
 constexpr float WHOLE_PIECE = 1e6f;
-
-bool SameView(const CameraProjection& a, const CameraProjection& b) {
-    return a.position == b.position && a.rotation.x == b.rotation.x && a.rotation.y == b.rotation.y &&
-           a.rotation.z == b.rotation.z && a.rotation.w == b.rotation.w && a.fieldOfView == b.fieldOfView &&
-           a.nearClip == b.nearClip && a.farClip == b.farClip && a.screen == b.screen;
-}
 
 Uint8 Channel(float v) {
     return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
@@ -94,19 +84,18 @@ SDL_Texture* SpriteTexture(TextureCache* textures, const SpriteRenderer& s, cons
 }  // namespace
 
 WorldRenderer::WorldRenderer(SDL_Renderer* renderer, TextureCache* textures)
-    : renderer_(renderer), textures_(textures), copy_(renderer) {
+    : renderer_(renderer),
+      textures_(textures),
+      copy_(renderer),
+      fillGroundRows_(copy_.software()),
+      backdrop_(renderer, fillGroundRows_),
+      texts_(renderer) {
     items_.reserve(256);
     vertices_.reserve(4096);
     indices_.reserve(8192);
-    fillGroundRows_ = copy_.software();
 }
 
-WorldRenderer::~WorldRenderer() {
-    for (auto& [mesh, entry] : texts_) {
-        if (entry.texture != nullptr) SDL_DestroyTexture(entry.texture);
-    }
-    if (backdrop_ != nullptr) SDL_DestroyTexture(backdrop_);
-}
+WorldRenderer::~WorldRenderer() = default;
 
 void WorldRenderer::Draw(const Scene& scene) {
     Camera* cam = Camera::Main(scene);
@@ -121,7 +110,7 @@ void WorldRenderer::Draw(const Scene& scene) {
 
 void WorldRenderer::Draw(const Scene& scene, CameraProjection view, Color background, Color horizon) {
     if (renderer_ == nullptr) return;
-    ++frame_;
+    texts_.BeginFrame();
     stats_ = {};
     int w = 0;
     int h = 0;
@@ -151,7 +140,7 @@ void WorldRenderer::Draw(const Scene& scene, CameraProjection view, Color backgr
                 break;
         }
     }
-    if (frame_ % TEXT_KEEP_FRAMES == 0) SweepTexts();
+    texts_.EndFrame();
 }
 
 void WorldRenderer::DrawBackdrop(Color background, Color horizon) {
@@ -169,84 +158,17 @@ void WorldRenderer::DrawBackdrop(Color background, Color horizon) {
     for (const GroundRenderer* g : grounds_) DrawGround(*g);
 }
 
-bool WorldRenderer::BackdropUpToDate(Color background, Color horizon) const {
-    return backdropValid_ && SameView(backdropView_, view_) && backdropBackground_ == background &&
-           backdropHorizon_ == horizon && backdropGrounds_ == groundKeys_;
-}
-
 bool WorldRenderer::CopyBackdrop(Color background, Color horizon) {
-    // Kept only where the copy lands pixel for pixel with no scaling, in the very format the ground
-    // would have been drawn in: a target texture of the output's size, or a known unscaled output.
-    SDL_Texture* target = SDL_GetRenderTarget(renderer_);
-    Uint32 format = 0;
-    int w = 0;
-    int h = 0;
-    if (target != nullptr) {
-        if (SDL_QueryTexture(target, &format, nullptr, &w, &h) != 0) return false;
-    } else {
-        int lw = 0;
-        int lh = 0;
-        float sx = 0;
-        float sy = 0;
-        SDL_RenderGetLogicalSize(renderer_, &lw, &lh);
-        SDL_RenderGetScale(renderer_, &sx, &sy);
-        if (outputFormat_ == 0 || lw != 0 || lh != 0 || sx != 1.0f || sy != 1.0f) return false;
-        format = outputFormat_;
-        SDL_GetRendererOutputSize(renderer_, &w, &h);
+    if (!backdrop_.Prepare(view_, background, horizon, grounds_)) return false;
+    if (!backdrop_.UpToDate()) {
+        PixelRows* rows = nullptr;
+        if (!backdrop_.BeginRedraw(&rows)) return false;
+        backdropRows_ = rows;
+        DrawBackdrop(background, horizon);
+        backdropRows_ = nullptr;
+        backdrop_.EndRedraw();
     }
-    if (!(Vector2{static_cast<float>(w), static_cast<float>(h)} == view_.screen)) return false;
-    groundKeys_.clear();
-    for (const GroundRenderer* g : grounds_) {
-        groundKeys_.push_back(
-            {g, g->version(), g->transform().position(), g->patches().size(), g->circleSegments});
-    }
-    // On the software renderer the backdrop is filled in memory by our own rows; elsewhere it is drawn
-    // into a target by the renderer.
-    const bool ownRows = fillGroundRows_ && format == SDL_PIXELFORMAT_ARGB8888;
-    const int access = ownRows ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_TARGET;
-    if (backdrop_ != nullptr) {
-        Uint32 keptFormat = 0;
-        int keptAccess = 0;
-        int kw = 0;
-        int kh = 0;
-        SDL_QueryTexture(backdrop_, &keptFormat, &keptAccess, &kw, &kh);
-        if (keptFormat != format || keptAccess != access || kw != w || kh != h) {
-            SDL_DestroyTexture(backdrop_);
-            backdrop_ = nullptr;
-            backdropValid_ = false;
-        }
-    }
-    if (backdrop_ == nullptr) {
-        backdrop_ = SDL_CreateTexture(renderer_, format, access, w, h);
-        if (backdrop_ == nullptr) return false;
-        SDL_SetTextureBlendMode(backdrop_, SDL_BLENDMODE_NONE);
-    }
-    if (!BackdropUpToDate(background, horizon)) {
-        backdropValid_ = false;
-        if (ownRows) {
-            void* pixels = nullptr;
-            int pitch = 0;
-            if (SDL_LockTexture(backdrop_, nullptr, &pixels, &pitch) != 0) return false;
-            PixelRows rows(pixels, pitch, w, h);
-            backdropRows_ = &rows;
-            DrawBackdrop(background, horizon);
-            backdropRows_ = nullptr;
-            SDL_UnlockTexture(backdrop_);
-        } else {
-            if (SDL_SetRenderTarget(renderer_, backdrop_) != 0) {
-                SDL_SetRenderTarget(renderer_, target);
-                return false;
-            }
-            DrawBackdrop(background, horizon);
-            SDL_SetRenderTarget(renderer_, target);
-        }
-        backdropValid_ = true;
-        backdropView_ = view_;
-        backdropBackground_ = background;
-        backdropHorizon_ = horizon;
-        backdropGrounds_ = groundKeys_;
-    }
-    return SDL_RenderCopy(renderer_, backdrop_, nullptr, nullptr) == 0;
+    return backdrop_.Copy();
 }
 
 void WorldRenderer::DrawSky(Color overhead, Color horizon) {
@@ -354,164 +276,11 @@ void WorldRenderer::Collect(const Scene& scene) {
     }
 }
 
-void WorldRenderer::BuildGround(const GroundRenderer& ground) {
-    groundPoints_.clear();
-    groundColors_.clear();
-    groundTriangles_.clear();
-    groundRuns_.clear();
-    const Transform& tf = ground.transform();
-    const int segments = std::max(8, ground.circleSegments);
-    const float cell = fillGroundRows_ ? WHOLE_PIECE : GROUND_CELL;
-    auto point = [&](float x, float z, float y, Color c) {
-        groundPoints_.push_back(tf.TransformPoint({x, y, z}));
-        groundColors_.push_back(c);
-        return static_cast<int>(groundPoints_.size()) - 1;
-    };
-    auto quad = [&](int a, int b, int c, int d) {
-        groundTriangles_.insert(groundTriangles_.end(), {a, b, c, a, c, d});
-    };
-    auto flatQuad = [&](float x0, float z0, float x1, float z1, float y, Color c) {
-        const int nx = std::max(1, static_cast<int>(std::ceil((x1 - x0) / cell)));
-        const int nz = std::max(1, static_cast<int>(std::ceil((z1 - z0) / cell)));
-        for (int j = 0; j < nz; ++j) {
-            for (int i = 0; i < nx; ++i) {
-                const float ax = x0 + (x1 - x0) * static_cast<float>(i) / static_cast<float>(nx);
-                const float bx = x0 + (x1 - x0) * static_cast<float>(i + 1) / static_cast<float>(nx);
-                const float az = z0 + (z1 - z0) * static_cast<float>(j) / static_cast<float>(nz);
-                const float bz = z0 + (z1 - z0) * static_cast<float>(j + 1) / static_cast<float>(nz);
-                quad(point(ax, az, y, c), point(bx, az, y, c), point(bx, bz, y, c), point(ax, bz, y, c));
-            }
-        }
-    };
-    // Rings in steps about as deep as their pieces are long, so the pieces stay roughly square.
-    auto ring = [&](float cx, float cz, float r0, float r1, float y, Color c) {
-        const float grow = 1.0f + TWO_PI / static_cast<float>(segments);
-        float a = std::max(0.0f, r0);
-        if (a < 1e-3f) {
-            a = std::min(r1, cell);
-            const int centre = point(cx, cz, y, c);
-            for (int i = 0; i < segments; ++i) {
-                const float t0 = TWO_PI * static_cast<float>(i) / static_cast<float>(segments);
-                const float t1 = TWO_PI * static_cast<float>(i + 1) / static_cast<float>(segments);
-                groundTriangles_.insert(groundTriangles_.end(),
-                                        {centre, point(cx + a * std::cos(t0), cz + a * std::sin(t0), y, c),
-                                         point(cx + a * std::cos(t1), cz + a * std::sin(t1), y, c)});
-            }
-        }
-        while (a < r1 - 1e-5f) {
-            const float b = std::min(r1, std::max(a * grow, a + cell * 0.25f));
-            for (int i = 0; i < segments; ++i) {
-                const float t0 = TWO_PI * static_cast<float>(i) / static_cast<float>(segments);
-                const float t1 = TWO_PI * static_cast<float>(i + 1) / static_cast<float>(segments);
-                quad(point(cx + a * std::cos(t0), cz + a * std::sin(t0), y, c),
-                     point(cx + b * std::cos(t0), cz + b * std::sin(t0), y, c),
-                     point(cx + b * std::cos(t1), cz + b * std::sin(t1), y, c),
-                     point(cx + a * std::cos(t1), cz + a * std::sin(t1), y, c));
-            }
-            a = b;
-        }
-    };
-    for (const GroundRenderer::Patch& p : ground.patches()) {
-        const int firstIndex = static_cast<int>(groundTriangles_.size());
-        const float cx = p.center.x;
-        const float cz = p.center.y;
-        const float y = p.lift;
-        bool opaque = p.color.a >= 1.0f;
-        switch (p.shape) {
-            case GroundRenderer::Patch::Shape::Rect:
-                flatQuad(cx - p.size.x, cz - p.size.y, cx + p.size.x, cz + p.size.y, y, p.color);
-                break;
-            case GroundRenderer::Patch::Shape::Disc:
-                ring(cx, cz, 0, p.size.x, y, p.color);
-                break;
-            case GroundRenderer::Patch::Shape::Ring:
-                ring(cx, cz, p.size.x, p.size.y, y, p.color);
-                break;
-            case GroundRenderer::Patch::Shape::Stand: {
-                opaque = opaque && p.altColor.a >= 1.0f;
-                const float depth = std::max(0.05f, p.bandWidth);
-                const int tiers = std::max(1, static_cast<int>(std::ceil((p.size.y - p.size.x) / depth)));
-                for (int t = 0; t < tiers; ++t) {
-                    const Color c = t % 2 == 0 ? p.color : p.altColor;
-                    const float f0 = static_cast<float>(t) / static_cast<float>(tiers);
-                    const float f1 = static_cast<float>(t + 1) / static_cast<float>(tiers);
-                    const float r0 = p.size.x + (p.size.y - p.size.x) * f0;
-                    const float r1 = p.size.x + (p.size.y - p.size.x) * f1;
-                    const float y0 = y + p.height * f0;
-                    const float y1 = y + p.height * f1;
-                    for (int i = 0; i < segments; ++i) {
-                        const float a0 = TWO_PI * static_cast<float>(i) / static_cast<float>(segments);
-                        const float a1 = TWO_PI * static_cast<float>(i + 1) / static_cast<float>(segments);
-                        quad(point(cx + r0 * std::cos(a0), cz + r0 * std::sin(a0), y0, c),
-                             point(cx + r1 * std::cos(a0), cz + r1 * std::sin(a0), y1, c),
-                             point(cx + r1 * std::cos(a1), cz + r1 * std::sin(a1), y1, c),
-                             point(cx + r0 * std::cos(a1), cz + r0 * std::sin(a1), y0, c));
-                    }
-                }
-                break;
-            }
-            case GroundRenderer::Patch::Shape::Wall: {
-                opaque = opaque && p.altColor.a >= 1.0f;
-                const float r = p.size.x;
-                const int pieces = std::max(
-                    segments, static_cast<int>(std::ceil(TWO_PI * r / std::max(0.05f, p.bandWidth))));
-                for (int i = 0; i < pieces; ++i) {
-                    const Color c = i % 2 == 0 ? p.color : p.altColor;
-                    const float a0 = TWO_PI * static_cast<float>(i) / static_cast<float>(pieces);
-                    const float a1 = TWO_PI * static_cast<float>(i + 1) / static_cast<float>(pieces);
-                    quad(point(cx + r * std::cos(a0), cz + r * std::sin(a0), y, c),
-                         point(cx + r * std::cos(a1), cz + r * std::sin(a1), y, c),
-                         point(cx + r * std::cos(a1), cz + r * std::sin(a1), y + p.height, c),
-                         point(cx + r * std::cos(a0), cz + r * std::sin(a0), y + p.height, c));
-                }
-                break;
-            }
-            case GroundRenderer::Patch::Shape::StripedDisc: {
-                opaque = opaque && p.altColor.a >= 1.0f;
-                const float r = p.size.x;
-                const float band = std::max(0.05f, p.bandWidth);
-                const int bands = static_cast<int>(std::ceil(2.0f * r / band));
-                for (int b = 0; b < bands; ++b) {
-                    const Color c = b % 2 == 0 ? p.color : p.altColor;
-                    const float z0 = -r + band * static_cast<float>(b);
-                    const float z1 = std::min(r, z0 + band);
-                    for (int s = 0; s < BAND_SLICES; ++s) {
-                        const float za = z0 + (z1 - z0) * static_cast<float>(s) / BAND_SLICES;
-                        const float zb = z0 + (z1 - z0) * static_cast<float>(s + 1) / BAND_SLICES;
-                        const float wa = std::sqrt(std::max(0.0f, r * r - za * za));
-                        const float wb = std::sqrt(std::max(0.0f, r * r - zb * zb));
-                        const int pieces =
-                            std::max(1, static_cast<int>(std::ceil(2.0f * std::max(wa, wb) / cell)));
-                        for (int i = 0; i < pieces; ++i) {
-                            const float f0 =
-                                -1.0f + 2.0f * static_cast<float>(i) / static_cast<float>(pieces);
-                            const float f1 =
-                                -1.0f + 2.0f * static_cast<float>(i + 1) / static_cast<float>(pieces);
-                            quad(point(cx + wa * f0, cz + za, y, c), point(cx + wa * f1, cz + za, y, c),
-                                 point(cx + wb * f1, cz + zb, y, c), point(cx + wb * f0, cz + zb, y, c));
-                        }
-                    }
-                }
-                break;
-            }
-        }
-        const int count = static_cast<int>(groundTriangles_.size()) - firstIndex;
-        if (!groundRuns_.empty() && groundRuns_.back().opaque == opaque) {
-            groundRuns_.back().count += count;
-        } else {
-            groundRuns_.push_back({firstIndex, count, opaque});
-        }
-    }
-    builtGround_ = &ground;
-    builtVersion_ = ground.version();
-    builtPosition_ = tf.position();
-}
-
 void WorldRenderer::DrawGround(const GroundRenderer& ground) {
-    if (builtGround_ != &ground || builtVersion_ != ground.version() ||
-        builtPosition_ != ground.transform().position()) {
-        BuildGround(ground);
-    }
+    mesh_.Update(ground, fillGroundRows_ ? WHOLE_PIECE : GROUND_CELL);
+    const std::vector<Vector3>& points = mesh_.points();
+    const std::vector<Color>& colors = mesh_.colors();
+    const std::vector<int>& triangles = mesh_.triangles();
     // Tens of thousands of points a frame the camera moves: turned by the rotation's matrix (the
     // turned axes) rather than a quaternion product each, and marked with the planes they lie outside,
     // so that the pieces out of sight (most of the terraces) are passed over before any clipping.
@@ -519,10 +288,10 @@ void WorldRenderer::DrawGround(const GroundRenderer& ground) {
     const Vector3 ax = toCamera * Vector3{1, 0, 0};
     const Vector3 ay = toCamera * Vector3{0, 1, 0};
     const Vector3 az = toCamera * Vector3{0, 0, 1};
-    groundCamera_.resize(groundPoints_.size());
-    groundOutside_.resize(groundPoints_.size());
-    for (size_t i = 0; i < groundPoints_.size(); ++i) {
-        const Vector3 d = groundPoints_[i] - view_.position;
+    groundCamera_.resize(points.size());
+    groundOutside_.resize(points.size());
+    for (size_t i = 0; i < points.size(); ++i) {
+        const Vector3 d = points[i] - view_.position;
         groundCamera_[i] = ax * d.x + ay * d.y + az * d.z;
         groundOutside_[i] = static_cast<uint8_t>(clipper_.Outside(groundCamera_[i]));
     }
@@ -532,18 +301,18 @@ void WorldRenderer::DrawGround(const GroundRenderer& ground) {
         SDL_GetRendererOutputSize(renderer_, &width, &height);
         spans_.Begin(width, height);
     }
-    for (const GroundRun& run : groundRuns_) {
+    for (const GroundMesh::Run& run : mesh_.runs()) {
         // Opaque shapes skip blending, which the software renderer does pixel by pixel.
         spanMode_ = run.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
         SDL_SetRenderDrawBlendMode(renderer_, spanMode_);
         for (int i = run.firstIndex; i + 2 < run.firstIndex + run.count; i += 3) {
-            const int* corner = &groundTriangles_[static_cast<size_t>(i)];
+            const int* corner = &triangles[static_cast<size_t>(i)];
             if ((groundOutside_[corner[0]] & groundOutside_[corner[1]] & groundOutside_[corner[2]]) != 0)
                 continue;
             ClipVertex tri[3];
             for (int k = 0; k < 3; ++k) {
-                const int idx = groundTriangles_[i + k];
-                tri[k] = Corner(groundCamera_[idx], 0, 0, groundColors_[idx]);
+                const int idx = corner[k];
+                tri[k] = Corner(groundCamera_[idx], 0, 0, colors[idx]);
             }
             if (fillGroundRows_) {
                 QueueSpans(tri, 3);
@@ -745,35 +514,10 @@ void WorldRenderer::DrawShadow(const SpriteRenderer& s) {
     }
 }
 
-SDL_Texture* WorldRenderer::TextTexture(const TextMesh& t, int* width, int* height) {
-    TextEntry& e = texts_[&t];
-    if (e.texture == nullptr || e.text != t.text || e.bold != t.bold) {
-        if (e.texture != nullptr) SDL_DestroyTexture(e.texture);
-        e.text = t.text;
-        e.bold = t.bold;
-        e.texture = text_.Render(renderer_, t.text, t.bold, &e.width, &e.height);
-    }
-    e.lastFrame = frame_;
-    *width = e.width;
-    *height = e.height;
-    return e.texture;
-}
-
-void WorldRenderer::SweepTexts() {
-    for (auto it = texts_.begin(); it != texts_.end();) {
-        if (frame_ - it->second.lastFrame > TEXT_KEEP_FRAMES) {
-            if (it->second.texture != nullptr) SDL_DestroyTexture(it->second.texture);
-            it = texts_.erase(it);
-        } else {
-            ++it;
-        }
-    }
-}
-
 void WorldRenderer::DrawText(const TextMesh& t) {
     int tw = 0;
     int th = 0;
-    SDL_Texture* texture = TextTexture(t, &tw, &th);
+    SDL_Texture* texture = texts_.Texture(t, &tw, &th);
     if (texture == nullptr || tw <= 0 || th <= 0) return;
     const Transform& tf = t.transform();
     const Vector3 scale = tf.lossyScale();

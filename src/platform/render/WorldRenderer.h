@@ -1,19 +1,20 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
-#include <string>
 #include <vector>
 
 #include <SDL.h>
 
 #include "platform/render/CameraProjection.h"
 #include "platform/render/ClipVertex.h"
+#include "platform/render/GroundMesh.h"
+#include "platform/render/KeptBackdrop.h"
 #include "platform/render/PixelRows.h"
 #include "platform/render/SpanFiller.h"
 #include "platform/render/TextRasterizer.h"
 #include "platform/render/UnturnedCopy.h"
 #include "platform/render/ViewClipper.h"
+#include "platform/render/WorldTextCache.h"
 #include "platform/runtime/Color.h"
 
 class GroundRenderer;
@@ -46,9 +47,9 @@ public:
     const Stats& lastStats() const { return stats_; }
     // The pixel format of the renderer's own output when it draws into a surface it does not name
     // (offscreen), so the ground can be kept between frames there too; 0 when unknown.
-    void SetOutputFormat(uint32_t format) { outputFormat_ = format; }
+    void SetOutputFormat(uint32_t format) { backdrop_.SetOutputFormat(format); }
 
-    TextRasterizer& text() { return text_; }
+    TextRasterizer& text() { return texts_.rasterizer(); }
 
 private:
     enum class Kind : uint8_t { Sprite, Text, Trail };
@@ -58,41 +59,14 @@ private:
         Kind kind = Kind::Sprite;
         const void* what = nullptr;
     };
-    // Consecutive ground triangles drawn with one blend mode.
-    struct GroundRun {
-        int firstIndex = 0;
-        int count = 0;
-        bool opaque = true;
-    };
-    struct TextEntry {
-        std::string text;
-        bool bold = false;
-        SDL_Texture* texture = nullptr;
-        int width = 0;
-        int height = 0;
-        int64_t lastFrame = 0;
-    };
-
-    // What the backdrop (sky and ground) looks like; while it matches, the last one is copied.
-    struct GroundKey {
-        const GroundRenderer* ground = nullptr;
-        uint32_t version = 0;
-        Vector3 position{};
-        size_t patches = 0;
-        int segments = 0;
-        bool operator==(const GroundKey&) const = default;
-    };
-
     void Collect(const Scene& scene);
     // Clears and draws the sky and the ground shapes, the layer under everything that moves.
     void DrawBackdrop(Color background, Color horizon);
     // Copies the backdrop kept from an earlier frame, first drawing it afresh when the view, the
     // colours or the ground have changed. False when it cannot be kept here: then draw it directly.
     bool CopyBackdrop(Color background, Color horizon);
-    bool BackdropUpToDate(Color background, Color horizon) const;
     void DrawSky(Color overhead, Color horizon);
     void DrawGround(const GroundRenderer& ground);
-    void BuildGround(const GroundRenderer& ground);
     void DrawFlat(const SpriteRenderer& s);
     void DrawShadow(const SpriteRenderer& s);
     void DrawSprite(const SpriteRenderer& s);
@@ -119,26 +93,24 @@ private:
     // else by SDL.
     void FillRects(const SDL_Rect* rects, int count, SDL_Color colour, SDL_BlendMode mode);
     void Flush(SDL_Texture* texture);
-    SDL_Texture* TextTexture(const TextMesh& t, int* width, int* height);
-    void SweepTexts();
 
     SDL_Renderer* renderer_;
     TextureCache* textures_;
+    UnturnedCopy copy_;
     // On the software renderer the ground is filled row by row rather than drawn as triangles.
     bool fillGroundRows_ = false;
     SpanFiller spans_;
-    UnturnedCopy copy_;
     SDL_Color spanColor_{};
     SDL_BlendMode spanMode_ = SDL_BLENDMODE_BLEND;
+    KeptBackdrop backdrop_;
     // The kept backdrop's pixels while it is being drawn on the software renderer, else null.
     PixelRows* backdropRows_ = nullptr;
-    TextRasterizer text_;
+    WorldTextCache texts_;
     CameraProjection view_;
     // Of view_, worked out once a frame rather than for every corner drawn.
     float focal_ = 1;
     ViewClipper clipper_{CameraProjection{}};
     Stats stats_;
-    int64_t frame_ = 0;
 
     std::vector<Item> items_;
     std::vector<const GroundRenderer*> grounds_;
@@ -146,26 +118,8 @@ private:
     std::vector<const SpriteRenderer*> shadows_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
-    std::vector<Vector3> groundPoints_;  // world space
-    std::vector<Color> groundColors_;
-    std::vector<int> groundTriangles_;
+    GroundMesh mesh_;
     std::vector<Vector3> groundCamera_;
     std::vector<uint8_t> groundOutside_;  // ViewClipper::Outside of each camera-space point
-    std::vector<GroundRun> groundRuns_;
-    const GroundRenderer* builtGround_ = nullptr;
-    uint32_t builtVersion_ = 0;
-    Vector3 builtPosition_{};
     double now_ = 0;
-    std::map<const TextMesh*, TextEntry> texts_;
-
-    // The software renderer spends most of a frame filling the ground; a camera that stands still
-    // sees the same ground, so it is drawn once into backdrop_ and copied while nothing changes.
-    SDL_Texture* backdrop_ = nullptr;
-    uint32_t outputFormat_ = 0;
-    bool backdropValid_ = false;
-    CameraProjection backdropView_;
-    Color backdropBackground_{};
-    Color backdropHorizon_{};
-    std::vector<GroundKey> backdropGrounds_;
-    std::vector<GroundKey> groundKeys_;
 };

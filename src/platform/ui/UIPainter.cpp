@@ -204,6 +204,13 @@ bool UIPainter::InsideClip(const SDL_FRect& dst) const {
            dst.y + dst.h <= static_cast<float>(clip_.y + clip_.h);
 }
 
+bool UIPainter::OutsideClip(ScreenRect local, const Placement& at) const {
+    SDL_FRect dst{};
+    if (!clip_.enabled || at.angle != 0 || !Destination(local, at, dst)) return false;
+    return dst.x + dst.w <= static_cast<float>(clip_.x) || dst.y + dst.h <= static_cast<float>(clip_.y) ||
+           dst.x >= static_cast<float>(clip_.x + clip_.w) || dst.y >= static_cast<float>(clip_.y + clip_.h);
+}
+
 void UIPainter::NineSlice(SDL_Texture* texture, int tw, int th, SliceBorders src, SliceBorders dst,
                           ScreenRect local, const Placement& at, Color tint, bool centre,
                           const BoxTexture* box, const SDL_Rect* hole) {

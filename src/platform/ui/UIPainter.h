@@ -95,6 +95,9 @@ public:
     int keptTints() const;
 
     Clip PushClip(ScreenRect screen);
+    // Whether a local rectangle lands wholly outside the limit PushClip set, so that nothing of it
+    // could show (false when it is turned, or no limit is set).
+    bool OutsideClip(ScreenRect local, const Placement& at) const;
     void PopClip(const Clip& previous);
 
 private:

@@ -75,6 +75,16 @@ void UIRenderer::Draw(UICanvas& canvas) {
     SweepTexts();
 }
 
+void UIRenderer::WantPicturesOf(const Scene& scene) {
+    if (pictures_ == nullptr) return;
+    for (const auto& object : scene.objects()) {
+        for (const auto& c : object->components()) {
+            if (const auto* image = dynamic_cast<const UIImage*>(c.get()); image != nullptr)
+                pictures_->WantSoon(image->picture);
+        }
+    }
+}
+
 void UIRenderer::DrawTree(const Transform& t, float parentOpacity, const Transform* next) {
     const GameObject& o = t.gameObject();
     if (!o.activeSelf() || o.destroyed() || &t == onTop_) return;
@@ -114,7 +124,9 @@ void UIRenderer::DrawImage(const UIImage& image, const UIRect& rect, float opaci
         painter_.Box(local, at, image.cornerRadius, tint, covered ? &hole : nullptr);
         return;
     }
-    if (pictures_ == nullptr) return;
+    // A card scrolled out of its strip is not asked for: its picture would be painted and uploaded
+    // for nothing (the first opening of a strip of seventy cards).
+    if (pictures_ == nullptr || painter_.OutsideClip(local, at)) return;
     const Picture* picture = nullptr;
     SDL_Texture* texture = pictures_->Texture(image.picture, &picture);
     if (texture == nullptr || picture == nullptr || picture->width <= 0 || picture->height <= 0) return;
@@ -146,6 +158,11 @@ bool UIRenderer::CoversOpaquely(const Transform& t, float parentOpacity, SDL_Rec
 void UIRenderer::DrawText(const UIText& text, const UIRect& rect, float opacity) {
     const float alpha = opacity * text.VisibleAlpha();
     if (alpha <= 0 || text.text.empty()) return;
+    // A text may run past its rectangle: passed over only when it is its own size and more away.
+    const ScreenRect local = rect.LocalRect();
+    const Placement at = painter_.Place(rect);
+    const ScreenRect reach{local.x - local.width, local.y - local.height, local.width * 3, local.height * 3};
+    if (painter_.OutsideClip(reach, at)) return;
     CachedText& cached = texts_[text.gameObject().id()];
     cached.lastUsed = frame_;
     const float scale = painter_.outputScale().y;
@@ -155,7 +172,7 @@ void UIRenderer::DrawText(const UIText& text, const UIRect& rect, float opacity)
         cached.outputScale = scale;
         painter_.MakeText(cached.texture, layout_, text.text, text.style);
     }
-    painter_.Text(cached.texture, rect.LocalRect(), text.style, painter_.Place(rect), alpha);
+    painter_.Text(cached.texture, local, text.style, at, alpha);
 }
 
 void UIRenderer::SweepTexts() {

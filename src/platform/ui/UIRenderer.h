@@ -10,6 +10,7 @@
 #include "platform/ui/UIPainter.h"
 
 struct SDL_Renderer;
+class Scene;
 class TextureCache;
 class Transform;
 class UICanvas;
@@ -31,6 +32,9 @@ public:
 
     // The app's frame calls this after drawing the world.
     void Draw(UICanvas& canvas);
+    // Asks the texture cache to paint ahead every picture the scene's interface shows, hidden
+    // screens' too: a screen's first opening would otherwise paint and upload all it shows at once.
+    void WantPicturesOf(const Scene& scene);
 
     // How many rendered texts are kept (for tests and benchmarks).
     int cachedTextCount() const { return static_cast<int>(texts_.size()); }

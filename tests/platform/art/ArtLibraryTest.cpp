@@ -159,3 +159,29 @@ TEST(PictureTableTest, FoldersListTheirOwnPicturesInTheOrderAdded) {
 }
 
 }  // namespace
+
+// A picture uploaded as a texture need not be held twice: its pixels go, its size stays, and anyone
+// who needs the pixels again gets them painted afresh in the same place.
+TEST_F(ArtLibraryTest, AReleasedPictureKeepsItsSizeAndIsPaintedAgainOnlyWhenItsPixelsAreWanted) {
+    const Picture* p = library.Find("Teams/sheetAU1/Stand");
+    ASSERT_NE(p, nullptr);
+    library.Release("Teams/sheetAU1/Stand");
+    EXPECT_TRUE(p->pixels.empty());
+    EXPECT_EQ(library.Find("Teams/sheetAU1/Stand"), p) << "Find gives the released picture as it is";
+    EXPECT_EQ(p->width, 4);
+    EXPECT_EQ(p->height, 4);
+    EXPECT_EQ(teams->painted, 1);
+
+    const uint32_t version = p->version;
+    EXPECT_EQ(library.Painted("Teams/sheetAU1/Stand"), p);
+    EXPECT_EQ(teams->painted, 2);
+    EXPECT_EQ(p->pixels.size(), 16u);
+    EXPECT_EQ(p->version, version) << "the same picture: a texture made from it is still good";
+    EXPECT_EQ(library.Painted("Teams/sheetAU1/Stand"), p);
+    EXPECT_EQ(teams->painted, 2) << "painted again once, not each time";
+
+    library.Release("Field/Ball");  // never painted: nothing to free, and it is painted when asked
+    library.Release("Nowhere/Ball");
+    ASSERT_NE(library.Find("Field/Ball"), nullptr);
+    EXPECT_EQ(library.Find("Field/Ball")->pixels.size(), 16u);
+}

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "RenderHarness.h"
+#include "platform/art/ArtLibrary.h"
 #include "platform/render/ScreenPainter.h"
 #include "platform/render/TextureCache.h"
 
@@ -61,4 +62,61 @@ TEST(TextureCache, UnknownAndBrokenPicturesGiveNoTexture) {
     w.art.Solid("Empty", 0, 0, 0);
     EXPECT_EQ(cache.Texture("Empty"), nullptr);
     EXPECT_FALSE(w.window.painter()->DrawPicture("nothing", 0, 0, 10, 10, Color::White()));
+}
+
+namespace {
+
+// Paints every frame it is asked for as one solid colour, counting the paintings.
+class SolidPainter : public FolderPainter {
+public:
+    mutable int painted = 0;
+    std::vector<std::string> Frames(std::string_view) const override { return {"A", "B", "C"}; }
+    bool Paint(std::string_view, std::string_view, Picture& out) const override {
+        ++painted;
+        out.width = 4;
+        out.height = 4;
+        out.pixels.assign(16, 0xffff0000u);
+        return true;
+    }
+};
+
+}  // namespace
+
+TEST(TextureCache, AnUploadedPictureIsHeldOnceAndAnotherRendererStillGetsIt) {
+    auto painter = std::make_shared<SolidPainter>();
+    ArtLibrary art;
+    art.Register("Cards", painter);
+    Window first;
+    Window second;
+    ASSERT_TRUE(first.OpenOffscreen(64, 64, &art));
+    ASSERT_TRUE(second.OpenOffscreen(64, 64, &art));
+    ASSERT_NE(first.textures()->Texture("Cards/A"), nullptr);
+    EXPECT_TRUE(art.Find("Cards/A")->pixels.empty()) << "the texture holds the pixels; the art's copy went";
+    EXPECT_EQ(art.Find("Cards/A")->width, 4);
+    ASSERT_NE(second.textures()->Texture("Cards/A"), nullptr) << "painted again for a renderer that lacks it";
+    EXPECT_EQ(painter->painted, 2);
+    ASSERT_NE(first.textures()->Texture("Cards/A"), nullptr);
+    EXPECT_EQ(painter->painted, 2) << "a texture already made is not made again";
+}
+
+TEST(TextureCache, PicturesWantedSoonAreMadeALittleAtATime) {
+    auto painter = std::make_shared<SolidPainter>();
+    ArtLibrary art;
+    art.Register("Cards", painter);
+    Window window;
+    ASSERT_TRUE(window.OpenOffscreen(64, 64, &art));
+    TextureCache& cache = *window.textures();
+    for (const std::string& name : cache.List("Cards")) cache.WantSoon(name);
+    EXPECT_EQ(painter->painted, 0) << "wanting paints nothing yet";
+    EXPECT_EQ(cache.wantedCount(), 3u);
+    cache.PaintWanted(0);
+    EXPECT_EQ(painter->painted, 1) << "with no time to spare, one a call";
+    EXPECT_EQ(cache.textureCount(), 1);
+    cache.PaintWanted(10);
+    EXPECT_EQ(painter->painted, 3);
+    EXPECT_EQ(cache.wantedCount(), 0u);
+    ASSERT_NE(cache.Texture("Cards/B"), nullptr);
+    EXPECT_EQ(painter->painted, 3) << "the screen that shows it finds it made";
+    cache.PaintWanted(10);
+    EXPECT_EQ(painter->painted, 3);
 }
