@@ -11,6 +11,7 @@
 #include "field/FlyingBails.h"
 #include "field/UmpireAnim.h"
 #include "field/Wicket.h"
+#include "platform/render/ScreenSizeFloor.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextMesh.h"
 #include "platform/runtime/DataFile.h"
@@ -64,7 +65,7 @@ void BuildCreaseGlow(Scene& scene, const DataFile& f) {
 
 void BuildUmpire(Scene& scene, const DataFile& f) {
     const json& d = Section(f, f.root(), "umpire");
-    f.CheckKeys(d, {"scale", "rest", "out"}, "umpire");
+    f.CheckKeys(d, {"scale", "rest", "out", "worldHeight", "minScreenHeight"}, "umpire");
     GameObject* umpire = scene.FindWithTag("Umpire");
     if (umpire == nullptr) return;
     auto* anim = umpire->GetComponent<UmpireAnim>();
@@ -78,6 +79,10 @@ void BuildUmpire(Scene& scene, const DataFile& f) {
     sprite->sprite = anim->NotOutSprite;
     sprite->shadow = true;
     sprite->fallbackSize = {0.3f, 1.0f};
+    // His signal must read from the high following view as well as from the pitch view.
+    auto* floor = body->AddComponent<ScreenSizeFloor>();
+    floor->worldHeight = f.Get(d, "worldHeight", 1.8f);
+    floor->minScreenFraction = f.Get(d, "minScreenHeight", 0.0f);
 }
 
 // A world text for a sign; hidden until its owner shows it.

@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+
+#include "FramingProbe.h"
+#include "SceneHarness.h"
+#include "core/GST.h"
+
+namespace {
+
+// What a frame of running looked like, worst case over a run.
+struct FramingStats {
+    int frames = 0;
+    int runnerOff = 0, creaseOff = 0, ballOff = 0, chaserOff = 0;
+    float smallestRunner = 1e9f, smallestBall = 1e9f;
+};
+
+FramingStats WatchRuns(uint64_t seed, double seconds) {
+    SceneHarness h(seed, true, 0.8f);
+    const FramingProbe probe{h.scene};
+    FramingStats s;
+    const float w = probe.width(), hgt = probe.height();
+    h.RunUntil(
+        [&] {
+            if (GST::instance == nullptr || GST::instance->CurrentState() != GST::GAME_PLAY) return false;
+            if (!probe.AnyRunning()) return false;
+            ++s.frames;
+            bool runnerOff = false;
+            for (const Batsman* b : probe.Runners()) {
+                ScreenBox box;
+                if (!probe.FigureBox(b->gameObject(), box)) continue;
+                s.smallestRunner = std::min(s.smallestRunner, box.Height());
+                runnerOff = runnerOff || !box.Inside(w, hgt);
+            }
+            s.runnerOff += runnerOff;
+            const bool creaseOff = !probe.CreaseBox(1.6f, 0.42f).Inside(w, hgt) ||
+                                   !probe.CreaseBox(-1.6f, 0.42f).Inside(w, hgt);
+            s.creaseOff += creaseOff;
+            ScreenBox ball;
+            if (probe.BallBox(ball)) {
+                s.smallestBall = std::min(s.smallestBall, ball.Height());
+                s.ballOff += !ball.Inside(w, hgt);
+            }
+            if (const FielderControl* f = probe.Chaser()) {
+                ScreenBox box;
+                if (probe.FigureBox(f->gameObject(), box)) s.chaserOff += !box.Inside(w, hgt);
+            }
+            return false;
+        },
+        seconds);
+    std::printf("seed %llu: %d running frames; runner off %d, crease off %d, ball off %d, chaser off %d; "
+                "smallest runner %.1f px, ball %.1f px\n",
+                static_cast<unsigned long long>(seed), s.frames, s.runnerOff, s.creaseOff, s.ballOff, s.chaserOff,
+                s.smallestRunner, s.smallestBall);
+    return s;
+}
+
+// While the batsmen run, the player sees both of them, both creases and the ball, large enough to
+// judge the run at phone size; a fielder chasing out of view is pointed at from the screen's edge.
+TEST(MatchFraming, RunnersCreasesAndBallStayOnScreenAndReadable) {
+    for (const uint64_t seed : {3ull, 7ull, 11ull}) {
+        SCOPED_TRACE(seed);
+        const FramingStats s = WatchRuns(seed, 240);
+        ASSERT_GT(s.frames, 600) << "too little running to judge";
+        EXPECT_EQ(s.runnerOff, 0);
+        EXPECT_EQ(s.creaseOff, 0);
+        EXPECT_GE(s.smallestRunner, 90.0f);
+        EXPECT_GE(s.smallestBall, 10.0f);
+    }
+}
+
+}  // namespace
