@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "field/Batsman.h"
@@ -9,6 +10,11 @@
 #include "platform/render/ScreenSizeFloor.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Scene.h"
+#include "platform/ui/UIImage.h"
+#include "platform/ui/UIRect.h"
+#include "platform/ui/UIText.h"
+
+#include <string>
 
 // A rectangle on the screen in pixels, y down from the top (as screenshots and UI layouts have it).
 struct ScreenBox {
@@ -93,6 +99,52 @@ struct FramingProbe {
         ToScreen({halfWidth, 0, z}, x2, y2);
         return {std::min(x1, x2), std::min(y1, y2) - 4, std::max(x1, x2), std::max(y1, y2) + 4};
     }
+    // The umpire's drawn box.
+    bool UmpireBox(ScreenBox& box) const {
+        const GameObject* u = scene.FindWithTag("Umpire");
+        return u != nullptr && u->activeInHierarchy() && FigureBox(*u, box);
+    }
+
+    struct HudPiece {
+        // The element's name, after its parent's ("PerfectUI/Text").
+        std::string name;
+        ScreenBox box;
+    };
+    // Every interface element drawn on the screen now (pictures, boxes and texts that show), by the
+    // rectangle it covers; a text by its laid-out block, centred in its element as the HUD sets them.
+    std::vector<HudPiece> HudPieces() const {
+        std::vector<HudPiece> out;
+        if (const GameObject* canvas = scene.FindWithTag("Canvas")) AddPieces(*canvas, out);
+        return out;
+    }
+    void AddPieces(const GameObject& o, std::vector<HudPiece>& out) const {
+        if (!o.activeInHierarchy()) return;
+        if (const auto* rect = o.GetComponent<UIRect>()) {
+            const Vector2 scale = rect->ScreenScale();
+            const bool shown = rect->EffectiveOpacity() > 0.05f && scale.x != 0 && scale.y != 0;
+            const ScreenRect r = rect->ScreenBounds();
+            const auto* image = o.GetComponent<UIImage>();
+            const auto* text = o.GetComponent<UIText>();
+            if (shown && image != nullptr && image->enabled() && image->VisibleAlpha() > 0.05f) {
+                out.push_back({NameOf(o), Flip(r)});
+            } else if (shown && text != nullptr && text->enabled() && !text->text.empty() &&
+                       text->VisibleAlpha() > 0.05f) {
+                const Vector2 m = text->MeasuredSize();
+                const Vector2 c = r.center();
+                const float w = m.x * std::fabs(scale.x), hh = m.y * std::fabs(scale.y);
+                out.push_back({NameOf(o), Flip({c.x - w / 2, c.y - hh / 2, w, hh})});
+            }
+        }
+        for (const Transform* child : o.transform.children()) AddPieces(child->gameObject(), out);
+    }
+    static std::string NameOf(const GameObject& o) {
+        const Transform* parent = o.transform.parent();
+        return parent != nullptr ? parent->gameObject().name + "/" + o.name : o.name;
+    }
+    ScreenBox Flip(const ScreenRect& r) const {
+        return {r.x, height() - r.top(), r.right(), height() - r.y};
+    }
+
     const FielderControl* Chaser() const {
         for (const GameObject* o : scene.FindGameObjectsWithTag("Fielder")) {
             const auto* f = o->GetComponent<FielderControl>();

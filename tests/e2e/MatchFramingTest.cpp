@@ -59,7 +59,7 @@ FramingStats WatchRuns(uint64_t seed, double seconds) {
 // While the batsmen run, the player sees both of them, both creases and the ball, large enough to
 // judge the run at phone size; a fielder chasing out of view is pointed at from the screen's edge.
 TEST(MatchFraming, RunnersCreasesAndBallStayOnScreenAndReadable) {
-    for (const uint64_t seed : {3ull, 7ull, 11ull}) {
+    for (const uint64_t seed : {3ull, 7ull, 11ull, 19ull, 23ull, 31ull}) {
         SCOPED_TRACE(seed);
         const FramingStats s = WatchRuns(seed, 240);
         ASSERT_GT(s.frames, 600) << "too little running to judge";
