@@ -24,6 +24,7 @@
 #include "store/AdvertCard.h"
 #include "store/STI.h"
 #include "ui/CdControl.h"
+#include "ui/ChaserMarker.h"
 #include "ui/GUIControl.h"
 #include "ui/HUDControl.h"
 #include "ui/HUDperfectScript.h"
@@ -269,6 +270,15 @@ HUDControl& BuildHud(Scene& scene, Layout& l) {
     copy->meter = meter;
     hud->PerfectUI = &perfect;
     perfect.SetActive(false);
+
+    // A mark at the screen's edge towards the chasing fielder while he is out of view.
+    UIImage& chaser = l.ui().Image(T(root), "ChaserMarker", "", l.Size("hud.chaserMarker"));
+    chaser.color = Color::FromHex("#F39C1F");
+    chaser.cornerRadius = 0.5f * l.Size("hud.chaserMarker").x;
+    chaser.shadow = l.ui().style().buttonShadow;
+    chaser.raycastTarget = false;
+    chaser.opacity = 0;
+    chaser.gameObject().AddComponent<ChaserMarker>();
 
     // The flash of a six over the whole screen, under the commentator.
     UIImage& flash = l.ui().Image(T(root), "SixFlash", "", {0, 0});

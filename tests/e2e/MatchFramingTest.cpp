@@ -6,13 +6,14 @@
 #include "FramingProbe.h"
 #include "SceneHarness.h"
 #include "core/GST.h"
+#include "ui/ChaserMarker.h"
 
 namespace {
 
 // What a frame of running looked like, worst case over a run.
 struct FramingStats {
     int frames = 0;
-    int runnerOff = 0, creaseOff = 0, ballOff = 0, chaserOff = 0;
+    int runnerOff = 0, creaseOff = 0, ballOff = 0, chaserOff = 0, chaserUnmarked = 0;
     float smallestRunner = 1e9f, smallestBall = 1e9f;
 };
 
@@ -21,6 +22,7 @@ FramingStats WatchRuns(uint64_t seed, double seconds) {
     const FramingProbe probe{h.scene};
     FramingStats s;
     const float w = probe.width(), hgt = probe.height();
+    const auto* marker = h.scene.FindComponent<ChaserMarker>();
     h.RunUntil(
         [&] {
             if (GST::instance == nullptr || GST::instance->CurrentState() != GST::GAME_PLAY) return false;
@@ -44,14 +46,22 @@ FramingStats WatchRuns(uint64_t seed, double seconds) {
             }
             if (const FielderControl* f = probe.Chaser()) {
                 ScreenBox box;
-                if (probe.FigureBox(f->gameObject(), box)) s.chaserOff += !box.Inside(w, hgt);
+                // His feet (where he meets the ball) out of view: the edge mark points at him.
+                float x = 0, y = 0;
+                const bool seen = probe.ToScreen(f->transform().position(), x, y) && x >= 0 && x <= w &&
+                                  y >= 0 && y <= hgt;
+                if (!seen) {
+                    ++s.chaserOff;
+                    s.chaserUnmarked += marker == nullptr || !marker->showing();
+                }
             }
             return false;
         },
         seconds);
-    std::printf("seed %llu: %d running frames; runner off %d, crease off %d, ball off %d, chaser off %d; "
+    std::printf("seed %llu: %d running frames; runner off %d, crease off %d, ball off %d, chaser off %d (unmarked %d); "
                 "smallest runner %.1f px, ball %.1f px\n",
                 static_cast<unsigned long long>(seed), s.frames, s.runnerOff, s.creaseOff, s.ballOff, s.chaserOff,
+                s.chaserUnmarked,
                 s.smallestRunner, s.smallestBall);
     return s;
 }
@@ -67,6 +77,7 @@ TEST(MatchFraming, RunnersCreasesAndBallStayOnScreenAndReadable) {
         EXPECT_EQ(s.creaseOff, 0);
         EXPECT_GE(s.smallestRunner, 90.0f);
         EXPECT_GE(s.smallestBall, 10.0f);
+        EXPECT_EQ(s.chaserUnmarked, 0);
     }
 }
 
