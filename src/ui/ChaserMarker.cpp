@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "core/GST.h"
+#include "field/BallControl.h"
+#include "field/Bowl.h"
 #include "field/FielderControl.h"
 #include "platform/render/Camera.h"
 #include "platform/runtime/GameObject.h"
@@ -17,7 +20,12 @@ void ChaserMarker::LateUpdate() {
     if (image_ == nullptr) image_ = gameObject().GetComponent<UIImage>();
     if (camera_ == nullptr) camera_ = Camera::Main(scene());
     const FielderControl* chaser = FielderControl::Chasing();
-    if (camera_ == nullptr || chaser == nullptr || !chaser->gameObject().activeInHierarchy()) {
+    // Only while the ball is in play: not over a six (the ball is gone) nor on the screens between overs.
+    const bool inPlay = GST::instance != nullptr && GST::instance->CurrentState() == GST::GAME_PLAY &&
+                        Bowl::instance != nullptr && Bowl::instance->ball != nullptr &&
+                        Bowl::instance->ball->IsShown();
+    if (!inPlay || camera_ == nullptr || chaser == nullptr || !chaser->chaseBall ||
+        !chaser->gameObject().activeInHierarchy()) {
         Show(false);
         return;
     }
