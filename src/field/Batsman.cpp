@@ -6,6 +6,7 @@
 #include "field/Bowl.h"
 #include "field/CreaseScript.h"
 #include "field/DustPuff.h"
+#include "field/ImpactFlash.h"
 #include "field/IAnimatable.h"
 #include "field/IBowler.h"
 #include "field/ICamera.h"
@@ -140,6 +141,7 @@ void Batsman::OnTriggerExit(Collider& other) {
 }
 
 void Batsman::PlayShot() {
+    if (impactFlash != nullptr && ball != nullptr) impactFlash->Flash(ball->getPos());
     match_.ToggleSixButton(false);
     match_.Play(sixShot ? SoundList::ShotHitSix : SoundList::ShotHit1);
     shared_->currentBallScore = 0;

@@ -8,6 +8,7 @@
 #include "field/CameraScript.h"
 #include "field/CameraShake.h"
 #include "field/DustPuff.h"
+#include "field/ImpactFlash.h"
 #include "field/FlyingBails.h"
 #include "field/UmpireAnim.h"
 #include "field/Wicket.h"
@@ -167,6 +168,29 @@ void BuildDiveDust(Scene& scene, const DataFile& f) {
     }
 }
 
+// One burst where the bat meets the ball, shared by both batsmen (only the striker plays a shot).
+void BuildImpactFlash(Scene& scene, const DataFile& f) {
+    const json& d = Section(f, f.root(), "impactFlash");
+    f.CheckKeys(d, {"size", "colour"}, "impactFlash");
+    GameObject& flash = scene.CreateObject("ImpactFlash");
+    GameObject& picture = scene.CreateObject("Picture", &flash.transform);
+    // The picture is 0.6 world units across at scale 1.
+    const float size = f.Get(d, "size", 0.6f);
+    picture.transform.localScale = Vector3{1, 1, 1} * (size / 0.6f);
+    auto* sprite = picture.AddComponent<SpriteRenderer>();
+    sprite->sprite = "Impact";
+    // In front of the batsman it bursts from.
+    sprite->sortBias = 5;
+    auto* burst = flash.AddComponent<ImpactFlash>();
+    burst->sprite = sprite;
+    burst->colour = f.Get<Color>(d, "colour", Color::White());
+    flash.SetActive(false);
+    for (const char* tag : {"Batsman1", "Batsman2"}) {
+        GameObject* runner = scene.FindWithTag(tag);
+        if (Batsman* bat = runner != nullptr ? runner->GetComponent<Batsman>() : nullptr) bat->impactFlash = burst;
+    }
+}
+
 // Two bails over each set of stumps, thrown up when the wicket is broken.
 void BuildBails(Scene& scene, const DataFile& f) {
     const json& d = Section(f, f.root(), "bails");
@@ -216,9 +240,10 @@ void BuildSixShake(Scene& scene, const DataFile& f) {
 
 void AssembleFieldEffects(Scene& scene) {
     const DataFile f = DataFile::Load("field_effects.json");
-    f.CheckKeys(f.root(), {"creaseGlow", "umpire", "signs", "bails", "diveDust", "sixShake"});
+    f.CheckKeys(f.root(), {"creaseGlow", "umpire", "signs", "bails", "diveDust", "impactFlash", "sixShake"});
     BuildBails(scene, f);
     BuildDiveDust(scene, f);
+    BuildImpactFlash(scene, f);
     BuildCreaseGlow(scene, f);
     BuildUmpire(scene, f);
     BuildSigns(scene, f);

@@ -6,6 +6,8 @@
 #include "FramingProbe.h"
 #include "SceneHarness.h"
 #include "core/GST.h"
+#include "field/CameraScript.h"
+#include "field/ImpactFlash.h"
 #include "ui/ChaserMarker.h"
 
 namespace {
@@ -79,6 +81,31 @@ TEST(MatchFraming, RunnersCreasesAndBallStayOnScreenAndReadable) {
         EXPECT_GE(s.smallestBall, 10.0f);
         EXPECT_EQ(s.chaserUnmarked, 0);
     }
+}
+
+// Where the bat meets the ball a burst shows for a moment, at the bat, every shot.
+TEST(MatchFraming, EveryShotFlashesAtTheBat) {
+    SceneHarness h(7, true, 0.8f);
+    const auto* camera = h.scene.FindComponent<CameraScript>();
+    const auto* flash = h.scene.FindComponent<ImpactFlash>();
+    ASSERT_TRUE(camera != nullptr && flash != nullptr);
+    int shots = 0;
+    bool wasFollowing = false;
+    h.RunUntil(
+        [&] {
+            const bool following = camera->state == "follow";
+            if (following && !wasFollowing) {
+                // The camera takes off after the ball the frame the shot is played.
+                ++shots;
+                EXPECT_TRUE(flash->flashing()) << "shot " << shots;
+                const Vector3 at = flash->transform().position();
+                EXPECT_GT(at.z, 1.0f) << "at the striker's end";
+            }
+            wasFollowing = following;
+            return shots >= 8;
+        },
+        400);
+    EXPECT_GE(shots, 8);
 }
 
 }  // namespace
