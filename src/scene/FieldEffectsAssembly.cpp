@@ -15,6 +15,7 @@
 #include "platform/render/ScreenSizeFloor.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextMesh.h"
+#include "platform/render/TextOnScreen.h"
 #include "platform/runtime/DataFile.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Scene.h"
@@ -95,6 +96,8 @@ TextMesh& Sign(GameObject& o, const DataFile& f, const json& d) {
     text->color = f.Get<Color>(d, "color", Color::White());
     text->sortBias = 10;
     text->outline = f.Get<Color>(d, "outline", Color::FromHex("#00000000"));
+    // Near the screen's edges it is aligned to stay whole.
+    if (o.GetComponent<TextOnScreen>() == nullptr) o.AddComponent<TextOnScreen>();
     // "ahead" moves it towards the striker's end: up the screen in the pitch view, clear of a figure
     // standing close to the camera.
     o.transform.localPosition = {0, f.Get(d, "height", 1.0f), f.Get(d, "ahead", 0.0f)};

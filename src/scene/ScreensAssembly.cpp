@@ -8,6 +8,7 @@
 #include "field/CameraScript.h"
 #include "levels/TimeControl.h"
 #include "platform/render/TextMesh.h"
+#include "platform/render/TextOnScreen.h"
 #include "platform/runtime/DataFile.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Scene.h"
@@ -318,6 +319,8 @@ HUDControl& BuildHud(Scene& scene, Layout& l) {
         mesh->color = GOLD;
         mesh->characterSize = 0.18f;
         mesh->outline = Color::FromHex("#14233CE0");
+        // Whole even when the runner is at the screen's edge.
+        text.AddComponent<TextOnScreen>();
         text.AddComponent<PerfectGUI>()->hudCopy = &perfect;
         text.SetActive(false);
         if (Batsman* b = runner->GetComponent<Batsman>()) b->perfectText = &text;
