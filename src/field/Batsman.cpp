@@ -14,6 +14,7 @@
 #include "field/IBowler.h"
 #include "field/IMoveable.h"
 #include "field/IWicketKeeper.h"
+#include "field/ImpactFlash.h"
 #include "field/Tagged.h"
 #include "field/Wicket.h"
 #include "levels/CoolSpawner.h"
@@ -140,6 +141,7 @@ void Batsman::OnTriggerExit(Collider& other) {
 }
 
 void Batsman::PlayShot() {
+    if (impactFlash != nullptr && ball != nullptr) impactFlash->Flash(ball->getPos());
     match_.ToggleSixButton(false);
     match_.Play(sixShot ? SoundList::ShotHitSix : SoundList::ShotHit1);
     shared_->currentBallScore = 0;

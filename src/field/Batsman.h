@@ -12,6 +12,7 @@
 class BallControl;
 class Bowl;
 class DustPuff;
+class ImpactFlash;
 class GameObject;
 class IAnimatable;
 class IBowler;
@@ -40,6 +41,8 @@ public:
     GameObject* LateText = nullptr;
     // The dust where a dive lands; may be null.
     DustPuff* diveDust = nullptr;
+    // The burst where the bat meets the ball; may be null.
+    ImpactFlash* impactFlash = nullptr;
     bool strikerEnd = false;
     bool isRunning = false;
     // Places, speeds and times of the field are set by the scene from data/field.json.

@@ -194,6 +194,7 @@ void CameraScript::OnTriggerExit(Collider& other) {
     if (!IsPowerShot(other)) return;
     maxY = 0;
     gameOver = true;
-    if (Vortle != nullptr) Vortle->SetActive(false);
+    // The commentator stays for his whole call (he leaves by himself): the ball is through the
+    // trigger a fraction of a second after he appears.
     if (bowler != nullptr) bowler->ballHitCamera();
 }

@@ -98,6 +98,7 @@ void FielderControl::ChaseBall(Vector3 target, float t, bool reallyChase) {
     if (collider != nullptr) collider->SetEnabled(true);
     hasTouchedBall = false;
     chaseBall = true;
+    chasing_ = this;
     if (reallyChase) routine_ = StartCoroutine(Chase(target, t));
 }
 
@@ -109,6 +110,7 @@ Routine FielderControl::Chase(Vector3 target, float t) {
 void FielderControl::StopChasing() {
     StopRoutine();
     chaseBall = false;
+    StopBeingChaser();
 }
 
 void FielderControl::MakeStar() {
@@ -146,6 +148,7 @@ Routine FielderControl::Throw() {
     co_await WaitForSeconds{animationDelay};
     hasTouchedBall = true;
     chaseBall = false;
+    StopBeingChaser();
     const Vector3 own = transform().position();
     const float flightTime = throwBackSpeed > 0 ? own.Magnitude() / throwBackSpeed : 0.0f;
     IWicket* target = w1_;

@@ -18,6 +18,9 @@ class IWicket;
 class FielderControl : public Component, public IFielder {
 public:
     static constexpr int STATE_PICK_UP = 4;
+    // The fielder chasing the ball now (from the chase's start to his pick-up), or nullptr: the HUD
+    // points at him while he is out of view.
+    static const FielderControl* Chasing() { return chasing_; }
     // How long the "!" stays over a fielder the ball passed by.
     static constexpr float NOTICE_TIME = 1.0f;
     // Spot draws before giving up on a patrol area with no room away from the striker.
@@ -47,6 +50,7 @@ public:
     void Start() override;
     void OnTriggerEnter(Collider& other) override;
 
+    void OnDestroy() override { StopBeingChaser(); }
     Vector3 getRandomPointAround(bool farthest, bool closest) override;
     void ChaseBall(Vector3 target, float t, bool reallyChase) override;
     float GetReturnTime(Vector3 to) const override;
@@ -61,6 +65,10 @@ public:
     Vector3 lastAim() const { return lastAim_; }
 
 private:
+    static inline const FielderControl* chasing_ = nullptr;
+    void StopBeingChaser() {
+        if (chasing_ == this) chasing_ = nullptr;
+    }
     Routine Chase(Vector3 target, float t);
     Routine Throw();
     Routine Notice();

@@ -18,6 +18,7 @@
 #include "field/WicketKeeperControl.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/render/ScreenSizeFloor.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TrailRenderer.h"
 #include "platform/runtime/DataFile.h"
@@ -93,7 +94,7 @@ void BuildBowling(Scene& scene, const DataFile& f) {
     bowl->overThrowBall = Range(f, b, "overThrowBall", bowl->overThrowBall);
 
     const json& bd = Section(f, "ball");
-    f.CheckKeys(bd, {"radius", "minVelThreshold", "spriteScale"}, "ball");
+    f.CheckKeys(bd, {"radius", "minVelThreshold", "spriteScale", "pictureSize", "minScreenSize"}, "ball");
     GameObject& ball = scene.CreateObject("Ball", nullptr, "Ball");
     ball.transform.SetPosition(bowl->bowlerPos);
     auto* body = ball.AddComponent<Rigidbody>();
@@ -110,6 +111,9 @@ void BuildBowling(Scene& scene, const DataFile& f) {
     auto* ballSprite = mesh.AddComponent<SpriteRenderer>();
     ballSprite->sprite = "Ball";
     ballSprite->fallbackSize = Vector2{0.1f, 0.1f};
+    auto* floor = mesh.AddComponent<ScreenSizeFloor>();
+    floor->worldHeight = f.Get(bd, "pictureSize", 0.22f);
+    floor->minScreenFraction = f.Get(bd, "minScreenSize", 0.0f);
     // The renderer lays the shadow on the ground under the ball, however high it flies.
     ballSprite->shadow = true;
     ballSprite->shadowSize = Vector2{0.1f, 0.05f};

@@ -9,10 +9,13 @@
 #include "field/CameraShake.h"
 #include "field/DustPuff.h"
 #include "field/FlyingBails.h"
+#include "field/ImpactFlash.h"
 #include "field/UmpireAnim.h"
 #include "field/Wicket.h"
+#include "platform/render/ScreenSizeFloor.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextMesh.h"
+#include "platform/render/TextOnScreen.h"
 #include "platform/runtime/DataFile.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Scene.h"
@@ -64,7 +67,7 @@ void BuildCreaseGlow(Scene& scene, const DataFile& f) {
 
 void BuildUmpire(Scene& scene, const DataFile& f) {
     const json& d = Section(f, f.root(), "umpire");
-    f.CheckKeys(d, {"scale", "rest", "out"}, "umpire");
+    f.CheckKeys(d, {"scale", "rest", "out", "worldHeight", "minScreenHeight"}, "umpire");
     GameObject* umpire = scene.FindWithTag("Umpire");
     if (umpire == nullptr) return;
     auto* anim = umpire->GetComponent<UmpireAnim>();
@@ -78,6 +81,10 @@ void BuildUmpire(Scene& scene, const DataFile& f) {
     sprite->sprite = anim->NotOutSprite;
     sprite->shadow = true;
     sprite->fallbackSize = {0.3f, 1.0f};
+    // His signal must read from the high following view as well as from the pitch view.
+    auto* floor = body->AddComponent<ScreenSizeFloor>();
+    floor->worldHeight = f.Get(d, "worldHeight", 1.8f);
+    floor->minScreenFraction = f.Get(d, "minScreenHeight", 0.0f);
 }
 
 // A world text for a sign; hidden until its owner shows it.
@@ -89,6 +96,8 @@ TextMesh& Sign(GameObject& o, const DataFile& f, const json& d) {
     text->color = f.Get<Color>(d, "color", Color::White());
     text->sortBias = 10;
     text->outline = f.Get<Color>(d, "outline", Color::FromHex("#00000000"));
+    // Near the screen's edges it is aligned to stay whole.
+    if (o.GetComponent<TextOnScreen>() == nullptr) o.AddComponent<TextOnScreen>();
     // "ahead" moves it towards the striker's end: up the screen in the pitch view, clear of a figure
     // standing close to the camera.
     o.transform.localPosition = {0, f.Get(d, "height", 1.0f), f.Get(d, "ahead", 0.0f)};
@@ -162,6 +171,30 @@ void BuildDiveDust(Scene& scene, const DataFile& f) {
     }
 }
 
+// One burst where the bat meets the ball, shared by both batsmen (only the striker plays a shot).
+void BuildImpactFlash(Scene& scene, const DataFile& f) {
+    const json& d = Section(f, f.root(), "impactFlash");
+    f.CheckKeys(d, {"size", "colour"}, "impactFlash");
+    GameObject& flash = scene.CreateObject("ImpactFlash");
+    GameObject& picture = scene.CreateObject("Picture", &flash.transform);
+    // The picture is 0.6 world units across at scale 1.
+    const float size = f.Get(d, "size", 0.6f);
+    picture.transform.localScale = Vector3{1, 1, 1} * (size / 0.6f);
+    auto* sprite = picture.AddComponent<SpriteRenderer>();
+    sprite->sprite = "Impact";
+    // In front of the batsman it bursts from.
+    sprite->sortBias = 5;
+    auto* burst = flash.AddComponent<ImpactFlash>();
+    burst->sprite = sprite;
+    burst->colour = f.Get<Color>(d, "colour", Color::White());
+    flash.SetActive(false);
+    for (const char* tag : {"Batsman1", "Batsman2"}) {
+        GameObject* runner = scene.FindWithTag(tag);
+        if (Batsman* bat = runner != nullptr ? runner->GetComponent<Batsman>() : nullptr)
+            bat->impactFlash = burst;
+    }
+}
+
 // Two bails over each set of stumps, thrown up when the wicket is broken.
 void BuildBails(Scene& scene, const DataFile& f) {
     const json& d = Section(f, f.root(), "bails");
@@ -211,9 +244,10 @@ void BuildSixShake(Scene& scene, const DataFile& f) {
 
 void AssembleFieldEffects(Scene& scene) {
     const DataFile f = DataFile::Load("field_effects.json");
-    f.CheckKeys(f.root(), {"creaseGlow", "umpire", "signs", "bails", "diveDust", "sixShake"});
+    f.CheckKeys(f.root(), {"creaseGlow", "umpire", "signs", "bails", "diveDust", "impactFlash", "sixShake"});
     BuildBails(scene, f);
     BuildDiveDust(scene, f);
+    BuildImpactFlash(scene, f);
     BuildCreaseGlow(scene, f);
     BuildUmpire(scene, f);
     BuildSigns(scene, f);

@@ -21,6 +21,7 @@
 #include "levels/LevelGenerator.h"
 #include "levels/TeamHandler.h"
 #include "platform/physics/Collider.h"
+#include "platform/render/ScreenSizeFloor.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextMesh.h"
 #include "platform/runtime/Animator.h"
@@ -67,6 +68,7 @@ struct FigureData {
     DataFile fielding = DataFile::Load("fielding.json");
     DataFile animations = DataFile::Load("animations.json");
     DataFile field = DataFile::Load("field.json");
+    DataFile art = DataFile::Load("art.json");
 };
 
 const FigureData& Data() {
@@ -100,6 +102,11 @@ Transform& AddBody(GameObject& figure, float height, FigureAnimator& animation, 
     auto* sprite = picture.AddComponent<SpriteRenderer>();
     sprite->shadow = true;
     sprite->fallbackSize = Vector2{0.3f, 1.0f};
+    // High over the field the figures would shrink to specks: they keep a readable height on screen.
+    auto* floor = picture.AddComponent<ScreenSizeFloor>();
+    const DataFile& art = Data().art;
+    floor->worldHeight = art.Get(Section(art, "figure"), "worldHeight", 1.8f);
+    floor->minScreenFraction = Figures("minScreenHeight", 0.0f);
     animation.body = &body.transform;
     animation.currentSprite = startSprite;
     animation.showPicture = [sprite](const std::string& name) { sprite->sprite = name; };

@@ -8,6 +8,7 @@
 #include "field/CameraScript.h"
 #include "levels/TimeControl.h"
 #include "platform/render/TextMesh.h"
+#include "platform/render/TextOnScreen.h"
 #include "platform/runtime/DataFile.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Scene.h"
@@ -25,6 +26,7 @@
 #include "ui/AndroidBackButton.h"
 #include "ui/BonusStreak.h"
 #include "ui/CdControl.h"
+#include "ui/ChaserMarker.h"
 #include "ui/GUIControl.h"
 #include "ui/HUDControl.h"
 #include "ui/HUDperfectScript.h"
@@ -263,6 +265,15 @@ HUDControl& BuildHud(Scene& scene, Layout& l) {
     hud->PerfectUI = &perfect;
     perfect.SetActive(false);
 
+    // A mark at the screen's edge towards the chasing fielder while he is out of view.
+    UIImage& chaser = l.ui().Image(T(root), "ChaserMarker", "", l.Size("hud.chaserMarker"));
+    chaser.color = Color::FromHex("#F39C1F");
+    chaser.cornerRadius = 0.5f * l.Size("hud.chaserMarker").x;
+    chaser.shadow = l.ui().style().buttonShadow;
+    chaser.raycastTarget = false;
+    chaser.opacity = 0;
+    chaser.gameObject().AddComponent<ChaserMarker>();
+
     // The flash of a six over the whole screen, under the commentator.
     UIImage& flash = l.ui().Image(T(root), "SixFlash", "", {0, 0});
     flash.color = Color::White();
@@ -303,6 +314,8 @@ HUDControl& BuildHud(Scene& scene, Layout& l) {
         mesh->color = Palette("gold");
         mesh->characterSize = 0.18f;
         mesh->outline = Palette("plate");
+        // Whole even when the runner is at the screen's edge.
+        text.AddComponent<TextOnScreen>();
         text.AddComponent<PerfectGUI>()->hudCopy = &perfect;
         text.SetActive(false);
         if (Batsman* b = runner->GetComponent<Batsman>()) b->perfectText = &text;

@@ -10,7 +10,8 @@ class GameObject;
 // balances of the store library written on it.
 class CdControl : public Component, public ICDControl {
 public:
-    // The bar (a screen-wide strip) and, under it, the two icons and their counts.
+    // The bar (a strip across the top, as wide as its layout gives) and, under it, the two icons and their
+    // counts.
     GameObject* bar = nullptr;
     GameObject* Coin = nullptr;
     GameObject* Dive = nullptr;
@@ -24,4 +25,6 @@ public:
 
 private:
     Tween slide_;
+
+    void KeepBandBesideIcons(bool left, float w);
 };

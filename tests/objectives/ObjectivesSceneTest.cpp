@@ -96,7 +96,7 @@ TEST(ObjectivesScene, APinnedClockAMinuteBeforeElevenRenewsOnceWhenItPasses) {
 TEST(ObjectivesScene, AnAutoplayedCareerCompletesSetsAndMovesUpLevels) {
     // A player who comes back every day: the clock moves to 11:00 the next day once the set is done
     // and its reward claimed, or after about 20 overs on a set it cannot finish.
-    ObjectivesScene s(5, true);
+    ObjectivesScene s(6, true);
     ObjectiveScript* script = ObjectiveScript::instance;
     auto* hand = s.scene.FindComponent<ObjectiveAutoPlayer>();
     ASSERT_NE(script, nullptr);

@@ -1,5 +1,7 @@
 #include "ui/art/FieldArt.h"
 
+#include <cmath>
+
 #include "platform/art/Canvas.h"
 #include "ui/art/FigurePainter.h"
 #include "ui/art/IconPainter.h"
@@ -130,6 +132,39 @@ std::shared_ptr<PictureTable> FieldArt::Make(std::shared_ptr<const ArtData> art)
                 cairo_fill(cr);
                 cairo_pattern_destroy(g);
             }
+        }
+        return c.ToPicture(0.5f, 0.5f, S / 0.6f);
+    });
+    // The burst where the bat meets the ball: an eight-pointed star, white at the heart with a warm
+    // rim, in a soft glow; the game fades and swells it.
+    table->Add("", "Impact", [] {
+        constexpr int S = 96;
+        Canvas c(S, S);
+        if (cairo_t* cr = c.cr()) {
+            const double m = S / 2.0;
+            cairo_pattern_t* glow = cairo_pattern_create_radial(m, m, 0, m, m, m);
+            cairo_pattern_add_color_stop_rgba(glow, 0, 1, 0.95, 0.7, 0.8);
+            cairo_pattern_add_color_stop_rgba(glow, 1, 1, 0.85, 0.4, 0);
+            cairo_set_source(cr, glow);
+            cairo_arc(cr, m, m, m, 0, 2 * 3.14159265);
+            cairo_fill(cr);
+            cairo_pattern_destroy(glow);
+            constexpr int POINTS = 8;
+            for (int i = 0; i < 2 * POINTS; ++i) {
+                const double a = i * 3.14159265 / POINTS;
+                const double r = i % 2 == 0 ? 0.46 * S : 0.17 * S;
+                const double x = m + r * std::cos(a), y = m + r * std::sin(a);
+                if (i == 0)
+                    cairo_move_to(cr, x, y);
+                else
+                    cairo_line_to(cr, x, y);
+            }
+            cairo_close_path(cr);
+            cairo_set_source_rgba(cr, 1, 1, 1, 1);
+            cairo_fill_preserve(cr);
+            cairo_set_source_rgba(cr, 1, 0.72, 0.2, 1);
+            cairo_set_line_width(cr, 3);
+            cairo_stroke(cr);
         }
         return c.ToPicture(0.5f, 0.5f, S / 0.6f);
     });
