@@ -21,6 +21,7 @@ DiveGen* DiveGen::instance = nullptr;
 namespace {
 
 constexpr DiveID PACKS[] = {DiveID::DIVE3, DiveID::DIVE5, DiveID::DIVE8};
+constexpr float FADE_SECONDS = 0.1f;
 
 }  // namespace
 
@@ -96,63 +97,26 @@ void DiveGen::CreateStore() {
         const std::string* picture = GUIControl::FindStorePicture(GetSpriteName(d));
         item->GetComponent<UIImage>()->picture = picture != nullptr ? *picture : std::string();
     }
-    window_ = CentreWindow::AroundMiddle(scene().screenSize().x, deltaX);
-    minX = window_.minX;
-    maxX = window_.maxX;
+    LayWindow();
     if (oldChild == nullptr) CentreOn(t_);
     shouldUpdate = true;
-    if (mainGuy != nullptr) {
-        scene()
-            .tweens()
-            .Float([this] { return mainGuy->opacity; }, [this](float v) { mainGuy->opacity = v; }, 1, 0.1f)
-            .SetTarget(&mainGuy->gameObject())
-            .SetUpdate(true);
-    }
+    if (mainGuy != nullptr) FadeInMainPicture(&mainGuy->gameObject(), FADE_SECONDS);
 }
 
 Transform* DiveGen::ItemOf(DiveID d) const {
-    for (GameObject* item : items_) {
-        if (item->GetComponent<DiveIDScript>()->GetDiveID() == d) return &item->transform;
-    }
-    return nullptr;
+    return ShownItemWhere(
+        [d](const GameObject& o) { return o.GetComponent<DiveIDScript>()->GetDiveID() == d; });
 }
 
 void DiveGen::CentreOn(DiveID d) {
-    Transform* item = ItemOf(d);
-    if (item == nullptr && !items_.empty()) item = &items_.front()->transform;
-    if (item == nullptr || touchRect == nullptr) return;
-    touchRect->CenterOn(*item, false);
-    shouldUpdate = true;
-}
-
-void DiveGen::Step(int direction) {
-    if (oldChild == nullptr || touchRect == nullptr) return;
-    const auto at = std::find_if(items_.begin(), items_.end(),
-                                 [this](GameObject* o) { return &o->transform == oldChild; });
-    if (at == items_.end()) return;
-    const long i = (at - items_.begin()) + direction;
-    if (i < 0 || i >= static_cast<long>(items_.size())) return;
-    touchRect->CenterOn(items_[static_cast<size_t>(i)]->transform, true);
-    shouldUpdate = true;
-}
-
-void DiveGen::OnDrag() {
-    shouldUpdate = true;
-}
-
-void DiveGen::Update() {
-    if (!shouldUpdate || touchRect == nullptr || touchRect->content == nullptr) return;
-    if (Transform* next = window_.NewCentre(*touchRect->content, oldChild)) Centre(*next);
+    CentreOnItem(ItemOf(d));
 }
 
 void DiveGen::Centre(Transform& item) {
     const auto* id = item.gameObject().GetComponent<DiveIDScript>();
     if (id == nullptr) return;
     if (teamName != nullptr) teamName->SetText(GetDiveName(id->GetDiveID()));
-    if (oldChild != nullptr) oldChild->gameObject().GetComponent<UIImage>()->opacity = 1;
-    item.gameObject().GetComponent<UIImage>()->opacity = 0;
-    oldChild = &item;
-    shouldUpdate = false;
+    MarkCentred(item);
     SetCurrentTeam(id->GetDiveID());
 }
 
@@ -163,17 +127,7 @@ void DiveGen::SetCurrentTeam(DiveID d) {
 
 void DiveGen::UpdateMain() {
     if (oldChild == nullptr) return;
-    if (mainGuy != nullptr) {
-        scene().tweens().KillTarget(&mainGuy->gameObject());
-        mainGuy->transform().localScale = {popFrom, popFrom, 1};
-        scene()
-            .tweens()
-            .Scale(mainGuy->transform(), {1, 1, 1}, popSeconds)
-            .SetEase(Ease::OutElastic)
-            .SetUpdate(true)
-            .SetTarget(&mainGuy->gameObject());
-        mainGuy->picture = oldChild->gameObject().GetComponent<UIImage>()->picture;
-    }
+    PopMainPicture();
     if (BuyPick != nullptr) {
         if (auto* face = BuyPick->gameObject().GetComponent<UIImage>()) face->picture = buyImage;
         BuyPick->pressedPicture = buyImagePressed;

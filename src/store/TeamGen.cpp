@@ -114,9 +114,7 @@ void TeamGen::CreateStore() {
         image->color = owned ? Color::White() : m;
         if (owned && team != TeamID::RemoveAds) UT = UnlockTeam++;
     }
-    window_ = CentreWindow::AroundMiddle(scene().screenSize().x, deltaX);
-    minX = window_.minX;
-    maxX = window_.maxX;
+    LayWindow();
     // The rebuilt strip centres the same team again (its card may have left: then the first card);
     // the very first build centres the batting side.
     TeamID keep = t_;
@@ -129,14 +127,7 @@ void TeamGen::CreateStore() {
     oldChild = nullptr;
     shouldUpdate = true;
     CentreOn(keep);
-    if (mainGuy != nullptr) {
-        scene()
-            .tweens()
-            .Float([this] { return mainGuy->opacity; }, [this](float v) { mainGuy->opacity = v; }, 1,
-                   FADE_SECONDS)
-            .SetTarget(mainGuyObject)
-            .SetUpdate(true);
-    }
+    FadeInMainPicture(mainGuyObject, FADE_SECONDS);
     if (StoreFirstSession) {
         StoreFirstSession = false;
         ShowCover(true);
@@ -166,69 +157,19 @@ void TeamGen::DeactiveLoadingPanel() {
 }
 
 Transform* TeamGen::ItemOf(TeamID team) const {
-    for (GameObject* item : items_) {
-        if (item->activeSelf() && item->GetComponent<TeamIDScript>()->GetTeamId() == team)
-            return &item->transform;
-    }
-    return nullptr;
+    return ShownItemWhere(
+        [team](const GameObject& o) { return o.GetComponent<TeamIDScript>()->GetTeamId() == team; });
 }
 
 void TeamGen::CentreOn(TeamID team) {
-    if (touchRect == nullptr) return;
-    Transform* item = ItemOf(team);
-    if (item == nullptr && !items_.empty()) {
-        for (GameObject* o : items_) {
-            if (o->activeSelf()) {
-                item = &o->transform;
-                break;
-            }
-        }
-    }
-    if (item == nullptr) return;
-    touchRect->CenterOn(*item, false);
-    shouldUpdate = true;
-}
-
-void TeamGen::Step(int direction) {
-    if (touchRect == nullptr || oldChild == nullptr) return;
-    Transform* next = nullptr;
-    bool passed = false;
-    const auto pick = [&](GameObject* o) {
-        if (next != nullptr || !o->activeSelf()) return;
-        if (passed) next = &o->transform;
-        if (&o->transform == oldChild) passed = true;
-    };
-    if (direction > 0) {
-        std::for_each(items_.begin(), items_.end(), pick);
-    } else {
-        std::for_each(items_.rbegin(), items_.rend(), pick);
-    }
-    if (next == nullptr) return;
-    touchRect->CenterOn(*next, true);
-    shouldUpdate = true;
-}
-
-void TeamGen::OnDrag() {
-    shouldUpdate = true;
-}
-
-void TeamGen::Update() {
-    if (!shouldUpdate || touchRect == nullptr || touchRect->content == nullptr) return;
-    Transform* next = window_.NewCentre(*touchRect->content, oldChild);
-    if (next == nullptr) return;
-    Centre(*next);
+    CentreOnItem(ItemOf(team));
 }
 
 void TeamGen::Centre(Transform& item) {
     const auto* id = item.gameObject().GetComponent<TeamIDScript>();
     if (id == nullptr) return;
     if (teamName != nullptr) teamName->SetText(TeamHandler::DisplayName(id->GetTeamId()));
-    if (oldChild != nullptr) {
-        if (auto* image = oldChild->gameObject().GetComponent<UIImage>()) image->opacity = 1;
-    }
-    if (auto* image = item.gameObject().GetComponent<UIImage>()) image->opacity = 0;
-    oldChild = &item;
-    shouldUpdate = false;
+    MarkCentred(item);
     SetCurrentTeam(id->GetTeamId());
 }
 
@@ -244,19 +185,7 @@ std::string TeamGen::CountText() const {
 
 void TeamGen::UpdateMain() {
     if (oldChild == nullptr) return;
-    if (mainGuy != nullptr) {
-        Transform& t = mainGuy->transform();
-        scene().tweens().KillTarget(&mainGuy->gameObject());
-        t.localScale = {popFrom, popFrom, 1};
-        scene()
-            .tweens()
-            .Scale(t, {1, 1, 1}, popSeconds)
-            .SetEase(Ease::OutElastic)
-            .SetUpdate(true)
-            .SetTarget(&mainGuy->gameObject());
-        if (const auto* image = oldChild->gameObject().GetComponent<UIImage>())
-            mainGuy->picture = image->picture;
-    }
+    PopMainPicture();
     if (TeamData != nullptr) TeamData->SetText(CountText());
     if (mainGuyObject != nullptr && !mainGuyObject->activeSelf()) mainGuyObject->SetActive(true);
     DeactiveLoadingPanel();

@@ -9,7 +9,7 @@
 #include "platform/runtime/Component.h"
 #include "platform/runtime/Vector2.h"
 #include "platform/tween/Tweens.h"
-#include "store/CentreWindow.h"
+#include "store/StoreStrip.h"
 
 class DiveGen;
 class Scene;
@@ -26,14 +26,12 @@ class UIText;
 // rest in the middle is shown enlarged with its name and the count of owned teams, and one button
 // takes it (owned: it becomes the batting side) or gets it (not owned: it is given at once and the
 // new-item screen celebrates it). The remove-ads item is sold here until it is owned.
-class TeamGen : public Component {
+class TeamGen : public StoreStrip {
 public:
     static TeamGen* instance;
 
     // The shared store pictures, copied when the strip is first built.
     std::vector<std::string> list;
-    UIText* teamName = nullptr;
-    UIImage* mainGuy = nullptr;
     GameObject* mainGuyObject = nullptr;
     // Over the enlarged picture of a team not owned.
     GameObject* lockIcon = nullptr;
@@ -42,13 +40,7 @@ public:
     UIButton* BuyPick = nullptr;
     // The store panel.
     GameObject* panel = nullptr;
-    UIScrollStrip* touchRect = nullptr;
-    bool shouldUpdate = true;
     bool StoreFirstSession = true;
-    Transform* oldChild = nullptr;
-    float deltaX = 20;
-    float minX = 0;
-    float maxX = 0;
     std::string buyImage = "buyButton";
     std::string pickImage = "pickButton";
     std::string buyImagePressed = "buyButtonPressed";
@@ -72,31 +64,24 @@ public:
     int LockedTeam = 0;
     // The dimmed look of a team not owned.
     Color m{0.35f, 0.35f, 0.4f, 1};
-    // Strip item spacing and size in pixels.
-    float itemSpacing = 120;
+    // Strip item size in pixels.
     Vector2 itemSize{100, 125};
-    // How long the first-opening cover stays at most, and the enlarged picture's pop.
+    // How long the first-opening cover stays at most.
     float coverSeconds = 2;
-    float popFrom = 0.8f;
-    float popSeconds = 0.3f;
 
     void Awake() override;
     void Start() override;
     void OnEnable() override;
     void OnDestroy() override;
-    void Update() override;
 
     TeamID currentTeam() const { return t_; }
     // Setting the centred team refreshes the centre.
     void SetCurrentTeam(TeamID team);
 
     void CreateStore();
-    void OnDrag();
     void UpdateMain();
     void BuyOrChooseCurrentTeam();
     void DeactiveLoadingPanel();
-    // Moves the strip one item left (-1) or right (+1): the arrows and the strip's side buttons.
-    void Step(int direction);
     // Brings a team's card to the middle at once.
     void CentreOn(TeamID team);
 
@@ -108,9 +93,11 @@ public:
     // The strip item of a team, or nullptr.
     Transform* ItemOf(TeamID team) const;
 
+protected:
+    void Centre(Transform& item) override;
+
 private:
     void BuildItems();
-    void Centre(Transform& item);
     void ShowCover(bool on);
     void Buy(TeamID team);
     void Take(TeamID team);
@@ -118,7 +105,5 @@ private:
     TeamID t_ = TeamID::DEF;
     // A card has been centred: a rebuild centres the same team again.
     bool hasCentre_ = false;
-    CentreWindow window_;
     Prefs prefs_;
-    std::vector<GameObject*> items_;
 };
