@@ -63,10 +63,15 @@ debug: deps
 	@cmake -S . -B build-debug -DCMAKE_BUILD_TYPE=Debug $(CMAKE_FLAGS) > /dev/null
 	@cmake --build build-debug -j $(JOBS)
 
+# The window tests run under the sanitizers too, on a virtual display as in `make test`.
 asan-test: deps
 	@cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DZINTARA_SANITIZE=ON $(CMAKE_FLAGS) > /dev/null
 	@cmake --build build-asan -j $(JOBS)
-	@cd build-asan && ctest --output-on-failure -j $(JOBS)
+	@cd build-asan && if [ -z "$$DISPLAY" ] && command -v xvfb-run > /dev/null; then \
+		xvfb-run -a -s "-screen 0 1024x1024x24" ctest --output-on-failure -j $(JOBS); \
+	else \
+		ctest --output-on-failure -j $(JOBS); \
+	fi
 
 format:
 	@find src tests bench -name '*.h' -o -name '*.cpp' | xargs clang-format -i
