@@ -1,7 +1,6 @@
 #include "platform/desktop/DesktopShareSheet.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -9,6 +8,8 @@
 #include <system_error>
 
 #include "platform/art/Picture.h"
+#include "platform/render/PngFile.h"
+#include "platform/runtime/WholeFile.h"
 
 namespace {
 
@@ -100,14 +101,8 @@ std::filesystem::path DesktopShareSheet::WritePng(const Picture& picture, const 
     for (int n = 2; std::filesystem::exists(png) && n < 1000; ++n)
         png = dir / (stem + "-" + std::to_string(n) + ".png");
 
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(picture.pixels.data()), picture.width,
-                                           picture.height, 32, picture.width * 4, SDL_PIXELFORMAT_ARGB8888);
-    const bool saved = surface != nullptr && IMG_SavePNG(surface, png.string().c_str()) == 0;
-    if (surface != nullptr) SDL_FreeSurface(surface);
-    if (!saved) {
-        std::error_code ec;
-        std::filesystem::remove(png, ec);
+    // Written whole or not at all: a notice never names a file that is empty or cut short.
+    if (const std::string error = PngFile::Write(picture, png); !error.empty()) {
         out.message = "NOT SAVED: " + Shown(png) + " CANNOT BE WRITTEN";
         return {};
     }
@@ -124,10 +119,7 @@ ShareSheet::Outcome DesktopShareSheet::Share(const std::string& caption, const s
     if (png.empty()) return out;
     std::filesystem::path txt = png;
     txt.replace_extension(".txt");
-    std::ofstream note(txt, std::ios::binary);
-    note << caption << "\n" << text << "\n";
-    note.close();
-    if (!note) {
+    if (!WholeFile::Write(txt, caption + "\n" + text + "\n").empty()) {
         out.message = "PICTURE SAVED IN " + Shown(png.parent_path()) + ", BUT NOT ITS TEXT";
         return out;
     }

@@ -5,11 +5,11 @@
 #include <string_view>
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include "platform/art/Picture.h"
 #include "platform/art/PictureSource.h"
 #include "platform/render/GraphicsCard.h"
+#include "platform/render/PngFile.h"
 #include "platform/render/ScreenPainter.h"
 #include "platform/render/TextureCache.h"
 #include "platform/render/UnturnedCopy.h"
@@ -314,20 +314,8 @@ bool Window::SavePng(const std::string& path) const {
 }
 
 bool Window::SavePng(const Picture& picture, const std::string& path) {
-    if (picture.width <= 0 || picture.height <= 0 ||
-        picture.pixels.size() < static_cast<size_t>(picture.width) * static_cast<size_t>(picture.height)) {
-        std::fprintf(stderr, "zintara: no picture to save as %s\n", path.c_str());
-        return false;
-    }
-    SDL_Surface* s =
-        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(picture.pixels.data()), picture.width,
-                                           picture.height, 32, picture.width * 4, SDL_PIXELFORMAT_ARGB8888);
-    if (s == nullptr) {
-        std::fprintf(stderr, "zintara: cannot save %s: %s\n", path.c_str(), SDL_GetError());
-        return false;
-    }
-    const bool ok = IMG_SavePNG(s, path.c_str()) == 0;
-    if (!ok) std::fprintf(stderr, "zintara: cannot save %s: %s\n", path.c_str(), IMG_GetError());
-    SDL_FreeSurface(s);
-    return ok;
+    const std::string error = PngFile::Write(picture, path);
+    if (!error.empty())
+        std::fprintf(stderr, "zintara: the picture %s could not be saved: %s\n", path.c_str(), error.c_str());
+    return error.empty();
 }
