@@ -117,8 +117,8 @@ public:
         style.lineSpacing = 1.1f;
         UIText& t = ui_.Text(parent, name, text, style, {1, 1});
         Place(t.gameObject(), key);
-        // Long lines break inside their box.
-        t.style.maxWidth = Size(key).x;
+        // Long lines break inside their box, between words: a long team name shrinks instead.
+        t.FitWidth(Size(key).x);
         return t;
     }
     UIButton& Button(Transform& parent, const char* name, const std::string& label, const char* key,
