@@ -292,6 +292,9 @@ void Batsman::OnSwipe() {
     if (strikerEnd) {
         match_.SendEvent(AnalKeys::DiveSpent);
         match_.ToggleDiveButton(false);
+        // Counted in the over it is taken in: its token goes when the runner gets up (or at the
+        // ball's end), which may be after the over has ended and been logged.
+        OverCounts::Add(&OverCounts::dives, "dives");
     }
 }
 
@@ -314,7 +317,6 @@ void Batsman::StartDiving() {
 
 void Batsman::TakeDiveToken() {
     match_.TakeDive();
-    OverCounts::Add(&OverCounts::dives, "dives");
 }
 
 void Batsman::GetUp() {

@@ -36,6 +36,21 @@ void Veil(const MenuLayout& l, Transform& screen, const std::string& key = "scre
     veil.cornerRadius = 0;
 }
 
+// The share of a button's width its words may take, clear of its rounded ends.
+constexpr float LABEL_WIDTH = 0.78f;
+
+// A team's name on one line of its box, the longest ones smaller.
+void FitTeamName(UIText& name) {
+    if (const auto* r = name.gameObject().GetComponent<UIRect>()) name.FitWidth(r->size.x, 1);
+}
+
+// A button's words on one line inside its face.
+void FitLabel(UIButton& button) {
+    UIText* label = UIBuilder::LabelOf(button);
+    const auto* face = button.gameObject().GetComponent<UIRect>();
+    if (label != nullptr && face != nullptr) label->FitWidth(face->size.x * LABEL_WIDTH, 1);
+}
+
 // The arrows and Enter on one of these screens, while it is up.
 void KeysFor(GameObject& holder, const GameObject* screen, std::vector<GameObject*> buttons, int mainButton) {
     auto* keys = holder.AddComponent<KeyChoice>();
@@ -169,6 +184,7 @@ void BuildFreeTeam(Scene& scene, const MenuLayout& l, GUIControl& gui) {
     team->itemText = &item;
     team->Txt1 = &item.gameObject();
     UIText& name = l.Label(s, "TeamNameText", "", 30, "team.name");
+    FitTeamName(name);
     team->TeamNameText = &name;
     team->Txt2 = &name.gameObject();
 
@@ -176,6 +192,7 @@ void BuildFreeTeam(Scene& scene, const MenuLayout& l, GUIControl& gui) {
     toss.onClick = [team] { team->CoinButton(); };
     team->TossButton = &toss.gameObject();
     UIButton& again = l.Button(s, "CoinButtonObject", "TOSS AGAIN  100", "Button_Orange", "team.again");
+    FitLabel(again);
     again.onClick = [&gui] { gui.CoinButton(); };
     team->CoinButtonObject = &again.gameObject();
     UIButton& ok = l.Button(s, "PlayButton", "OK", "Button_Green", "team.ok");
@@ -243,6 +260,7 @@ void BuildCoinToss(Scene& scene, const MenuLayout& l, GUIControl& gui) {
     toss->TryOrNew = &result;
     toss->Txt1 = &result.gameObject();
     UIText& name = l.Label(s, "IDText", "", 30, "toss.name");
+    FitTeamName(name);
     toss->IDText = &name;
     toss->Txt2 = &name.gameObject();
 
@@ -250,6 +268,7 @@ void BuildCoinToss(Scene& scene, const MenuLayout& l, GUIControl& gui) {
     button.onClick = [toss] { toss->SetState(2); };
     toss->TossButton = &button.gameObject();
     UIButton& again = l.Button(s, "CoinButton", "TOSS AGAIN  100", "Button_Orange", "toss.again");
+    FitLabel(again);
     again.onClick = [toss, &gui] {
         gui.PanelToggle(true);
         gui.SwitchCD(2);

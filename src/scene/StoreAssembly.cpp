@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "autoplay/StoreAutoPlayer.h"
+#include "core/Store.h"
 #include "platform/runtime/DataFile.h"
 #include "platform/runtime/GameObject.h"
+#include "platform/runtime/InputRecording.h"
 #include "platform/runtime/Scene.h"
 #include "platform/ui/UIBuilder.h"
 #include "platform/ui/UIButton.h"
@@ -23,6 +25,7 @@
 #include "store/StorePushControl.h"
 #include "store/StorePushItem.h"
 #include "store/TeamGen.h"
+#include "store/storeVersionScript.h"
 #include "ui/GUIControl.h"
 #include "ui/LevelGUIControl.h"
 #include "ui/ScrollPanelControl.h"
@@ -31,6 +34,7 @@
 namespace {
 
 const Color VEIL = Color::FromHex("#000000A8");
+const Color VERSION_COLOUR = Color::FromHex("#8FA3C4");
 
 // data/store.json: boxes as fractions of the screen (centre x, centre y, width, height), a few
 // numbers and the buttons' words.
@@ -117,8 +121,8 @@ public:
         style.lineSpacing = 1.1f;
         UIText& t = ui_.Text(parent, name, text, style, {1, 1});
         Place(t.gameObject(), key);
-        // Long lines break inside their box.
-        t.style.maxWidth = Size(key).x;
+        // Long lines break inside their box, between words: a long team name shrinks instead.
+        t.FitWidth(Size(key).x);
         return t;
     }
     UIButton& Button(Transform& parent, const char* name, const std::string& label, const char* key,
@@ -153,6 +157,37 @@ GameObject* Find(GameObject* under, const char* name) {
 void BindStoreButton(GameObject* button, StoreControl* store) {
     if (button == nullptr) return;
     if (auto* b = button->GetComponent<UIButton>()) b->onClick = [store] { store->OpenTeamStore(); };
+}
+
+// A label's words with "{name}" standing for a number.
+std::string Filled(std::string words, const std::string& name, const std::string& value) {
+    const std::string field = "{" + name + "}";
+    if (const size_t at = words.find(field); at != std::string::npos) words.replace(at, field.size(), value);
+    return words;
+}
+
+// The version labels in a corner of the store: the game's version, the format of its record files
+// and the catalogue's version, one at a time; a tap on them shows the next.
+void BuildVersionLabels(Scene& scene, Builder& b, const StoreLayout& l, Transform& parent) {
+    GameObject& holder = scene.CreateObject("StoreVersion", &parent);
+    auto* labels = holder.AddComponent<storeVersionScript>();
+    const auto label = [&](const char* name, const std::string& words) {
+        UIText& t = b.Text(holder.transform, name, words, "version", 16, VERSION_COLOUR);
+        t.style.shadow = false;
+        t.FitWidth(b.Size("version").x, 1);
+        return &t.gameObject();
+    };
+    labels->version = label("version", Filled(l.Words("version", "VERSION {game}"), "game", ZINTARA_VERSION));
+    labels->codeVersion = label("codeVersion", Filled(l.Words("codeVersion", "RECORD FORMAT {records}"),
+                                                      "records", std::to_string(InputRecording::VERSION)));
+    labels->storeVersion = label("storeVersion", Filled(l.Words("storeVersion", "STORE CATALOGUE {store}"),
+                                                        "store", std::to_string(Store::GetVersion())));
+    // An invisible touch area over them, drawn after them so that it takes the tap.
+    GameObject& tap = b.ui().Element(holder.transform, "VersionButton", b.Size("version"));
+    b.Place(tap, "version");
+    tap.AddComponent<UIButton>()->onClick = [labels] { labels->Button(); };
+    labels->codeVersion->SetActive(false);
+    labels->storeVersion->SetActive(false);
 }
 
 void BuildStrips(Scene& scene, Builder& b, const StoreLayout& l, GameObject& storePanel,
@@ -253,6 +288,7 @@ void BuildStrips(Scene& scene, Builder& b, const StoreLayout& l, GameObject& sto
     store.teams = teams;
     store.dives = dives;
     store.FocusDives(false);
+    BuildVersionLabels(scene, b, l, f);
 }
 
 void BuildNewItemScreen(Scene& scene, Builder& b, const StoreLayout& l, StoreControl& store,

@@ -1,5 +1,7 @@
 #include "store/RotateCoin.h"
 
+#include <algorithm>
+
 #include <cmath>
 
 #include "core/IAndroidBackButton.h"
@@ -26,7 +28,8 @@ constexpr float SLIDE_IN = 0.5f;
 constexpr float FIRST_SPIN = 1.5f;
 constexpr float SECOND_SPIN = 1.5f;
 constexpr float LANDING = 0.5f;
-constexpr float AFTER_LANDING = 4;
+// The result comes this long after the toss sequence starts (the sequence itself runs 3.5 s).
+constexpr float RESULT_AFTER_START = 4;
 constexpr float TO_MIDDLE = 1;
 constexpr float AGAIN_WAIT = 1.5f;
 constexpr float PRIZE_REST = 0.5f;
@@ -272,7 +275,7 @@ Routine RotateCoin::Tossing() {
     }
     scaleAll(PRIZE_REST, LANDING, Ease::OutBounce);
 
-    co_await WaitForSeconds{FIRST_SPIN + SECOND_SPIN + LANDING + AFTER_LANDING};
+    co_await WaitForSeconds{std::max(FIRST_SPIN + SECOND_SPIN + LANDING, RESULT_AFTER_START)};
 
     for (GameObject* o : {Shadow, HeadH, TailT, Head}) Show(o, false);
     GameObject* winner = wonTeam_ ? Prize1 : Prize2;

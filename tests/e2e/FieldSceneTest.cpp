@@ -5,6 +5,7 @@
 #include "PlannedMatchHarness.h"
 #include "core/GST.h"
 #include "core/OverCounts.h"
+#include "core/OverLog.h"
 #include "field/AnimatorKeeper.h"
 #include "field/BallControl.h"
 #include "field/Bowl.h"
@@ -22,6 +23,16 @@ namespace {
 struct FieldScene : PlannedMatchHarness {
     using PlannedMatchHarness::PlannedMatchHarness;
     int Runs() const { return levels->currentRuns; }
+    // With three dives in hand, both runners dive half-way through the first run.
+    bool DiveOnTheFirstRun() {
+        StartOver(3);
+        if (!economy.Give("dive_id", 3) || !WaitForShot()) return false;
+        FirstTap();
+        if (!RunUntil([&] { return b1->GetPositionZ() < -0.4f; }, 3)) return false;
+        Swipe();
+        Run(0.1);
+        return b1->isDiving && b2->isDiving;
+    }
 };
 
 TEST(FieldScene, TheDeliveryReachesTheStrikerAfterOneAndAHalfSecondsAndIsStruck) {
@@ -241,14 +252,7 @@ TEST(FieldScene, ADiveTokenOnThePitchGivesOneDiveToTheFirstRunnerThroughIt) {
 // that gap must turn both runners or neither, and the next delivery finds them at opposite ends.
 TEST(FieldScene, ATapWhileOneRunnerIsStillDownTurnsNeither) {
     FieldScene f;
-    f.StartOver(3);
-    ASSERT_TRUE(f.economy.Give("dive_id", 3));
-    ASSERT_TRUE(f.WaitForShot());
-    f.FirstTap();
-    ASSERT_TRUE(f.RunUntil([&] { return f.b1->GetPositionZ() < -0.4f; }, 3));
-    f.Swipe();
-    f.Run(0.1);
-    ASSERT_TRUE(f.b1->isDiving && f.b2->isDiving);
+    ASSERT_TRUE(f.DiveOnTheFirstRun());
     ASSERT_TRUE(f.RunUntil([&] { return f.b1->isDiving != f.b2->isDiving; }, 3)) << "both got up together";
     const bool b1Striker = f.b1->IsStriker(), b2Striker = f.b2->IsStriker();
     ASSERT_NE(b1Striker, b2Striker);
@@ -259,4 +263,28 @@ TEST(FieldScene, ATapWhileOneRunnerIsStillDownTurnsNeither) {
     ASSERT_TRUE(f.WaitForBallEnd());
     ASSERT_TRUE(f.RunUntil([&] { return !f.shared().canBat; }, 20)) << "the next delivery was not struck";
     EXPECT_NE(f.b1->IsStriker(), f.b2->IsStriker());
+}
+
+// A dive as the over is lost: the over's line is written then, before the runner gets up and
+// gives his token, and it counts the dive all the same (once).
+TEST(FieldScene, ADiveTakenAsTheOverEndsIsInThatOversLine) {
+    FieldScene f;
+    auto* log = f.scene.FindComponent<OverLog>();
+    ASSERT_NE(log, nullptr);
+    log->Drain();
+    ASSERT_TRUE(f.DiveOnTheFirstRun());
+    GST::instance->GoToGameOver();
+    const auto count = [](const OverRecord& r, const std::string& name) {
+        for (const auto& [n, v] : r.counts) {
+            if (n == name) return v;
+        }
+        return -1;
+    };
+    std::vector<OverRecord> overs = log->Drain();
+    ASSERT_EQ(overs.size(), 1u);
+    EXPECT_EQ(count(overs[0], "dives"), 1);
+    EXPECT_EQ(f.economy.GetBalance("dive_id"), 3) << "the token is still to be given";
+    f.Run(3);
+    EXPECT_EQ(f.economy.GetBalance("dive_id"), 2) << "one token for the one dive";
+    for (const OverRecord& r : log->Drain()) EXPECT_EQ(count(r, "dives"), 0) << "not counted again later";
 }

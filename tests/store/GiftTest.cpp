@@ -82,9 +82,12 @@ TEST(ManOfTheMatch, TheFirstGiftPaysOneHundredAndStartsTheNextCountdown) {
     h.Press(gift.GetGiftButton);
     ASSERT_TRUE(h.RunUntil([&] { return !gift.opening(); }, 5));
     const int second = gift.lastCoins();
+    h.Shot("gift_coins_second");
     EXPECT_NE(std::find(std::begin(GiftControl::COIN_LIST), std::end(GiftControl::COIN_LIST), second),
               std::end(GiftControl::COIN_LIST));
     EXPECT_EQ(h.Coins(), 110 + second);
+    EXPECT_EQ(MenuHarness::TextOf(gift.CoinText), "+" + std::to_string(second) + " COINS")
+        << "the amount paid";
     EXPECT_EQ(h.Key(Keys::mini), 7);
 }
 

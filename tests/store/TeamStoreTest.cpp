@@ -3,6 +3,7 @@
 #include "StoreHarness.h"
 #include "core/Keys.h"
 #include "field/FigureAnimator.h"
+#include "platform/runtime/InputRecording.h"
 #include "platform/ui/ScreenParts.h"
 #include "platform/ui/UIBuilder.h"
 #include "platform/ui/UIButton.h"
@@ -13,6 +14,7 @@
 #include "store/StoreItemControl.h"
 #include "store/TeamGen.h"
 #include "store/TeamIDScript.h"
+#include "store/storeVersionScript.h"
 #include "ui/GUIControl.h"
 #include "ui/PanelControl.h"
 #include "ui/SlidePanelControl.h"
@@ -228,6 +230,39 @@ TEST(TeamStore, TheNewItemScreenGivesEveryMenuButtonBackWhenPlayIsPressed) {
     EXPECT_EQ(h.Shown(leader), leaderWasUp) << "the leaderboard button comes back too";
     EXPECT_FALSE(h.Shown(GUIControl::instance->Panel->GetComponent<PanelControl>()->overlay))
         << "no dim veil left over the menu";
+}
+
+// The version labels in the store's corner: one at a time, each tap the next, round again; the
+// store put away and opened again shows the first.
+TEST(StoreVersions, ATapShowsTheNextVersionLabelAndTheStoreComesBackOnTheFirst) {
+    OpenStore h;
+    auto* labels = h.scene.FindComponent<storeVersionScript>();
+    ASSERT_NE(labels, nullptr);
+    const auto text = [](const GameObject* o) { return o->GetComponent<UIText>()->text; };
+    EXPECT_EQ(text(labels->version), std::string("VERSION ") + ZINTARA_VERSION);
+    EXPECT_EQ(text(labels->codeVersion), "RECORD FORMAT " + std::to_string(InputRecording::VERSION));
+    EXPECT_EQ(text(labels->storeVersion), "STORE CATALOGUE 20");
+    GameObject* tap = labels->gameObject().FindDescendant("VersionButton");
+    ASSERT_NE(tap, nullptr);
+    const GameObject* shown[] = {labels->version, labels->codeVersion, labels->storeVersion};
+    for (int press = 0; press <= 3; ++press) {
+        const int expected = press % 3;
+        EXPECT_EQ(labels->shownIndex(), expected) << press;
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(h.Shown(shown[i]), i == expected) << press << " " << i;
+        if (press == 1) h.Shot("store-version-label");
+        h.Press(tap);
+    }
+    EXPECT_EQ(labels->shownIndex(), 1);
+    h.PressBack();
+    h.Run(1);
+    ASSERT_FALSE(h.Shown(h.teams->panel));
+    h.Press(LevelGUIControl::instance->StoreButton);
+    h.Frame();
+    EXPECT_EQ(labels->shownIndex(), 0) << "back on the game's version";
+    // None shown (hidden from outside): a tap changes nothing.
+    labels->version->SetActive(false);
+    labels->Button();
+    EXPECT_EQ(labels->shownIndex(), -1);
 }
 
 }  // namespace

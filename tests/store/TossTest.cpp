@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "platform/ui/UIBuilder.h"
+#include "platform/ui/UIButton.h"
 #include "store/FreeTeamGift.h"
 #include "store/MenuHarness.h"
 #include "store/RotateCoin.h"
+#include "store/StoreItemControl.h"
+#include "store/StorePushControl.h"
 #include "store/TeamPrize.h"
 
 namespace {
@@ -50,6 +54,20 @@ TEST(PrizeToss, TheFirstTossWinsATeamAndTheCoinsAndTeamChangeInTheSameFrame) {
     h.Run(0.5);
     EXPECT_FALSE(MenuHarness::Shown(toss.screen));
     EXPECT_EQ(h.Coins(), 50);
+}
+
+// The coin lands 3.5 s after the tap and the result follows half a second later, then the prize's
+// one-second flight to the middle: no dead air after the landing.
+TEST(PrizeToss, TheResultComesFiveSecondsAfterTheTap) {
+    MenuHarness h(250);
+    RotateCoin& toss = OpenToss(h);
+    h.Press(toss.TossButton);
+    int frames = 1;
+    ASSERT_TRUE(h.RunUntil([&] { return ++frames > 0 && toss.resultShown(); }, 10));
+    EXPECT_NEAR(frames / static_cast<double>(FRAME_RATE), 5.0, 0.1);
+    EXPECT_TRUE(MenuHarness::Shown(toss.CoinButton)) << "150 coins left: another toss";
+    h.Run(1);
+    h.Shot("toss_result_again");
 }
 
 TEST(PrizeToss, ATossThatCannotBePaidTakesNothingAndSaysWhatIsMissing) {
@@ -187,6 +205,60 @@ TEST(ObjectiveReward, ANewTeamIsGivenFree) {
     h.Press(team.ObjBackButton);
     EXPECT_FALSE(MenuHarness::Shown(team.screen));
     EXPECT_EQ(h.OwnedTeams(), 1);
+}
+
+// Every team's name where a screen of the economy shows it, and the toss-again buttons: breaks come
+// only between words, nothing passes its box, and one-line boxes keep one line.
+TEST(EconomyScreens, EveryTeamNameAndTheTossAgainLabelFitTheirBoxesWithoutCuttingAWord) {
+    MenuHarness h(150);
+    auto* offer = h.scene.FindComponent<StorePushControl>();
+    auto* newItem = h.scene.FindComponent<StoreItemControl>();
+    ASSERT_TRUE(offer != nullptr && newItem != nullptr && RotateCoin::instance != nullptr &&
+                FreeTeamGift::instance != nullptr);
+    struct Box {
+        const char* where;
+        UIText* text;
+        int maxLines;  // 0: any
+    };
+    const Box boxes[] = {{"store offer", offer->NameText, 0},
+                         {"offer's celebration", offer->teamName, 0},
+                         {"new item", newItem->TeamName, 0},
+                         {"toss result", RotateCoin::instance->IDText, 1},
+                         {"team toss", FreeTeamGift::instance->TeamNameText, 1}};
+    for (const Box& box : boxes) {
+        ASSERT_NE(box.text, nullptr) << box.where;
+        const float width = box.text->style.maxWidth;
+        ASSERT_GT(width, 0) << box.where;
+        for (int t = 1; t <= 64; ++t) {
+            const std::string name = TeamHandler::DisplayName(static_cast<TeamID>(t));
+            box.text->SetText(name);
+            EXPECT_FALSE(box.text->CutsAWord()) << box.where << ": " << name;
+            EXPECT_LE(box.text->MeasuredWidth(), width) << box.where << ": " << name;
+            if (box.maxLines > 0) EXPECT_LE(box.text->LineCount(), box.maxLines) << box.where << ": " << name;
+        }
+    }
+    for (GameObject* button : {RotateCoin::instance->CoinButton, FreeTeamGift::instance->CoinButtonObject}) {
+        const UIText* label = UIBuilder::LabelOf(*button->GetComponent<UIButton>());
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->text, "TOSS AGAIN  100");
+        EXPECT_EQ(label->LineCount(), 1);
+        EXPECT_LT(label->MeasuredWidth(), button->GetComponent<UIRect>()->size.x);
+    }
+
+    // As a player sees the longest name on the offer and on the new-item screen.
+    h.ShowMenu();
+    offer->ShowOffer();
+    h.Run(1);
+    offer->NameText->SetText("NORTHAMPTONSHIRE");
+    h.Frame();
+    h.Shot("offer_long_name");
+    offer->Closebutton();
+    h.Run(0.5);
+    const std::string* shirt = GUIControl::FindStorePicture(TeamHandler::StoreName(TeamID::NS));
+    newItem->Change(shirt != nullptr ? *shirt : "", "NORTHAMPTONSHIRE");
+    newItem->SetState(1);
+    h.Run(1.5);
+    h.Shot("new_item_long_name");
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <SDL_ttf.h>
 
+#include "platform/ui/Fonts.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -62,6 +64,7 @@ void TextLayout::Lay(TTF_Font* font, int pixelSize, std::string_view text, int m
     pixelSize_ = pixelSize;
     lines_.clear();
     width_ = 0;
+    cutAWord_ = false;
     size_t paragraph = 0;
     while (paragraph <= text.size()) {
         size_t paragraphEnd = text.find('\n', paragraph);
@@ -95,12 +98,23 @@ void TextLayout::Lay(TTF_Font* font, int pixelSize, std::string_view text, int m
                 cut = next;
             }
             Emit(text, lineStart, cut);
+            cutAWord_ = true;
             lineStart = cut;
             lineEnd = cut;
             pos = cut;
         }
         Emit(text, lineStart, paragraphEnd);
         paragraph = paragraphEnd + 1;
+    }
+}
+
+int TextLayout::LayFitting(bool bold, int pixelSize, int minPixelSize, std::string_view text, int maxWidth,
+                           int maxLines) {
+    const int smallest = std::max(1, std::min(minPixelSize, pixelSize));
+    for (int px = pixelSize;; --px) {
+        Lay(Fonts::Shared().Get(bold, px), px, text, maxWidth);
+        const bool fits = !cutAWord_ && (maxLines <= 0 || static_cast<int>(lines_.size()) <= maxLines);
+        if (fits || px <= smallest) return px;
     }
 }
 

@@ -22,6 +22,13 @@ public:
     // maxWidth 0 or less: only the text's own line breaks. Without a font the widths are estimated
     // from the pixel size so that layout still works where no font can be opened.
     void Lay(TTF_Font* font, int pixelSize, std::string_view text, int maxWidth);
+    // Lays the text in the shared fonts at the largest size from pixelSize down to minPixelSize at
+    // which no word is cut and there are at most maxLines lines (0: any); at minPixelSize when none
+    // is. Returns that size.
+    int LayFitting(bool bold, int pixelSize, int minPixelSize, std::string_view text, int maxWidth,
+                   int maxLines);
+    // The last layout cut a word wider than the line between its characters.
+    bool cutAWord() const { return cutAWord_; }
 
     const std::vector<TextLine>& lines() const { return lines_; }
     // The widest line.
@@ -40,4 +47,5 @@ private:
     std::vector<TextLine> lines_;
     std::string scratch_;
     int width_ = 0;
+    bool cutAWord_ = false;
 };

@@ -14,6 +14,10 @@ struct TextStyle {
     Color color = Color::White();
     // Lines break at this width in pixels; 0 keeps only the text's own line breaks.
     float maxWidth = 0;
+    // Above 0 (with a maximum width): the size goes down, to this at the least, until no word is cut
+    // between its letters ("NORTHAMPTONSHIRE") and the text takes at most maxLines lines (0: any).
+    float minFontSize = 0;
+    int maxLines = 0;
     float lineSpacing = 1;
     // A soft dark copy under the text, to keep it readable over the field.
     bool shadow = false;

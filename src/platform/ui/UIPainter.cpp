@@ -385,10 +385,17 @@ void UIPainter::MakeText(TextTexture& into, TextLayout& layout, std::string_view
                          const TextStyle& style) {
     Free(into);
     if (renderer_ == nullptr || text.empty()) return;
-    const int px = static_cast<int>(std::lround(style.fontSize * outputScale_.y));
+    int px = static_cast<int>(std::lround(style.fontSize * outputScale_.y));
+    const int maxWidth = static_cast<int>(std::lround(style.maxWidth * outputScale_.x));
+    // Fitted at the output's own size, where a word must not be cut either.
+    if (style.minFontSize > 0 && maxWidth > 0) {
+        px = layout.LayFitting(style.bold, px,
+                               static_cast<int>(std::lround(style.minFontSize * outputScale_.y)), text,
+                               maxWidth, style.maxLines);
+    }
     TTF_Font* font = Fonts::Shared().Get(style.bold, px);
     if (font == nullptr) return;
-    layout.Lay(font, px, text, static_cast<int>(std::lround(style.maxWidth * outputScale_.x)));
+    if (style.minFontSize <= 0 || maxWidth <= 0) layout.Lay(font, px, text, maxWidth);
     const int w = layout.width();
     const int h = layout.Height(style.lineSpacing);
     if (w <= 0 || h <= 0) return;

@@ -22,7 +22,7 @@ constexpr int64_t UNUSED_FRAMES = 120;
 bool SameGlyphs(const TextStyle& a, const TextStyle& b) {
     // Colour and opacity are applied when drawing; these change the rendered glyphs.
     return a.fontSize == b.fontSize && a.bold == b.bold && a.align == b.align && a.maxWidth == b.maxWidth &&
-           a.lineSpacing == b.lineSpacing;
+           a.lineSpacing == b.lineSpacing && a.minFontSize == b.minFontSize && a.maxLines == b.maxLines;
 }
 
 template <class T>

@@ -23,6 +23,14 @@ public:
     bool raycastTarget = false;
 
     void SetText(std::string_view t) { text.assign(t); }
+    // Keeps the text within `width` pixels on at most maxLines lines (0: any), breaking only between
+    // words and shrinking it down to minScale of its size where that is not enough.
+    void FitWidth(float width, int maxLines = 0, float minScale = MIN_FIT_SCALE) {
+        style.maxWidth = width;
+        style.maxLines = maxLines;
+        style.minFontSize = style.fontSize * minScale;
+    }
+    static constexpr float MIN_FIT_SCALE = 0.5f;
     float VisibleAlpha() const { return opacity * style.color.a; }
 
     // The laid-out text block in pixels (width of the widest line, height of all lines).
@@ -31,6 +39,10 @@ public:
     float MeasuredHeight() const { return MeasuredSize().y; }
     // The number of lines after wrapping.
     int LineCount() const;
+    // The size the text is drawn at: the style's, or smaller for a style with a minFontSize.
+    float FittedFontSize() const;
+    // Some word is wider than the line and is cut between its letters.
+    bool CutsAWord() const;
 
 private:
     void Refresh() const;
@@ -42,5 +54,8 @@ private:
     mutable bool measuredBold_ = false;
     mutable float measuredMaxWidth_ = -1;
     mutable float measuredLineSpacing_ = -1;
+    mutable float measuredMinFontSize_ = -1;
+    mutable int measuredMaxLines_ = -1;
+    mutable float fittedFontSize_ = 0;
     mutable Vector2 measured_{};
 };

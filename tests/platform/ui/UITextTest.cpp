@@ -56,3 +56,35 @@ TEST(UIText, AnEmptyTextMeasuresNothing) {
     UIText& t = MakeText(s, "");
     EXPECT_EQ(t.MeasuredSize(), Vector2{});
 }
+
+TEST(UIText, FittedToAWidthItShrinksRatherThanCutAWordOrPassItsLines) {
+    UITestScene s;
+    const float whole = MakeText(s, "NORTHAMPTONSHIRE").MeasuredWidth();
+    struct Case {
+        std::string words;
+        float width;
+        int maxLines;
+        bool shrinks;
+    };
+    const Case cases[] = {
+        {"NORTHAMPTONSHIRE", whole * 0.8f, 0, true},  // one word too wide: smaller, still whole
+        {"NORTHAMPTONSHIRE", whole * 1.2f, 0, false},
+        {"SOUTH AUSTRALIA REDBACKS", whole * 1.1f, 0, false},  // breaks between words, at full size
+        {"SOUTH AUSTRALIA REDBACKS", whole * 1.1f, 1, true},   // one line: smaller
+        {"TOSS AGAIN  100", whole * 0.7f, 1, true},
+    };
+    for (const Case& c : cases) {
+        UIText& t = MakeText(s, c.words);
+        t.FitWidth(c.width, c.maxLines);
+        EXPECT_FALSE(t.CutsAWord()) << c.words << " in " << c.width;
+        EXPECT_LE(t.MeasuredWidth(), c.width) << c.words;
+        if (c.maxLines > 0) EXPECT_LE(t.LineCount(), c.maxLines) << c.words;
+        EXPECT_EQ(t.FittedFontSize() < t.style.fontSize, c.shrinks)
+            << c.words << " at " << t.FittedFontSize();
+    }
+    // Past the smallest size allowed the word is cut after all, as without fitting.
+    UIText& tiny = MakeText(s, "NORTHAMPTONSHIRE");
+    tiny.FitWidth(whole * 0.2f);
+    EXPECT_TRUE(tiny.CutsAWord());
+    EXPECT_FLOAT_EQ(tiny.FittedFontSize(), 12);
+}
