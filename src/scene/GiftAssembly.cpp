@@ -19,6 +19,7 @@
 #include "store/GiftControl.h"
 #include "store/RotateCoin.h"
 #include "store/TeamPrize.h"
+#include "ui/AndroidBackButton.h"
 #include "ui/CdControl.h"
 #include "ui/GUIControl.h"
 #include "ui/KeyChoice.h"
@@ -65,6 +66,11 @@ void OpenCoinToss(GUIControl& gui) {
     gui.PanelToggle(true);
     gui.SwitchCD(2);
     if (RotateCoin::instance != nullptr) RotateCoin::instance->SetState(1);
+}
+
+// A screen's BACK button does what the back key does there, and moves the key on as it would.
+void BackKey(Scene& scene) {
+    if (auto* back = scene.FindComponent<AndroidBackButton>()) back->SwitchState(back->GetCurrentState());
 }
 
 // Leaves the prize toss for the game-over menu.
@@ -202,7 +208,7 @@ void BuildFreeTeam(Scene& scene, const MenuLayout& l, GUIControl& gui) {
     share.onClick = [&gui] { gui.UI_GiftShare(); };
     team->ShareButton = &share.gameObject();
     UIButton& back = l.Button(s, "BackButton", "BACK", "Button_Grey", "team.back");
-    back.onClick = [&gui] { gui.WinPrizeBackButton(); };
+    back.onClick = [&scene] { BackKey(scene); };
     team->BackButton = &back.gameObject();
     UIButton& objBack = l.Button(s, "ObjBackButton", "OK", "Button_Green", "team.objectiveBack");
     objBack.onClick = [team] { team->ObjectiveBackButton(); };
@@ -282,7 +288,7 @@ void BuildCoinToss(Scene& scene, const MenuLayout& l, GUIControl& gui) {
     share.onClick = [&gui] { gui.UI_GiftShare(); };
     toss->ShareButton = &share.gameObject();
     UIButton& back = l.Button(s, "BackButton", "BACK", "Button_Grey", "toss.back");
-    back.onClick = [&gui] { LeaveCoinToss(gui); };
+    back.onClick = [&scene] { BackKey(scene); };
     toss->BackButton = &back.gameObject();
     KeysFor(root, &screen,
             {toss->TossButton, toss->CoinButton, toss->PlayButton, toss->ShareButton, toss->BackButton}, 2);

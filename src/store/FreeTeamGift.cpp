@@ -113,7 +113,9 @@ void FreeTeamGift::Presenting() {
     prefs_.Set(Keys::TapSecTime, 1);
     revealed_ = false;
     Choose();
+    // The offer shows its way back beside the toss, as the reveal does.
     Show(TossButton, true);
+    Show(BackButton, true);
     if (TossButton != nullptr) {
         const Vector3 at = TossButton->transform.localPosition;
         const float h = scene().screenSize().y;
@@ -149,7 +151,9 @@ void FreeTeamGift::CoinButton() {
     // The counter bar shows the coins the toss took.
     if (GUIControl::instance != nullptr) GUIControl::instance->SwitchCD(2);
     if (back_ != nullptr) back_->SetCurrentState(IAndroidBackButton::TEMP);
+    // While the flags spin to the prize the back key waits, and so does its button.
     Show(TossButton, false);
+    Show(BackButton, false);
     Land();
 }
 

@@ -152,7 +152,8 @@ void RotateCoin::Presenting() {
     ChooseCurrentPrizes();
     SetPicture(Prize1, Full(sprite1));
     SetPicture(Prize2, Full(sprite2));
-    for (GameObject* o : {Shadow, TossButton, Prize1, Prize2, HeadH, TailT}) Show(o, true);
+    // The offer shows its way back beside the toss, as the result does.
+    for (GameObject* o : {Shadow, TossButton, BackButton, Prize1, Prize2, HeadH, TailT}) Show(o, true);
     angle_ = 0;
     if (IDText != nullptr) IDText->SetText("");
     if (TryOrNew != nullptr) TryOrNew->SetText("");
@@ -234,8 +235,8 @@ Routine RotateCoin::Tossing() {
     // The counter bar shows the coins the toss took (and the dives it gave, on the result).
     if (GUIControl::instance != nullptr) GUIControl::instance->SwitchCD(2);
     for (GameObject* o : {Prize1, Prize2, HeadH, TailT, Shadow}) Show(o, true);
-    Show(TossButton, false);
-    Show(Txt1, false);
+    // While the coin is in the air the back key waits, and so does its button.
+    for (GameObject* o : {TossButton, BackButton, Txt1}) Show(o, false);
     mainSeq.Kill();
     if (auto* sound = scene().FindComponent<ISoundControl>()) sound->PlayClip(SoundList::CoinToss);
 

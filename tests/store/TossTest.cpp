@@ -29,6 +29,7 @@ TEST(PrizeToss, TheFirstTossWinsATeamAndTheCoinsAndTeamChangeInTheSameFrame) {
     MenuHarness h(150);
     RotateCoin& toss = OpenToss(h);
     EXPECT_EQ(h.BackState(), AndroidBackButton::COIN_TOSS);
+    EXPECT_TRUE(MenuHarness::Shown(toss.BackButton)) << "the offer shows its way back";
     h.Shot("toss_offer");
     const int teamsBefore = h.OwnedTeams();
     h.Press(toss.TossButton);
@@ -38,6 +39,7 @@ TEST(PrizeToss, TheFirstTossWinsATeamAndTheCoinsAndTeamChangeInTheSameFrame) {
     EXPECT_TRUE(toss.wonTeam());
     EXPECT_TRUE(toss.tossing());
     EXPECT_EQ(h.BackState(), AndroidBackButton::TEMP);
+    EXPECT_FALSE(MenuHarness::Shown(toss.BackButton)) << "no way back while the coin flies";
     h.Run(1);
     h.Shot("toss_spin");
     h.PressBack();
@@ -68,6 +70,34 @@ TEST(PrizeToss, TheResultComesFiveSecondsAfterTheTap) {
     EXPECT_TRUE(MenuHarness::Shown(toss.CoinButton)) << "150 coins left: another toss";
     h.Run(1);
     h.Shot("toss_result_again");
+}
+
+// Each toss screen's offer can be left by its BACK button without paying.
+TEST(PrizeToss, TheOffersBackButtonLeavesWithoutPaying) {
+    for (const bool teamToss : {false, true}) {
+        SCOPED_TRACE(teamToss ? "team toss" : "prize toss");
+        MenuHarness h(150);
+        GameObject* screen = nullptr;
+        GameObject* back = nullptr;
+        if (teamToss) {
+            h.ShowMenu();
+            h.Run(0.3);
+            FreeTeamGift::instance->SetState(1);
+            h.Run(1);
+            screen = FreeTeamGift::instance->screen;
+            back = FreeTeamGift::instance->BackButton;
+        } else {
+            RotateCoin& toss = OpenToss(h);
+            screen = toss.screen;
+            back = toss.BackButton;
+        }
+        ASSERT_TRUE(MenuHarness::Shown(back));
+        h.Press(back);
+        h.Run(0.5);
+        EXPECT_FALSE(MenuHarness::Shown(screen));
+        EXPECT_EQ(h.Coins(), 150);
+        EXPECT_EQ(h.BackState(), AndroidBackButton::GAME_OVER);
+    }
 }
 
 TEST(PrizeToss, ATossThatCannotBePaidTakesNothingAndSaysWhatIsMissing) {
@@ -132,8 +162,10 @@ TEST(TeamToss, GetTeamsOpensThePaidTossAnOwnedTeamSaysTryAgain) {
     ASSERT_TRUE(MenuHarness::Shown(team.screen));
     EXPECT_EQ(h.Key(Keys::TapSecTime), 1);
     EXPECT_EQ(h.BackState(), AndroidBackButton::COIN_TOSS);
+    EXPECT_TRUE(MenuHarness::Shown(team.BackButton)) << "the offer shows its way back";
     h.Shot("team_offer");
     h.Press(team.TossButton);
+    EXPECT_FALSE(MenuHarness::Shown(team.BackButton)) << "no way back while the picture spins";
     EXPECT_EQ(h.Coins(), 99);
     EXPECT_TRUE(team.running());
     h.PressBack();

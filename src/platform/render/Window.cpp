@@ -13,6 +13,7 @@
 #include "platform/render/ScreenPainter.h"
 #include "platform/render/TextureCache.h"
 #include "platform/render/UnturnedCopy.h"
+#include "platform/render/WindowManager.h"
 #include "platform/render/WorldRenderer.h"
 #include "platform/runtime/QuietStderr.h"
 #include "platform/runtime/Scene.h"
@@ -204,9 +205,42 @@ void Window::Attach(Scene& scene) const {
 
 void Window::ToggleFullscreen() {
     if (window_ == nullptr) return;
+    if (screenSized_ || !WindowManager::Runs(window_)) {
+        ToggleScreenSized();
+        return;
+    }
     const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
     if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
         std::fprintf(stderr, "zintara: cannot switch fullscreen: %s\n", SDL_GetError());
+}
+
+bool Window::fullscreen() const {
+    return window_ != nullptr &&
+           (screenSized_ || (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0);
+}
+
+void Window::ToggleScreenSized() {
+    // With no window manager to honour a fullscreen request the window itself is made the size of
+    // its screen, without borders, and given its old place and size back the second time.
+    if (screenSized_) {
+        SDL_SetWindowBordered(window_, SDL_TRUE);
+        SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
+        SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+        screenSized_ = false;
+        return;
+    }
+    SDL_Rect screen{};
+    const int display = SDL_GetWindowDisplayIndex(window_);
+    if (display < 0 || SDL_GetDisplayBounds(display, &screen) != 0) {
+        std::fprintf(stderr, "zintara: cannot switch fullscreen: %s\n", SDL_GetError());
+        return;
+    }
+    SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+    SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+    SDL_SetWindowBordered(window_, SDL_FALSE);
+    SDL_SetWindowPosition(window_, screen.x, screen.y);
+    SDL_SetWindowSize(window_, screen.w, screen.h);
+    screenSized_ = true;
 }
 
 bool Window::IsFullscreenKey(const SDL_Event& e) {

@@ -69,6 +69,8 @@ public:
     Vector2 canvasSize() const;
     // Between a window and the whole desktop (F11 or Alt+Enter).
     void ToggleFullscreen();
+    // Fullscreen by the window manager, or made the screen's size where none runs.
+    bool fullscreen() const;
 
     // Makes the scene's screen size the canvas's; PumpEvents keeps it so.
     void Attach(Scene& scene) const;
@@ -102,6 +104,8 @@ private:
     bool Finish(PictureSource* pictures);
     void UpdatePixelScale();
     static bool IsFullscreenKey(const SDL_Event& e);
+    // Fullscreen where no window manager runs: the window made the screen's size and back.
+    void ToggleScreenSized();
     // Gives the window the art's picture of that name, if there is one.
     void SetIcon(PictureSource* pictures, const std::string& name);
     // The window's size shrunk, keeping its shape, to what the desktop can show whole.
@@ -124,4 +128,9 @@ private:
     SDL_Texture* frame_ = nullptr;
     Vector2 canvas_{};
     Gamepads gamepads_;
+    // The window made the size of its screen by ToggleScreenSized, and its place and size before.
+    bool screenSized_ = false;
+    struct Place {
+        int x = 0, y = 0, w = 0, h = 0;
+    } windowed_;
 };

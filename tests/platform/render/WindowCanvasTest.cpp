@@ -2,9 +2,12 @@
 
 #include <SDL.h>
 
+#include <utility>
+
 #include "RenderHarness.h"
 #include "platform/art/Picture.h"
 #include "platform/render/ScreenPainter.h"
+#include "platform/render/WindowManager.h"
 
 // A window of any shape shows the whole portrait canvas, scaled to fit and centred, and a click
 // lands on the canvas where it is seen.
@@ -110,7 +113,18 @@ TEST(WindowCanvas, F11AndAltEnterSwitchFullscreen) {
     window.Attach(scene);
     scene.Begin();
     SDL_Window* sdl = SDL_RenderGetWindow(window.sdl());
-    const auto full = [sdl] { return (SDL_GetWindowFlags(sdl) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; };
+    const auto full = [&window] { return window.fullscreen(); };
+    // The window's own size, as the X server has it (the test's Xvfb runs no window manager).
+    const auto windowSize = [&] {
+        SDL_PumpEvents();
+        int w = 0;
+        int h = 0;
+        SDL_GetWindowSize(sdl, &w, &h);
+        return std::pair{w, h};
+    };
+    SDL_Rect screen{};
+    ASSERT_EQ(SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(sdl), &screen), 0);
+    const auto windowed = windowSize();
     const auto press = [&](SDL_Keycode key, Uint16 mod) {
         SDL_Event e{};
         e.type = SDL_KEYDOWN;
@@ -123,8 +137,12 @@ TEST(WindowCanvas, F11AndAltEnterSwitchFullscreen) {
     ASSERT_FALSE(full());
     press(SDLK_F11, KMOD_NONE);
     EXPECT_TRUE(full()) << "F11";
+    if (!WindowManager::Runs(sdl)) {
+        EXPECT_EQ(windowSize(), (std::pair{screen.w, screen.h})) << "the window itself fills the screen";
+    }
     press(SDLK_F11, KMOD_NONE);
     EXPECT_FALSE(full()) << "F11 again";
+    EXPECT_EQ(windowSize(), windowed) << "and has its own size back";
     press(SDLK_RETURN, KMOD_LALT);
     EXPECT_TRUE(full()) << "Alt+Enter";
     EXPECT_FALSE(scene.input().keyDown(Key::Enter)) << "Alt+Enter is not the screens' Enter";
