@@ -26,7 +26,7 @@ void AssembleCredits(Scene& scene) {
     UIText& body =
         l.Label(r, "Body", l.Text("credits", "THE ZINTARA TEAM"), "credits.body", 24, Color::White(), false);
     body.style.lineSpacing = 1.2f;
-    l.Button(r, "FollowButton", "FOLLOW US", "credits.follow", Color::FromHex("#2A7DE1"),
+    l.Button(r, "FollowButton", "FOLLOW US", "credits.follow", Color::FromHex("#4A9BF0"),
              [credits] { credits->OpenTwitter(); });
     const auto back = [&scene] {
         if (auto* b = scene.FindComponent<AndroidBackButton>()) b->SwitchState(b->GetCurrentState());

@@ -52,7 +52,10 @@ const Color WHITE = Color::White();
 const Color GOLD = Color::FromHex("#F7C531");
 const Color PLATE = Color::FromHex("#14233CE0");
 const Color GREEN = Color::FromHex("#2EAD4B");
-const Color BLUE = Color::FromHex("#2A7DE1");
+// The score plate: deep enough for its gold caption and white number to read at 4.5 : 1 and more.
+const Color BLUE = Color::FromHex("#1A52A3");
+// A button's blue: light enough for the buttons' dark labels to read at 4.5 : 1 and more.
+const Color BUTTON_BLUE = Color::FromHex("#4A9BF0");
 const Color DIM = Color::FromHex("#000000A0");
 
 // The layout of data/screens.json and the builder, with the steps every screen uses.
@@ -393,7 +396,7 @@ LevelGUIControl& BuildLevel(Scene& scene, Layout& l, GUIControl& gui) {
     UIButton& store = l.Button(T(root), "StoreButton", "SHOP", "level.store", Color::FromHex("#F39C1F"));
     store.onClick = [&gui] { gui.StoreButton(); };
     level->StoreButton = G(store);
-    UIButton& leader = l.Button(T(root), "LeaderButton", "TOP", "level.leader", BLUE);
+    UIButton& leader = l.Button(T(root), "LeaderButton", "TOP", "level.leader", BUTTON_BLUE);
     level->LeaderButton = G(leader);
     UIButton& settings = l.Button(T(root), "SettingPlay", "SET", "level.settings", Color::FromHex("#8A9099"));
     settings.onClick = [&gui] { gui.SettingButton(); };

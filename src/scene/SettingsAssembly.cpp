@@ -21,7 +21,8 @@ const Color PLATE = Color::FromHex("#14233CFF");
 const Color GOLD = Color::FromHex("#F7C531");
 const Color ON = Color::FromHex("#2EAD4B");
 const Color OFF = Color::FromHex("#8A9099");
-const Color BLUE = Color::FromHex("#2A7DE1");
+// Light enough for the buttons' dark labels to read at 4.5 : 1 and more.
+const Color BLUE = Color::FromHex("#4A9BF0");
 const Color ORANGE = Color::FromHex("#F39C1F");
 
 // The back key's action for the state the panel set when it opened: the back buttons do the same.

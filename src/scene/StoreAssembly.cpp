@@ -325,7 +325,7 @@ void BuildOffer(Scene& scene, Builder& b, const StoreLayout& l, StoreControl& st
     offer->PickorBuy = &main;
     UIButton& close = b.Button(p, "CloseButton", "X", "offerClose");
     if (auto* face = close.gameObject().GetComponent<UIImage>()) {
-        face->color = Color::FromHex("#E0413A");
+        face->color = Color::FromHex("#F06A5F");
         face->shadow.on = false;
     }
     close.onClick = [offer] { offer->Closebutton(); };
