@@ -51,6 +51,8 @@ using Fractions = std::array<float, 4>;
 const Color WHITE = Color::White();
 const Color GOLD = Color::FromHex("#F7C531");
 const Color PLATE = Color::FromHex("#14233CE0");
+// The dark rim of a text that stands over a busy picture.
+const Color RIM = Color::FromHex("#14233CF0");
 const Color GREEN = Color::FromHex("#2EAD4B");
 // The score plate: deep enough for its gold caption and white number to read at 4.5 : 1 and more.
 const Color BLUE = Color::FromHex("#1A52A3");
@@ -382,6 +384,11 @@ LevelGUIControl& BuildLevel(Scene& scene, Layout& l, GUIControl& gui) {
         G(l.Label(T(l.Group(T(root), "nextMatch", "level.nextMatch")), "Text", "NEXT MATCH", 24));
     level->YouWon =
         G(l.Label(T(l.Group(T(root), "YouWon", "level.youWon")), "Text", "YOU WON!", 60, {}, WHITE));
+    // These stand over the crowd on the terraces, light and dark by turns: a dark rim keeps each
+    // letter against its own edge.
+    for (GameObject* overCrowd : {level->Level1, level->nextMatch, level->YouWon}) {
+        if (auto* text = overCrowd->GetComponent<UIText>()) text->style.outline = RIM;
+    }
     UIImage& streak = l.Plate(T(root), "WinStreaktext", "level.streak", Color::FromHex("#F7C531"));
     l.Label(T(streak), "Caption", "WIN STREAK", 26, {-0.08f * l.Size("level.streak").x, 0},
             Color::FromHex("#14233C"));
