@@ -1,4 +1,5 @@
 #include "scene/AskAssembly.h"
+#include "scene/LayoutFile.h"
 
 #include <algorithm>
 
@@ -6,6 +7,7 @@
 #include "platform/runtime/Scene.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIText.h"
+#include "scene/LayoutFile.h"
 #include "scene/PanelLayout.h"
 #include "ui/AskPanel.h"
 #include "ui/KeyChoice.h"
@@ -29,11 +31,10 @@ void AssembleAskPanel(Scene& scene) {
     ask->replay = words("replay", ask->replay);
     l.Backdrop(r);
     l.Plate(r, "Plate", "ask.plate", Color::FromHex("#14233CFF"));
-    ask->line = &l.Label(r, "Question", "", "ask.line", 32, Color::FromHex("#F7C531")).gameObject();
+    ask->line = &l.Label(r, "Question", "", "ask.line", 32, Palette("gold")).gameObject();
     UIButton& yes =
-        l.Button(r, "YesButton", "YES", "ask.yes", Color::FromHex("#2EAD4B"), [ask] { ask->Answer(true); });
-    UIButton& no =
-        l.Button(r, "NoButton", "NO", "ask.no", Color::FromHex("#8A9099"), [ask] { ask->Answer(false); });
+        l.Button(r, "YesButton", "YES", "ask.yes", Palette("green"), [ask] { ask->Answer(true); });
+    UIButton& no = l.Button(r, "NoButton", "NO", "ask.no", Palette("grey"), [ask] { ask->Answer(false); });
     for (UIButton* b : {&yes, &no}) {
         if (UIText* label = UIBuilder::LabelOf(*b))
             label->style.fontSize = std::min(label->style.fontSize, 24.0f);

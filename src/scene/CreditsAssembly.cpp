@@ -27,7 +27,7 @@ void AssembleCredits(Scene& scene) {
     UIText& body =
         l.Label(r, "Body", l.Text("credits", "THE ZINTARA TEAM"), "credits.body", 24, Color::White(), false);
     body.style.lineSpacing = 1.2f;
-    l.Button(r, "FollowButton", "FOLLOW US", "credits.follow", Palette("blue"),
+    l.Button(r, "FollowButton", "FOLLOW US", "credits.follow", Palette("buttonBlue"),
              [credits] { credits->OpenTwitter(); });
     const auto back = [&scene] {
         if (auto* b = scene.FindComponent<AndroidBackButton>()) b->SwitchState(b->GetCurrentState());

@@ -7,6 +7,7 @@
 #include "field/BowlerControl.h"
 #include "field/CameraScript.h"
 #include "field/CameraShake.h"
+#include "field/ContactHold.h"
 #include "field/DustPuff.h"
 #include "field/FlyingBails.h"
 #include "field/ImpactFlash.h"
@@ -240,11 +241,21 @@ void BuildSixShake(Scene& scene, const DataFile& f) {
     script->shake = shake;
 }
 
+// The view holds for a few frames at the shot before it follows the ball.
+void BuildContactHold(Scene& scene, const DataFile& f) {
+    const json& d = Section(f, f.root(), "contactHold");
+    f.CheckKeys(d, {"frames"}, "contactHold");
+    GameObject* cam = scene.FindWithTag("MainCamera");
+    if (cam == nullptr || cam->GetComponent<CameraScript>() == nullptr) return;
+    cam->AddComponent<ContactHold>()->frames = f.Get(d, "frames", 2);
+}
+
 }  // namespace
 
 void AssembleFieldEffects(Scene& scene) {
     const DataFile f = DataFile::Load("field_effects.json");
-    f.CheckKeys(f.root(), {"creaseGlow", "umpire", "signs", "bails", "diveDust", "impactFlash", "sixShake"});
+    f.CheckKeys(f.root(), {"creaseGlow", "umpire", "signs", "bails", "diveDust", "impactFlash", "contactHold",
+                           "sixShake"});
     BuildBails(scene, f);
     BuildDiveDust(scene, f);
     BuildImpactFlash(scene, f);
@@ -252,4 +263,5 @@ void AssembleFieldEffects(Scene& scene) {
     BuildUmpire(scene, f);
     BuildSigns(scene, f);
     BuildSixShake(scene, f);
+    BuildContactHold(scene, f);
 }

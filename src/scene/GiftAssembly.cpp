@@ -27,7 +27,6 @@
 
 namespace {
 
-const Color PANEL = Color::FromHex("#14233CF0");
 const Color VEIL = Color::FromHex("#0C1628");
 
 // The screen behind one of these screens (below the counter bar's strip where the bar stays up): the
@@ -105,7 +104,7 @@ void BuildGift(Scene& scene, const MenuLayout& l, GUIControl& gui) {
     UIText& title = l.Label(s, "Motm", "MAN OF THE MATCH", 44, "gift.title", Palette("gold"));
     gift->Motm = &title.gameObject();
 
-    UIImage& coinPanel = l.Plate(s, "CoinGift", "gift.coins", PANEL);
+    UIImage& coinPanel = l.Plate(s, "CoinGift", "gift.coins", Palette("rim"));
     TextStyle big;
     big.fontSize = 48;
     big.bold = true;
@@ -115,7 +114,7 @@ void BuildGift(Scene& scene, const MenuLayout& l, GUIControl& gui) {
                                   coinPanel.gameObject().GetComponent<UIRect>()->size);
     gift->CoinGift = &coinPanel.gameObject();
 
-    UIImage& nextPanel = l.Plate(s, "NextGift", "gift.next", PANEL);
+    UIImage& nextPanel = l.Plate(s, "NextGift", "gift.next", Palette("rim"));
     TextStyle line;
     line.fontSize = 28;
     line.bold = true;
@@ -154,7 +153,7 @@ void BuildFreeTeam(Scene& scene, const MenuLayout& l, GUIControl& gui) {
     Veil(l, s);
 
     // The backdrop of the screen; the objective reward shows it as its own panel too.
-    l.Plate(s, "Backdrop", "team.panel", PANEL);
+    l.Plate(s, "Backdrop", "team.panel", Palette("rim"));
     UIImage& panel = l.Plate(s, "panel", "team.objectivePanel", Color::FromHex("#2A7DE140"));
     team->panel = &panel.gameObject();
     // The reward's own title, which stays when the caption and the objective line go at the reveal.
@@ -242,7 +241,7 @@ void BuildCoinToss(Scene& scene, const MenuLayout& l, GUIControl& gui) {
     toss->screen = &screen;
     Veil(l, s);
 
-    l.Plate(s, "Panel", "team.panel", PANEL);
+    l.Plate(s, "Panel", "team.panel", Palette("rim"));
     l.Label(s, "Title", "HEADS A TEAM, TAILS DIVES", 30, "toss.title", Palette("gold"));
     UIImage& shadow = l.ui().Image(s, "Shadow", "", {1, 1});
     shadow.color = Color::FromHex("#00000060");

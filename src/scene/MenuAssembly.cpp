@@ -158,7 +158,7 @@ void BuildGameMenu(Scene& scene, const MenuLayout& l) {
     menu->Tap1 = &Finger(l, root, "Tap1", l.Rect("menu.prizeButton").x);
     menu->Tap2 = &Finger(l, root, "Tap2", l.Rect("menu.teamButton").x);
 
-    UIImage& strip = l.Plate(root, "UpDown", "menu.strip", Color::FromHex("#14233CF0"));
+    UIImage& strip = l.Plate(root, "UpDown", "menu.strip", Palette("rim"));
     strip.raycastTarget = false;
     if (auto* r = strip.gameObject().GetComponent<UIRect>())
         r->SetLocalPosition({r->LocalPosition().x, menu->stripHidden * scene.screenSize().y});

@@ -179,7 +179,7 @@ HUDControl& BuildHud(Scene& scene, Layout& l) {
     UIImage& runs = l.Plate(T(root), "RunsPlate", "hud.runsPlate");
     l.Label(T(runs), "Caption", "RUNS TO WIN", 17, {0, 0.02f * h}, Palette("gold"));
     hud->UpRequiredScore = G(l.Label(T(runs), "UpRequiredScore", "0", 34, {0, -0.011f * h}));
-    UIImage& score = l.Plate(T(root), "ScorePlate", "hud.scorePlate", Palette("blue"));
+    UIImage& score = l.Plate(T(root), "ScorePlate", "hud.scorePlate", Palette("scoreBlue"));
     hud->ScoreTween = G(score);
     l.Label(T(score), "Caption", "SCORE", 17, {0, 0.02f * h}, Palette("gold"));
     hud->currentScore = G(l.Label(T(score), "currentScore", "0", 34, {0, -0.011f * h}));
@@ -267,7 +267,7 @@ HUDControl& BuildHud(Scene& scene, Layout& l) {
 
     // A mark at the screen's edge towards the chasing fielder while he is out of view.
     UIImage& chaser = l.ui().Image(T(root), "ChaserMarker", "", l.Size("hud.chaserMarker"));
-    chaser.color = Color::FromHex("#F39C1F");
+    chaser.color = Palette("orange");
     chaser.cornerRadius = 0.5f * l.Size("hud.chaserMarker").x;
     chaser.shadow = l.ui().style().buttonShadow;
     chaser.raycastTarget = false;
@@ -374,6 +374,11 @@ LevelGUIControl& BuildLevel(Scene& scene, Layout& l, GUIControl& gui) {
         G(l.Label(T(l.Group(T(root), "nextMatch", "level.nextMatch")), "Text", "NEXT MATCH", 24));
     level->YouWon =
         G(l.Label(T(l.Group(T(root), "YouWon", "level.youWon")), "Text", "YOU WON!", 60, {}, WHITE));
+    // These stand over the crowd on the terraces, light and dark by turns: a dark rim keeps each
+    // letter against its own edge.
+    for (GameObject* overCrowd : {level->Level1, level->nextMatch, level->YouWon}) {
+        if (auto* text = overCrowd->GetComponent<UIText>()) text->style.outline = Palette("rim");
+    }
     UIImage& streak = l.Plate(T(root), "WinStreaktext", "level.streak", Palette("gold"));
     l.Label(T(streak), "Caption", "WIN STREAK", 26, {-0.08f * l.Size("level.streak").x, 0},
             Color::FromHex("#14233C"));
@@ -388,7 +393,7 @@ LevelGUIControl& BuildLevel(Scene& scene, Layout& l, GUIControl& gui) {
     UIButton& store = l.Button(T(root), "StoreButton", "SHOP", "level.store", Palette("orange"));
     store.onClick = [&gui] { gui.StoreButton(); };
     level->StoreButton = G(store);
-    UIButton& leader = l.Button(T(root), "LeaderButton", "TOP", "level.leader", Palette("blue"));
+    UIButton& leader = l.Button(T(root), "LeaderButton", "TOP", "level.leader", Palette("buttonBlue"));
     level->LeaderButton = G(leader);
     UIButton& settings = l.Button(T(root), "SettingPlay", "SET", "level.settings", Palette("grey"));
     settings.onClick = [&gui] { gui.SettingButton(); };

@@ -104,11 +104,12 @@ void AssembleSettings(Scene& scene, const SceneOptions& options) {
         off.gameObject().SetActive(false);
     }
 
-    UIButton& credits = l.Button(r, "CreditButton", "CREDITS", "settings.credits", Palette("blue"), [gui] {
-        if (gui) gui->CreditButton();
-    });
+    UIButton& credits =
+        l.Button(r, "CreditButton", "CREDITS", "settings.credits", Palette("buttonBlue"), [gui] {
+            if (gui) gui->CreditButton();
+        });
     UIButton& feedback =
-        l.Button(r, "FeedBackButton", "FEEDBACK", "settings.feedback", Palette("blue"), [gui] {
+        l.Button(r, "FeedBackButton", "FEEDBACK", "settings.feedback", Palette("buttonBlue"), [gui] {
             if (gui) gui->FeedBackButton();
         });
     UIButton& reset =

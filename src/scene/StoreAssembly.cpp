@@ -346,7 +346,7 @@ void BuildOffer(Scene& scene, Builder& b, const StoreLayout& l, StoreControl& st
     offer->PickorBuy = &main;
     UIButton& close = b.Button(p, "CloseButton", "X", "offerClose");
     if (auto* face = close.gameObject().GetComponent<UIImage>()) {
-        face->color = Palette("red");
+        face->color = Palette("buttonRed");
         face->shadow.on = false;
     }
     close.onClick = [offer] { offer->Closebutton(); };

@@ -7,7 +7,9 @@
 #include "SceneHarness.h"
 #include "core/GST.h"
 #include "field/CameraScript.h"
+#include "field/ContactHold.h"
 #include "field/ImpactFlash.h"
+#include "platform/render/Camera.h"
 #include "ui/ChaserMarker.h"
 
 namespace {
@@ -84,12 +86,17 @@ TEST(MatchFraming, RunnersCreasesAndBallStayOnScreenAndReadable) {
     }
 }
 
-// Where the bat meets the ball a burst shows for a moment, at the bat, every shot.
-TEST(MatchFraming, EveryShotFlashesAtTheBat) {
+// Where the bat meets the ball a burst shows for a moment, at the bat, and the view holds still for
+// its frames before it follows the ball: every shot.
+TEST(MatchFraming, EveryShotFlashesAtTheBatAndTheViewHolds) {
     SceneHarness h(7, true, 0.8f);
     const auto* camera = h.scene.FindComponent<CameraScript>();
     const auto* flash = h.scene.FindComponent<ImpactFlash>();
-    ASSERT_TRUE(camera != nullptr && flash != nullptr);
+    const auto* hold = h.scene.FindComponent<ContactHold>();
+    ASSERT_TRUE(camera != nullptr && flash != nullptr && hold != nullptr);
+    ASSERT_GE(hold->frames, 2);
+    Vector3 heldFrom{};
+    int heldLeft = 0;
     int shots = 0;
     bool wasFollowing = false;
     h.RunUntil(
@@ -101,6 +108,20 @@ TEST(MatchFraming, EveryShotFlashesAtTheBat) {
                 EXPECT_TRUE(flash->flashing()) << "shot " << shots;
                 const Vector3 at = flash->transform().position();
                 EXPECT_GT(at.z, 1.0f) << "at the striker's end";
+                EXPECT_TRUE(hold->holding()) << "the view holds at the contact";
+                heldFrom = Camera::Main(h.scene)->Projection().position;
+                heldLeft = hold->frames;
+                EXPECT_GT((heldFrom - camera->transform().position()).Magnitude(), 0.5f)
+                    << "the camera itself has jumped after the ball";
+            } else if (heldLeft > 0) {
+                // The drawn view stays where it was for the hold's frames, then follows.
+                --heldLeft;
+                const Vector3 drawn = Camera::Main(h.scene)->Projection().position;
+                if (heldLeft > 0) {
+                    EXPECT_NEAR((drawn - heldFrom).Magnitude(), 0.0f, 1e-4f) << "shot " << shots;
+                } else {
+                    EXPECT_NEAR((drawn - camera->transform().position()).Magnitude(), 0.0f, 1e-4f);
+                }
             }
             wasFollowing = following;
             return shots >= 8;

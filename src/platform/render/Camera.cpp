@@ -4,7 +4,7 @@
 
 CameraProjection Camera::Projection() const {
     CameraProjection p;
-    p.position = transform().position();
+    p.position = transform().position() + viewShift;
     p.rotation = transform().rotation();
     if (viewTurn.SqrMagnitude() > 0) p.rotation = p.rotation * Quaternion::Euler(viewTurn);
     p.fieldOfView = fieldOfView;

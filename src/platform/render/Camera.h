@@ -19,6 +19,9 @@ public:
     // Degrees (Euler, like a rotation) added to the drawn view only, for a shake: the object, its
     // colliders and triggers stay where they are.
     Vector3 viewTurn{};
+    // World units added to the drawn view's position only, for a hold: the object, its colliders and
+    // triggers stay where they are.
+    Vector3 viewShift{};
 
     // Half the vertical field of view, in degrees: the angle the match camera uses to size its view.
     float HalfAngle() const { return fieldOfView * 0.5f; }

@@ -80,10 +80,11 @@ void ReadFigure(const DataFile& f, const Json& o, FigureStyle& s) {
 
 void ReadUi(const DataFile& f, const Json& o, FurnitureStyle& s) {
     f.CheckKeys(o,
-                {"green",        "blue",         "red",         "orange",       "grey",       "gold",
-                 "goldDark",     "dive",         "diveDark",    "text",         "textShadow", "plate",
-                 "plateEdge",    "pressedShade", "stumps",      "bail",         "grass",      "buttonWidth",
-                 "buttonHeight", "iconSize",     "bannerWidth", "bannerHeight", "cardWidth",  "cardHeight"},
+                {"green", "blue", "red", "orange", "grey", "gold", "goldDark", "dive", "diveDark", "text",
+                 "textShadow", "plate", "plateEdge", "pressedShade", "stumps", "bail", "grass", "buttonWidth",
+                 "buttonHeight", "iconSize", "bannerWidth", "bannerHeight", "cardWidth", "cardHeight",
+                 // Shades only the screens use, by name (their assembly reads them).
+                 "buttonBlue", "scoreBlue", "rim", "buttonRed"},
                 "ui");
     ReadColor(f, o, "green", s.green);
     ReadColor(f, o, "blue", s.blue);
