@@ -21,7 +21,10 @@
 #include "app/RecordReplay.h"
 #include "app/ServiceHost.h"
 #include "app/ThrowawaySave.h"
+#include "core/Keys.h"
 #include "core/OverLog.h"
+#include "core/Prefs.h"
+#include "core/StoredValueCheck.h"
 #include "platform/art/ArtLibrary.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/render/FrameGrabber.h"
@@ -57,6 +60,12 @@ bool StopForDataFault() {
     return true;
 }
 
+// Stored scores changed by hand or by another program are read soundly, and each is named in a line.
+void ReportStoredValues(const Services& services) {
+    for (const std::string& line : StoredValueCheck::Run(Prefs(services.prefs), Keys::Scores))
+        std::fprintf(stderr, "zintara: %s\n", line.c_str());
+}
+
 // With no stop condition a headless run still ends, after this much game time.
 constexpr double DEFAULT_HEADLESS_SECONDS = 60.0;
 
@@ -89,6 +98,7 @@ int RunHeadless(const Options& given) {
     // The analytics file and the leaderboard keep the scene's clock (pinned, in most headless runs).
     const FollowingClock::Lead clockLead(host.clock(), scene);
     recordReplay.UseServices(scene.services(), o);
+    ReportStoredValues(scene.services());
     AssembleScene(scene, SceneOptionsFrom(o, true));
     if (StopForDataFault()) return 2;
 
@@ -214,6 +224,7 @@ int RunWindowed(const Options& o, FrameStats::Clock::time_point launch) {
     scene.services().pictures = window.textures();
     WindowAppControl app(SDL_RenderGetWindow(window.sdl()));
     scene.services().app = &app;
+    ReportStoredValues(scene.services());
 
     AssembleScene(scene, SceneOptionsFrom(o, false));
     if (StopForDataFault()) return 2;
