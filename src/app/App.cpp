@@ -19,6 +19,7 @@
 #include "app/HeapKeeper.h"
 #include "app/MatchInvariants.h"
 #include "app/RecordReplay.h"
+#include "app/SaveInUseScreen.h"
 #include "app/ServiceHost.h"
 #include "app/ThrowawaySave.h"
 #include "core/Keys.h"
@@ -60,6 +61,15 @@ bool StopForDataFault() {
     return true;
 }
 
+// A copy of the game kept out of its save folder says so in one line, naming the copy that holds it.
+void ReportSaveInUse(const ServiceHost& host) {
+    std::fprintf(
+        stderr,
+        "zintara: the save folder %s is in use by %s; one copy of the game plays on a save at a time: close "
+        "that one first\n",
+        host.saveFolder().c_str(), host.saveInUse().c_str());
+}
+
 // Stored scores changed by hand or by another program are read soundly, and each is named in a line.
 void ReportStoredValues(const Services& services) {
     for (const std::string& line : StoredValueCheck::Run(Prefs(services.prefs), Keys::Scores))
@@ -93,6 +103,10 @@ int RunHeadless(const Options& given) {
         return 2;
     }
     ServiceHost host(o.dataDir, false);
+    if (!host.saveInUse().empty()) {
+        ReportSaveInUse(host);
+        return 2;
+    }
     Scene scene(SeedFrom(o));
     scene.services() = host.services();
     // The analytics file and the leaderboard keep the scene's clock (pinned, in most headless runs).
@@ -218,6 +232,10 @@ int RunWindowed(const Options& o, FrameStats::Clock::time_point launch) {
         }
         // A screenshot needs no screen: draw the same frames into memory.
         if (!window.OpenOffscreen(shape.width, shape.height, &host.pictures())) return 1;
+    }
+    if (!host.saveInUse().empty()) {
+        ReportSaveInUse(host);
+        return SaveInUseScreen::Run(window, o, host.saveInUse());
     }
     window.Attach(scene);
     // Through the texture cache, so that a sheet the game unloads also frees its textures.
