@@ -19,9 +19,13 @@
 #include "app/HeapKeeper.h"
 #include "app/MatchInvariants.h"
 #include "app/RecordReplay.h"
+#include "app/SaveInUseScreen.h"
 #include "app/ServiceHost.h"
 #include "app/ThrowawaySave.h"
+#include "core/Keys.h"
 #include "core/OverLog.h"
+#include "core/Prefs.h"
+#include "core/StoredValueCheck.h"
 #include "platform/art/ArtLibrary.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/render/FrameGrabber.h"
@@ -57,6 +61,21 @@ bool StopForDataFault() {
     return true;
 }
 
+// A copy of the game kept out of its save folder says so in one line, naming the copy that holds it.
+void ReportSaveInUse(const ServiceHost& host) {
+    std::fprintf(
+        stderr,
+        "zintara: the save folder %s is in use by %s; one copy of the game plays on a save at a time: close "
+        "that one first\n",
+        host.saveFolder().c_str(), host.saveInUse().c_str());
+}
+
+// Stored scores changed by hand or by another program are read soundly, and each is named in a line.
+void ReportStoredValues(const Services& services) {
+    for (const std::string& line : StoredValueCheck::Run(Prefs(services.prefs), Keys::Scores))
+        std::fprintf(stderr, "zintara: %s\n", line.c_str());
+}
+
 // With no stop condition a headless run still ends, after this much game time.
 constexpr double DEFAULT_HEADLESS_SECONDS = 60.0;
 
@@ -84,11 +103,16 @@ int RunHeadless(const Options& given) {
         return 2;
     }
     ServiceHost host(o.dataDir, false);
+    if (!host.saveInUse().empty()) {
+        ReportSaveInUse(host);
+        return 2;
+    }
     Scene scene(SeedFrom(o));
     scene.services() = host.services();
     // The analytics file and the leaderboard keep the scene's clock (pinned, in most headless runs).
     const FollowingClock::Lead clockLead(host.clock(), scene);
     recordReplay.UseServices(scene.services(), o);
+    ReportStoredValues(scene.services());
     AssembleScene(scene, SceneOptionsFrom(o, true));
     if (StopForDataFault()) return 2;
 
@@ -209,11 +233,16 @@ int RunWindowed(const Options& o, FrameStats::Clock::time_point launch) {
         // A screenshot needs no screen: draw the same frames into memory.
         if (!window.OpenOffscreen(shape.width, shape.height, &host.pictures())) return 1;
     }
+    if (!host.saveInUse().empty()) {
+        ReportSaveInUse(host);
+        return SaveInUseScreen::Run(window, o, host.saveInUse());
+    }
     window.Attach(scene);
     // Through the texture cache, so that a sheet the game unloads also frees its textures.
     scene.services().pictures = window.textures();
     WindowAppControl app(SDL_RenderGetWindow(window.sdl()));
     scene.services().app = &app;
+    ReportStoredValues(scene.services());
 
     AssembleScene(scene, SceneOptionsFrom(o, false));
     if (StopForDataFault()) return 2;

@@ -131,7 +131,8 @@ void MatchInvariants::CheckScore(const char* when) {
         Fail(std::string("score ") + std::to_string(score) + " " + when + ", but the overs booked " +
              std::to_string(bookedInGame_) + " run(s) and " + std::to_string(bonusOwed_) + " bonus");
     }
-    const int high = prefs_.Get(Keys::highscore);
+    // As stored: a reader's floor of 0 must not hide a stored top score that went wrong in play.
+    const int high = prefs_.GetInt(Keys::highscore.name, Keys::highscore.defaultValue);
     if (high < score) {
         Fail("\"highscore\" " + std::to_string(high) + " below the score " + std::to_string(score) + " " +
              when);

@@ -1,6 +1,7 @@
 #include "app/ServiceHost.h"
 
 #include <csignal>
+#include <cstdio>
 
 #include "platform/art/ArtLibrary.h"
 #include "platform/art/LivePictures.h"
@@ -12,6 +13,7 @@
 #include "platform/save/EconomyStore.h"
 #include "platform/save/SaveDirectory.h"
 #include "platform/save/SaveFile.h"
+#include "platform/save/SaveLock.h"
 #include "platform/save/SqliteBalanceStorage.h"
 #include "platform/save/SqliteKeyValueStore.h"
 #include "platform/services/CurlHttpClient.h"
@@ -28,7 +30,21 @@ ServiceHost::ServiceHost(const std::string& dataDir, bool openAudio) {
     // and the save and the analytics file report it once as they do a full disk, and play goes on.
     std::signal(SIGXFSZ, SIG_IGN);
     const std::filesystem::path dir = SaveDirectory::Resolve(dataDir);
-    const bool haveFolder = SaveDirectory::Ensure(dir);
+    folder_ = dir;
+    bool haveFolder = SaveDirectory::Ensure(dir);
+    if (haveFolder) {
+        // One game per save: two copies writing one save would each put back its own values over the
+        // other's.
+        lock_ = std::make_unique<SaveLock>(dir);
+        if (lock_->inUse()) {
+            saveInUse_ = lock_->holder();
+            haveFolder = false;
+        } else if (!lock_->problem().empty()) {
+            std::fprintf(stderr,
+                         "zintara: the save folder %s %s; a second copy of the game would not be kept out\n",
+                         dir.c_str(), lock_->problem().c_str());
+        }
+    }
     save_ = haveFolder ? SaveFile::Open(dir) : SaveFile::InMemoryOnly();
     prefs_ = std::make_unique<SqliteKeyValueStore>(save_);
     economy_ = std::make_unique<EconomyStore>(std::make_unique<SqliteBalanceStorage>(save_));
@@ -59,6 +75,7 @@ ServiceHost::ServiceHost(const std::string& dataDir, bool openAudio) {
 ServiceHost::~ServiceHost() {
     // As on the phone, whatever was written but not yet saved is saved when the game quits cleanly.
     prefs_->Save();
+    save_->CommitBeforeQuit();
 }
 
 PictureSource& ServiceHost::pictures() {

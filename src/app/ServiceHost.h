@@ -1,11 +1,13 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
 #include "platform/runtime/Services.h"
 
 class SaveFile;
+class SaveLock;
 class SqliteKeyValueStore;
 class EconomyStore;
 class FollowingClock;
@@ -33,6 +35,12 @@ public:
     ServiceHost& operator=(const ServiceHost&) = delete;
     ~ServiceHost();
 
+    // Why this copy of the game must not play: another holds the save folder, and this names it
+    // ("process 1234 (zintara)"); "" when the save is this copy's. A host kept out opens nothing in
+    // the folder.
+    const std::string& saveInUse() const { return saveInUse_; }
+    // The save folder (empty without one).
+    const std::filesystem::path& saveFolder() const { return folder_; }
     // The services for a scene; pointers stay valid while the host lives.
     Services services() const;
     DesktopNotifier& notifier() { return *notifier_; }
@@ -47,6 +55,9 @@ public:
     FollowingClock& clock() { return *clock_; }
 
 private:
+    std::filesystem::path folder_;
+    std::unique_ptr<SaveLock> lock_;
+    std::string saveInUse_;
     std::shared_ptr<SaveFile> save_;
     std::unique_ptr<SqliteKeyValueStore> prefs_;
     std::unique_ptr<EconomyStore> economy_;

@@ -42,9 +42,12 @@ inline constexpr IntKey rate{"rate", 0};
 inline constexpr IntKey Session{"Session", 0};
 inline constexpr IntKey plus30{"plus30", 0};
 inline constexpr IntKey Scram{"Scram", 2};
-inline constexpr IntKey highscore{"highscore", 0};
-inline constexpr IntKey oldScore{"oldScore", 0};
-inline constexpr IntKey GetScore{"GetScore", 0};
+// Scores are never below 0: a stored one that is reads as 0.
+inline constexpr IntKey highscore{"highscore", 0, 0};
+inline constexpr IntKey oldScore{"oldScore", 0, 0};
+inline constexpr IntKey GetScore{"GetScore", 0, 0};
+// The keys whose stored values are looked at when the game starts (see StoredValueCheck).
+inline constexpr std::array<IntKey, 3> Scores{highscore, oldScore, GetScore};
 inline constexpr IntKey above25{"above25", 0};
 inline constexpr IntKey above50{"above50", 0};
 inline constexpr IntKey above100{"above100", 0};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -12,9 +13,11 @@ class Prefs {
 public:
     explicit Prefs(KeyValueStore* store = nullptr) : store_(store) {}
 
-    int Get(IntKey key) const { return GetInt(key.name, key.defaultValue); }
+    int Get(IntKey key) const { return std::max(key.minimum, GetInt(key.name, key.defaultValue)); }
     // The reader's own default, for keys whose default is a scene value.
-    int Get(IntKey key, int defaultValue) const { return GetInt(key.name, defaultValue); }
+    int Get(IntKey key, int defaultValue) const {
+        return std::max(key.minimum, GetInt(key.name, defaultValue));
+    }
     std::string Get(TextKey key) const { return GetString(key.name, key.defaultValue); }
     void Set(IntKey key, int value) const { SetInt(key.name, value); }
     void Set(TextKey key, std::string_view value) const { SetString(key.name, value); }

@@ -57,6 +57,7 @@ TEST_F(BinaryTest, BadFlagsExitTwoWithAReasonAndTheUsage) {
 }
 
 TEST_F(BinaryTest, DumpOfAnEmptySaveFolderIsEmpty) {
+    std::filesystem::create_directories(dir);
     const GameRun run = RunGame("--dump-store --data-dir " + dir.string());
     ASSERT_EQ(run.exitCode, 0);
     EXPECT_EQ(nlohmann::json::parse(run.out), nlohmann::json::parse(R"({"keys":{},"balances":{}})"));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -7,9 +8,10 @@
 
 struct sqlite3;
 
-// The one SQLite database of the save. A save that cannot be opened or read is moved aside under a
-// timestamped name (never deleted) and a fresh one is started. Without a usable file the save has no
-// handle and the stores on top of it keep their values in memory only.
+// The one SQLite database of the save. A save whose contents cannot be read is moved aside under a
+// timestamped name (never deleted) and a fresh one is started; one the game may not open, or that is
+// not a file, is left where it is. Without a usable file the save has no handle and the stores on top
+// of it keep their values in memory only. A commit never waits for the file.
 class SaveFile {
 public:
     static constexpr const char* FILE_NAME = "save.db";
@@ -42,8 +44,9 @@ public:
     public:
         virtual ~Writer() = default;
         virtual bool HasPending() const = 0;
-        // Puts the pending writes into the open transaction; false when one of them failed.
-        virtual bool WritePending(sqlite3* db) = 0;
+        // Puts the pending writes into the open transaction, or with everything every value the writer
+        // holds (the file catching up after failed commits); false when one of them failed.
+        virtual bool WritePending(sqlite3* db, bool everything) = 0;
         // The transaction holding them was committed (or there is no file to hold them).
         virtual void Committed() = 0;
     };
@@ -52,8 +55,14 @@ public:
 
     // Commits the pending writes of every writer in one transaction. While a batch is open this only
     // notes the wish, and the commit happens when the outermost batch ends. False when the file refused
-    // the commit: the writes stay pending and the next commit tries again (reported once).
+    // the commit (busy with another program, a full disk): the writes stay pending, and the end of a
+    // batch half a second on or more tries again (reported once until a commit succeeds). The first
+    // commit that succeeds after failed ones rewrites every value held.
     bool Commit();
+    // Commit for a game that quits: it may wait a while for another program to free the file.
+    bool CommitBeforeQuit();
+    // The last commit failed and the changes wait in memory.
+    bool failing() const { return failing_; }
     // Batches nest; use SaveBatch (platform/save/SaveBatch.h) rather than these two.
     void BeginBatch() { ++batchDepth_; }
     void EndBatch();
@@ -64,8 +73,10 @@ public:
 private:
     SaveFile() = default;
     bool CommitNow();
-    // One transaction of every writer's pending changes; rolled back and false when it fails.
-    bool WriteTransaction();
+    // One transaction of every writer's pending changes (or all their values); rolled back and false
+    // when it fails.
+    bool WriteTransaction(bool everything);
+    bool RetryDue() const;
 
     sqlite3* db_ = nullptr;
     bool readOnly_ = false;
@@ -74,7 +85,8 @@ private:
     std::vector<Writer*> writers_;
     int batchDepth_ = 0;
     bool commitWanted_ = false;
-    bool reportedFailure_ = false;
+    bool failing_ = false;
+    std::chrono::steady_clock::time_point retryAt_;
     // Why the last transaction failed, as SQLite said it (its primary result code and its words).
     int errorCode_ = 0;
     std::string errorText_;

@@ -33,6 +33,7 @@ std::map<std::string, int> SqliteBalanceStorage::LoadAll() {
             continue;
         }
         balances[id] = static_cast<int>(balance);
+        saved_[id] = static_cast<int>(balance);
     }
     sqlite3_finalize(select);
     if (skipped > 0)
@@ -47,18 +48,29 @@ bool SqliteBalanceStorage::Store(const std::string& itemId, int balance) {
     return save_->Commit();
 }
 
-bool SqliteBalanceStorage::WritePending(sqlite3* db) {
+bool SqliteBalanceStorage::WritePending(sqlite3* db, bool everything) {
     sqlite3_stmt* upsert = nullptr;
     bool ok = sqlite3_prepare_v2(db,
                                  "INSERT INTO balances (item_id, balance) VALUES (?1, ?2) "
                                  "ON CONFLICT(item_id) DO UPDATE SET balance = excluded.balance",
                                  -1, &upsert, nullptr) == SQLITE_OK;
-    for (auto it = pending_.begin(); ok && it != pending_.end(); ++it) {
-        sqlite3_reset(upsert);
-        sqlite3_bind_text(upsert, 1, it->first.data(), static_cast<int>(it->first.size()), SQLITE_TRANSIENT);
-        sqlite3_bind_int(upsert, 2, it->second);
-        ok = sqlite3_step(upsert) == SQLITE_DONE;
-    }
+    const auto write = [&](const std::map<std::string, int>& balances) {
+        for (auto it = balances.begin(); ok && it != balances.end(); ++it) {
+            sqlite3_reset(upsert);
+            sqlite3_bind_text(upsert, 1, it->first.data(), static_cast<int>(it->first.size()),
+                              SQLITE_TRANSIENT);
+            sqlite3_bind_int(upsert, 2, it->second);
+            ok = sqlite3_step(upsert) == SQLITE_DONE;
+        }
+    };
+    // Catching up, the settled balances are written again before the changes.
+    if (everything) write(saved_);
+    write(pending_);
     sqlite3_finalize(upsert);
     return ok;
+}
+
+void SqliteBalanceStorage::Committed() {
+    for (const auto& [id, balance] : pending_) saved_[id] = balance;
+    pending_.clear();
 }

@@ -21,9 +21,11 @@ public:
 
 private:
     bool HasPending() const override { return !pending_.empty(); }
-    bool WritePending(sqlite3* db) override;
-    void Committed() override { pending_.clear(); }
+    bool WritePending(sqlite3* db, bool everything) override;
+    void Committed() override;
 
     std::shared_ptr<SaveFile> save_;
+    // The balances as the file holds them (as read, and committed since), and those still to commit.
+    std::map<std::string, int> saved_;
     std::map<std::string, int> pending_;
 };

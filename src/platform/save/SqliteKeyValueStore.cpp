@@ -128,25 +128,36 @@ void SqliteKeyValueStore::Save() {
     }
 }
 
-bool SqliteKeyValueStore::WritePending(sqlite3* db) {
+bool SqliteKeyValueStore::WritePending(sqlite3* db, bool everything) {
     Statement upsert(db,
                      "INSERT INTO key_values (key, value) VALUES (?1, ?2) "
                      "ON CONFLICT(key) DO UPDATE SET value = excluded.value");
     Statement erase(db, "DELETE FROM key_values WHERE key = ?1");
     if (upsert.handle == nullptr || erase.handle == nullptr) return false;
-    for (const auto& [key, value] : pending_) {
-        sqlite3_stmt* statement = value ? upsert.handle : erase.handle;
+    const auto write = [&](const std::string& key, const Value* value) {
+        sqlite3_stmt* statement = value != nullptr ? upsert.handle : erase.handle;
         sqlite3_reset(statement);
         sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-        if (value) {
-            if (const int* number = std::get_if<int>(&*value)) {
+        if (value != nullptr) {
+            if (const int* number = std::get_if<int>(value)) {
                 sqlite3_bind_int(statement, 2, *number);
             } else {
                 const std::string& text = std::get<std::string>(*value);
                 sqlite3_bind_text(statement, 2, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
             }
         }
-        if (sqlite3_step(statement) != SQLITE_DONE) return false;
+        return sqlite3_step(statement) == SQLITE_DONE;
+    };
+    // Catching up, the settled values are written again too (rows the store could not read are left).
+    if (everything) {
+        for (const auto& [key, value] : saved_) {
+            if (saveWanted_ && pending_.contains(key)) continue;
+            if (!write(key, &value)) return false;
+        }
+    }
+    if (!saveWanted_) return true;
+    for (const auto& [key, value] : pending_) {
+        if (!write(key, value ? &*value : nullptr)) return false;
     }
     return true;
 }

@@ -41,7 +41,7 @@ private:
     const Value* Find(std::string_view key) const;
     // Only writes a Save() asked for go into a commit, also when the balances start it.
     bool HasPending() const override { return saveWanted_ && !pending_.empty(); }
-    bool WritePending(sqlite3* db) override;
+    bool WritePending(sqlite3* db, bool everything) override;
     void Committed() override;
 
     std::shared_ptr<SaveFile> save_;

@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <system_error>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/save/SaveFile.h"
@@ -29,6 +31,13 @@ std::string Text(const nlohmann::json& value) {
 }  // namespace
 
 StoreDump DumpStoreChecked(const std::filesystem::path& dir) {
+    // A folder that is not there is most likely a mistyped one: an empty dump would pass for a save
+    // with nothing in it.
+    std::error_code error;
+    if (dir.empty()) return {"", "there is no save folder (set HOME, XDG_DATA_HOME or --data-dir)"};
+    if (!std::filesystem::is_directory(dir, error))
+        return {"", "there is no save folder " + dir.string() +
+                        (std::filesystem::exists(dir, error) ? " (not a folder)" : "")};
     // nlohmann's object keeps its keys sorted, which is the order the dump promises.
     nlohmann::json keys = nlohmann::json::object();
     nlohmann::json balances = nlohmann::json::object();

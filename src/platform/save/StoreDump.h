@@ -4,8 +4,8 @@
 #include <string>
 
 // The save in dir as one JSON object: every key with its type and value, and every balance, each
-// sorted by name. Reads only: nothing is created, changed or moved, and a missing save dumps as
-// empty. A save that cannot be read gives no JSON but the reason.
+// sorted by name. Reads only: nothing is created, changed or moved, and a folder without a save dumps
+// as empty. A save that cannot be read, or a folder that is not there, gives no JSON but the reason.
 struct StoreDump {
     std::string json;
     std::string error;

@@ -32,6 +32,11 @@ LocalGamesService::LocalGamesService(std::shared_ptr<SaveFile> save, const Local
     : save_(std::move(save)), clock_(clock) {
     haveTable_ = CreateTable();
     LoadRows();
+    if (haveTable_) save_->AddWriter(this);
+}
+
+LocalGamesService::~LocalGamesService() {
+    if (save_ != nullptr) save_->RemoveWriter(this);
 }
 
 bool LocalGamesService::CreateTable() {
@@ -63,30 +68,39 @@ void LocalGamesService::LoadRows() {
         rows_.push_back(Row{sqlite3_column_int64(select, 0), board, sqlite3_column_int64(select, 2), played});
     }
     sqlite3_finalize(select);
+    // Past every stored row, the unusable ones too.
+    sqlite3_stmt* last = nullptr;
+    if (sqlite3_prepare_v2(save_->db(), "SELECT max(id) FROM leaderboard", -1, &last, nullptr) == SQLITE_OK &&
+        sqlite3_step(last) == SQLITE_ROW) {
+        nextId_ = sqlite3_column_int64(last, 0) + 1;
+    }
+    sqlite3_finalize(last);
     if (skipped > 0)
         std::fprintf(stderr, "zintara: %d stored leaderboard row(s) are not usable and are left out\n",
                      skipped);
 }
 
-bool LocalGamesService::Write(const Row& row, bool insert) {
-    if (!haveTable_) return false;
-    sqlite3_stmt* stmt = nullptr;
-    const char* sql = insert ? "INSERT INTO leaderboard (board, value, played) VALUES (?1, ?2, ?3)"
-                             : "UPDATE leaderboard SET value = ?2, played = ?3 WHERE id = ?4";
-    bool ok = sqlite3_prepare_v2(save_->db(), sql, -1, &stmt, nullptr) == SQLITE_OK;
-    if (ok) {
-        if (insert) sqlite3_bind_text(stmt, 1, row.board.c_str(), -1, SQLITE_TRANSIENT);
-        sqlite3_bind_int64(stmt, 2, row.value);
-        sqlite3_bind_text(stmt, 3, row.played.c_str(), -1, SQLITE_TRANSIENT);
-        if (!insert) sqlite3_bind_int64(stmt, 4, row.id);
-        ok = sqlite3_step(stmt) == SQLITE_DONE;
+bool LocalGamesService::WritePending(sqlite3* db, bool everything) {
+    sqlite3_stmt* upsert = nullptr;
+    bool ok =
+        sqlite3_prepare_v2(db,
+                           "INSERT INTO leaderboard (id, board, value, played) VALUES (?1, ?2, ?3, ?4) "
+                           "ON CONFLICT(id) DO UPDATE SET value = excluded.value, played = excluded.played",
+                           -1, &upsert, nullptr) == SQLITE_OK;
+    const auto write = [&](const Row& row) {
+        sqlite3_reset(upsert);
+        sqlite3_bind_int64(upsert, 1, row.id);
+        sqlite3_bind_text(upsert, 2, row.board.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_int64(upsert, 3, row.value);
+        sqlite3_bind_text(upsert, 4, row.played.c_str(), -1, SQLITE_TRANSIENT);
+        ok = sqlite3_step(upsert) == SQLITE_DONE;
+    };
+    if (everything) {
+        for (size_t i = 0; ok && i < rows_.size(); ++i) write(rows_[i]);
+    } else {
+        for (auto it = pending_.begin(); ok && it != pending_.end(); ++it) write(rows_[*it]);
     }
-    sqlite3_finalize(stmt);
-    if (!ok && !reportedFailure_) {
-        reportedFailure_ = true;
-        std::fprintf(stderr, "zintara: a score could not be saved (%s); it is kept for this run only\n",
-                     sqlite3_errmsg(save_->db()));
-    }
+    sqlite3_finalize(upsert);
     return ok;
 }
 
@@ -98,18 +112,17 @@ void LocalGamesService::SubmitScore(const std::string& board, long long value, i
         if (value <= row.value) return;
         row.value = value;
         row.played = now;
-        Write(row, false);
-        return;
-    }
-    Row row{0, board, value, now};
-    if (Write(row, true)) {
-        row.id = sqlite3_last_insert_rowid(save_->db());
+        pending_.insert(it->second);
     } else {
-        // Ids of rows kept in memory only stay clear of the stored ones.
-        row.id = -(nextMemoryId_++);
+        rows_.push_back(Row{nextId_++, board, value, now});
+        thisRun_[key] = rows_.size() - 1;
+        pending_.insert(rows_.size() - 1);
     }
-    rows_.push_back(row);
-    thisRun_[key] = rows_.size() - 1;
+    if (haveTable_) {
+        save_->Commit();
+    } else {
+        pending_.clear();
+    }
 }
 
 std::vector<LeaderboardEntry> LocalGamesService::Best(const std::string& board, int maxEntries) const {

@@ -3,24 +3,29 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "platform/save/SaveFile.h"
 #include "platform/services/GamesService.h"
 
 class LocalClock;
-class SaveFile;
 
 // A games service of this computer alone: always signed in, every game's best value on a board is one
-// row of the save's table "leaderboard" (each submission one statement, so one transaction), and a
-// page is this computer's best games, best first. Without a save file the rows last for the run.
-class LocalGamesService : public GamesService {
+// row of the save's table "leaderboard" (a submission goes into the save's next commit, with whatever
+// else the frame changed, and waits in memory while the file refuses commits), and a page is this
+// computer's best games, best first. Without a save file the rows last for the run.
+class LocalGamesService : public GamesService, private SaveFile::Writer {
 public:
     // The player id no row has.
     static constexpr const char* PLAYER_ID = "this-computer";
 
     LocalGamesService(std::shared_ptr<SaveFile> save, const LocalClock* clock);
+    LocalGamesService(const LocalGamesService&) = delete;
+    LocalGamesService& operator=(const LocalGamesService&) = delete;
+    ~LocalGamesService() override;
 
     void SignIn() override { signInSucceeded_ = true; }
     bool IsSignedIn() const override { return true; }
@@ -48,16 +53,20 @@ private:
 
     void LoadRows();
     bool CreateTable();
-    bool Write(const Row& row, bool insert);
+    bool HasPending() const override { return !pending_.empty(); }
+    bool WritePending(sqlite3* db, bool everything) override;
+    void Committed() override { pending_.clear(); }
 
     std::shared_ptr<SaveFile> save_;
     const LocalClock* clock_;
     std::vector<Row> rows_;
     // The row of each (board, attempt) of this run.
     std::map<std::pair<std::string, int>, size_t> thisRun_;
-    long long nextMemoryId_ = 1;
+    // Rows get their ids here, so that a row waiting to be saved has the id it will be saved with.
+    long long nextId_ = 1;
+    // The rows (indices in rows_) changed since the last commit.
+    std::set<size_t> pending_;
     std::optional<std::vector<LeaderboardEntry>> page_;
     bool signInSucceeded_ = false;
     bool haveTable_ = false;
-    bool reportedFailure_ = false;
 };

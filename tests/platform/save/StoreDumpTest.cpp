@@ -94,7 +94,12 @@ TEST(StoreDump, AnUnreadableSaveGivesTheReasonAndIsLeftInPlace) {
         EXPECT_EQ(ReadBytes(temp.path() / SaveFile::FILE_NAME), bytes);
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(temp.path()), {}), 1);
     }
-    EXPECT_TRUE(DumpStoreChecked(temp.path() / "none").ok()) << "no save is not a fault";
+    std::filesystem::remove(temp.path() / SaveFile::FILE_NAME);
+    EXPECT_TRUE(DumpStoreChecked(temp.path()).ok()) << "a folder with no save yet is not a fault";
+    // A folder that is not there is named, not dumped as an empty save.
+    const StoreDump missing = DumpStoreChecked(temp.path() / "none");
+    EXPECT_FALSE(missing.ok());
+    EXPECT_NE(missing.error.find("no save folder"), std::string::npos) << missing.error;
 }
 
 }  // namespace

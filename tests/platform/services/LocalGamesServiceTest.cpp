@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <filesystem>
 #include <string>
@@ -52,6 +53,40 @@ TEST(LocalGamesService, EachGameIsOneRowKeptInTheSaveWithItsBestAndItsDate) {
     SettableClock later(LocalTime::FromCivil(2027, 1, 2, 9, 0, 0));
     LocalGamesService nextYear(SaveFile::Open(dir), &later);
     EXPECT_EQ(nextYear.Best("score", 1).at(0).playerName, "YOUR 24 DEC RUN");
+    std::filesystem::remove_all(dir);
+}
+
+// A game ended while another program holds the save is not lost: its row waits in memory, is shown at
+// once, and is saved by a later commit.
+TEST(LocalGamesService, AScoreSubmittedWhileTheSaveIsLockedIsSavedLater) {
+    const auto dir = OwnFolder();
+    const SettableClock clock(LocalTime::FromCivil(2026, 12, 24, 15, 30, 0));
+    {
+        auto save = SaveFile::Open(dir);
+        LocalGamesService games(save, &clock);
+        games.SubmitScore("score", 40, 1);
+        sqlite3* other = nullptr;
+        ASSERT_EQ(sqlite3_open((dir / SaveFile::FILE_NAME).c_str(), &other), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+        testing::internal::CaptureStderr();
+        games.SubmitScore("score", 75, 2);
+        games.SubmitScore("score", 50, 1);
+        EXPECT_TRUE(save->failing());
+        EXPECT_EQ(games.Best("score", 30).at(0).score, "75");
+        sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(other);
+        EXPECT_TRUE(save->CommitBeforeQuit());
+        testing::internal::GetCapturedStderr();
+    }
+    LocalGamesService again(SaveFile::Open(dir), &clock);
+    const std::vector<LeaderboardEntry> page = again.Best("score", 30);
+    ASSERT_EQ(page.size(), 2u);
+    EXPECT_EQ(page[0].score, "75");
+    EXPECT_EQ(page[1].score, "50");
+    // New rows go past the stored ones.
+    again.SubmitScore("score", 10, 1);
+    EXPECT_NE(again.PlayerIdOf("score", 1), page[0].playerId);
+    EXPECT_NE(again.PlayerIdOf("score", 1), page[1].playerId);
     std::filesystem::remove_all(dir);
 }
 
