@@ -95,7 +95,21 @@ WorldRenderer::WorldRenderer(SDL_Renderer* renderer, TextureCache* textures)
     indices_.reserve(8192);
 }
 
-WorldRenderer::~WorldRenderer() = default;
+WorldRenderer::~WorldRenderer() {
+    if (plain_ != nullptr) SDL_DestroyTexture(plain_);
+}
+
+SDL_Texture* WorldRenderer::PlainTexture() {
+    if (!copy_.software()) return nullptr;
+    if (plain_ == nullptr) {
+        plain_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1);
+        if (plain_ == nullptr) return nullptr;
+        const uint32_t white = 0xffffffffu;
+        SDL_UpdateTexture(plain_, nullptr, &white, 4);
+        SDL_SetTextureBlendMode(plain_, SDL_BLENDMODE_BLEND);
+    }
+    return plain_;
+}
 
 void WorldRenderer::Draw(const Scene& scene) {
     Camera* cam = Camera::Main(scene);
@@ -377,6 +391,7 @@ void WorldRenderer::QueuePolygon(const ClipVertex* corners, int n) {
 }
 
 void WorldRenderer::Flush(SDL_Texture* texture) {
+    if (texture == nullptr && !indices_.empty()) texture = PlainTexture();
     if (!indices_.empty()) {
         SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()),
                            indices_.data(), static_cast<int>(indices_.size()));

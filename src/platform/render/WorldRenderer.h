@@ -93,6 +93,9 @@ private:
     // else by SDL.
     void FillRects(const SDL_Rect* rects, int count, SDL_Color colour, SDL_BlendMode mode);
     void Flush(SDL_Texture* texture);
+    // A white texel for untextured triangles on the software renderer, whose blended untextured
+    // triangles each go through a temporary surface of their own (some 900 allocations a frame).
+    SDL_Texture* PlainTexture();
 
     SDL_Renderer* renderer_;
     TextureCache* textures_;
@@ -122,4 +125,5 @@ private:
     std::vector<Vector3> groundCamera_;
     std::vector<uint8_t> groundOutside_;  // ViewClipper::Outside of each camera-space point
     double now_ = 0;
+    SDL_Texture* plain_ = nullptr;
 };
