@@ -78,6 +78,8 @@ add_custom_command(OUTPUT ${changelog}
                    DEPENDS ${CMAKE_BINARY_DIR}/changelog COMMENT "Compressing the changelog")
 add_custom_target(zintara-changelog ALL DEPENDS ${changelog})
 install(FILES packaging/copyright ${changelog} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+# The README is the game's own page where data/services.json names no homepage.
+install(FILES README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME zintara)

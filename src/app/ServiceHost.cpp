@@ -2,6 +2,9 @@
 
 #include <csignal>
 #include <cstdio>
+#include <string>
+#include <string_view>
+#include <utility>
 
 #include "platform/art/ArtLibrary.h"
 #include "platform/art/LivePictures.h"
@@ -23,7 +26,20 @@
 #include "platform/services/JsonlAnalyticsSink.h"
 #include "platform/services/LocalAdvertService.h"
 #include "platform/services/LocalGamesService.h"
+#include "scene/ProjectPages.h"
 #include "ui/art/RegisterGameArt.h"
+
+namespace {
+
+// The host of an https: address ("zintara.org" of "https://zintara.org/page"), or empty.
+std::string HostOf(const std::string& address) {
+    constexpr std::string_view HTTPS = "https://";
+    if (address.rfind(HTTPS, 0) != 0) return "";
+    const std::string rest = address.substr(HTTPS.size());
+    return rest.substr(0, rest.find('/'));
+}
+
+}  // namespace
 
 ServiceHost::ServiceHost(const std::string& dataDir, bool openAudio) {
     // A write past a file-size limit would end the game by a signal; ignored, the write fails instead,
@@ -63,9 +79,11 @@ ServiceHost::ServiceHost(const std::string& dataDir, bool openAudio) {
     const DataFile addresses = DataFile::Load("services.json");
     share_ = std::make_unique<DesktopShareSheet>(addresses.Get<std::string>("shareFolder", ""), clock_.get());
     links_ = std::make_unique<SdlLinkOpener>();
-    // Only the game's own web hosts (services.json "linkHosts") and plain mail addresses are opened.
-    guardedLinks_ = std::make_unique<GuardedLinkOpener>(
-        *links_, addresses.Get<std::vector<std::string>>("linkHosts", {}));
+    // Only the game's own web hosts (the homepage's and services.json "linkHosts") and plain mail
+    // addresses are opened.
+    std::vector<std::string> hosts = addresses.Get<std::vector<std::string>>("linkHosts", {});
+    if (const std::string home = HostOf(ProjectPages::Load().homepage); !home.empty()) hosts.push_back(home);
+    guardedLinks_ = std::make_unique<GuardedLinkOpener>(*links_, std::move(hosts));
     grabber_ = std::make_unique<FrameGrabber>();
     audio_ = std::make_unique<AudioDevice>(openAudio);
     // This platform has no advert network: the game's own cards stand for the videos.

@@ -69,7 +69,9 @@ float ObjectiveRows::Ratio(const Prefs& prefs, int n) {
 
 std::string ObjectiveRows::Count(const Prefs& prefs, int n) {
     const int details = prefs.GetInt(Keys::ObjectiveSlot(n, "Details"), 0);
-    const int needed = std::max(details, 0);
+    // A slot with no target yet (objectives not given out) has nothing to count.
+    if (details <= 0) return "";
+    const int needed = details;
     // A slot marked complete is done, whatever its counter holds.
     const bool complete = prefs.GetInt(Keys::ObjectiveSlot(n, "Complete"), 0) == 1;
     const int data =

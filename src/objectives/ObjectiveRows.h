@@ -42,7 +42,8 @@ public:
     void Show(bool on);
 
     static float Ratio(const Prefs& prefs, int n);
-    // Row n's progress as the player reads it: "66/150", never past what is needed, full once done.
+    // Row n's progress as the player reads it: "66/150", never past what is needed, full once done;
+    // empty while the slot has no target.
     static std::string Count(const Prefs& prefs, int n);
 
 private:

@@ -6,6 +6,7 @@
 #include "platform/ui/UIText.h"
 #include "scene/LayoutFile.h"
 #include "scene/PanelLayout.h"
+#include "scene/ProjectPages.h"
 #include "ui/AndroidBackButton.h"
 #include "ui/CreditPanelControl.h"
 #include "ui/GUIControl.h"
@@ -15,7 +16,7 @@ void AssembleCredits(Scene& scene) {
     PanelLayout l(scene);
     GameObject& holder = scene.CreateObject("CreditPanel");
     auto* credits = holder.AddComponent<CreditPanelControl>();
-    credits->socialPage = l.Address("socialPage");
+    credits->socialPage = ProjectPages::Load().homepage;
     if (auto* gui = scene.FindComponent<GUIControl>()) gui->CreditPanel = &holder;
 
     GameObject& root = l.Root("Credits");

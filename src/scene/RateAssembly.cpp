@@ -24,6 +24,7 @@ void AssembleRatePrompt(Scene& scene) {
         gui->FeedBack = &root;
         prompt->storeUrl = gui->storeUrl;
         prompt->supportEmail = gui->supportEmail;
+        prompt->supportPage = gui->supportPage;
     }
     if (auto* over = scene.FindComponent<GameOverGUIControl>()) over->Feedback = &root;
 

@@ -1,4 +1,5 @@
 #include "scene/ScreensAssembly.h"
+#include "scene/ProjectPages.h"
 
 #include <array>
 #include <set>
@@ -598,10 +599,12 @@ void AssembleScreens(Scene& scene, const SceneOptions& options) {
     Layout l(scene);
     GameObject& guiObject = scene.CreateObject("GUI", nullptr, "GUI");
     auto* gui = guiObject.AddComponent<GUIControl>();
-    const nlohmann::json& links = l.data().root().value("links", nlohmann::json::object());
-    gui->supportEmail = l.data().Get<std::string>(links, "supportEmail", "");
-    gui->storeUrl = l.data().Get<std::string>(links, "storeUrl", "");
-    gui->downloadLink = l.data().Get<std::string>(links, "downloadLink", "");
+    // Every address a player sees is the project's own page.
+    const ProjectPages pages = ProjectPages::Load();
+    gui->supportEmail = pages.supportEmail;
+    gui->supportPage = pages.homepage;
+    gui->storeUrl = pages.homepage;
+    gui->downloadLink = pages.download;
 
     HUDControl& hud = BuildHud(scene, l);
     gui->Hud = &hud.gameObject();

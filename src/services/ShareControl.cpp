@@ -1,5 +1,7 @@
 #include "services/ShareControl.h"
 
+#include <string_view>
+
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Scene.h"
 #include "platform/services/LinkOpener.h"
@@ -38,11 +40,21 @@ bool ShareControl::OpenLink(const std::string& address) {
     for (const char* scheme : {"https://", "http://"}) {
         if (shown.rfind(scheme, 0) == 0) shown.erase(0, std::char_traits<char>::length(scheme));
     }
+    // The README that stands for a homepage not yet on the web is read where it lies: a file is never
+    // handed to the desktop's opener.
+    if (constexpr std::string_view FILE = "file://"; address.rfind(FILE, 0) == 0) {
+        const std::string path = address.substr(FILE.size());
+        Notice("READ ABOUT ZINTARA IN " + path + (links->Copy(path) ? "\n(ADDRESS COPIED)" : ""));
+        return false;
+    }
     const bool ok = links->Open(address);
+    // Where nothing opens it the address stays on screen, and on the clipboard to paste elsewhere.
+    const std::string copied = !ok && links->Copy(shown) ? "\n(ADDRESS COPIED)" : "";
     if (mail) {
-        Notice(ok ? "WRITE TO US IN YOUR MAIL PROGRAM: " + shown : "NO MAIL PROGRAM HERE. WRITE TO " + shown);
+        Notice(ok ? "WRITE TO US IN YOUR MAIL PROGRAM: " + shown
+                  : "NO MAIL PROGRAM HERE. WRITE TO " + shown + copied);
     } else {
-        Notice(ok ? "OPENED IN YOUR BROWSER: " + shown : "NO BROWSER HERE. VISIT " + shown);
+        Notice(ok ? "OPENED IN YOUR BROWSER: " + shown : "NO BROWSER HERE. VISIT " + shown + copied);
     }
     return ok;
 }
@@ -50,7 +62,7 @@ bool ShareControl::OpenLink(const std::string& address) {
 bool ShareControl::OpenLinkIn(Scene& scene, const std::string& address) {
     if (instance != nullptr && &instance->scene() == &scene) return instance->OpenLink(address);
     LinkOpener* links = scene.services().links;
-    return links != nullptr && !address.empty() && links->Open(address);
+    return links != nullptr && !address.empty() && address.rfind("file://", 0) != 0 && links->Open(address);
 }
 
 void ShareControl::Notice(const std::string& message) {

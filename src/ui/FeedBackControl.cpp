@@ -84,7 +84,7 @@ void FeedBackControl::Set(bool em) {
         case 3:
             if (em) {
                 prefs().Set(Keys::GlobalRate, NEVER_AGAIN);
-                OpenLink(Num == 2 ? storeUrl : "mailto:" + supportEmail);
+                OpenLink(Num == 2 ? storeUrl : supportEmail.empty() ? supportPage : "mailto:" + supportEmail);
                 Send(FEEDBACK_GIVEN);
             } else {
                 SetState(NOT_NOW);

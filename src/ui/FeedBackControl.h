@@ -38,6 +38,8 @@ public:
     // The game's page in the application store and the support address.
     std::string storeUrl;
     std::string supportEmail;
+    // Where "write to us" goes without a mail address.
+    std::string supportPage;
     int Num = 0;
 
     void SetState(int n) override;

@@ -436,7 +436,7 @@ void GUIControl::ResetButton() {
 }
 
 void GUIControl::FeedBackButton() {
-    OpenLink("mailto:" + supportEmail);
+    OpenLink(supportEmail.empty() ? supportPage : "mailto:" + supportEmail);
     if (analytics_ != nullptr) analytics_->SendEvent(AnalKeys::Feedback, 1);
 }
 
@@ -498,14 +498,19 @@ void GUIControl::RateButton() {
     OpenLink(storeUrl);
 }
 
+// Without a web address to give (a copy whose homepage is its own README) the text ends at the
+// question rather than point friends at nothing.
+std::string GUIControl::DownloadLine() const {
+    return downloadLink.empty() ? "" : " Download Zintara here : " + downloadLink;
+}
+
 std::string GUIControl::GameOverShareText() const {
     const int score = gst_ != nullptr ? gst_->GetScore() : 0;
-    return "I just scored " + std::to_string(score) +
-           " in Zintara! You? Download Zintara here : " + downloadLink;
+    return "I just scored " + std::to_string(score) + " in Zintara! You?" + DownloadLine();
 }
 
 std::string GUIControl::GiftShareText() const {
-    return "I just won an amazing prize in Zintara. You? Download Zintara here : " + downloadLink;
+    return "I just won an amazing prize in Zintara. You?" + DownloadLine();
 }
 
 void GUIControl::UI_GameOverShare() {

@@ -69,7 +69,9 @@ public:
     // The art the store pictures come from (the scene's own when left unset).
     PictureSource* pictures = nullptr;
     // Where the link actions go: the support address, the game's store page, the download link.
+    // Where "write to us" goes: the mail address, or the support page when there is none.
     std::string supportEmail;
+    std::string supportPage;
     std::string storeUrl;
     std::string downloadLink;
 
@@ -146,6 +148,7 @@ public:
     void UI_GiftShare();
 
     // The text the score share goes out with.
+    std::string DownloadLine() const;
     std::string GameOverShareText() const;
     std::string GiftShareText() const;
 

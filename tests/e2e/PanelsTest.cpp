@@ -26,6 +26,7 @@
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIRect.h"
 #include "platform/ui/UIText.h"
+#include "scene/ProjectPages.h"
 #include "services/ScreenShot.h"
 #include "services/ShareControl.h"
 #include "services/SocialControl.h"
@@ -119,6 +120,11 @@ public:
     bool Open(const std::string& address) override {
         opened.push_back(address);
         return works;
+    }
+    std::vector<std::string> copied;
+    bool Copy(const std::string& address) override {
+        copied.push_back(address);
+        return true;
     }
 };
 
@@ -354,34 +360,50 @@ TEST(Panels, AYesOnTheSecondQuestionOpensTheStorePageAndStopsThePrompts) {
         g.prefs.SetInt("GlobalRate", 1);
         g.scene.services().links = &links;
     });
+    // A homepage on the web (the shipped README is only shown, never opened).
+    h.scene.FindComponent<FeedBackControl>()->storeUrl = "https://zintara.example/home";
     const FeedBackControl* prompt = ToRatePrompt(h);
     ASSERT_NE(prompt, nullptr);
     h.Press(prompt->yesButton);
     EXPECT_EQ(ScreenParts::Text(prompt->textline), "GREAT! WOULD YOU RATE IT IN THE STORE?");
     h.Press(prompt->yesButton);
     ASSERT_EQ(links.opened.size(), 1u);
-    EXPECT_EQ(links.opened[0], GUIControl::instance->storeUrl);
+    EXPECT_EQ(links.opened[0], "https://zintara.example/home");
     EXPECT_EQ(h.Key("GlobalRate", 4), 0);
     EXPECT_EQ(h.Key("rate"), 1);
     EXPECT_EQ(BackState(), IAndroidBackButton::GAME_OVER);
 }
 
+// Every address shown is the project's own page. As shipped (no homepage on the web yet) that is
+// the README beside the data, which is shown and put on the clipboard, never handed to an opener; a
+// web homepage opens, or is shown and copied where nothing opens it.
 TEST(Panels, EachLinkSaysOnScreenWhereItWentOrWhereToGo) {
+    const std::string readme = ProjectPages::Load().homepage;
+    ASSERT_EQ(readme.rfind("file://", 0), 0u) << readme;
+    EXPECT_NE(readme.find("README.md"), std::string::npos) << readme;
+    const std::string path = readme.substr(7);
+    const std::string web = "https://zintara.example/home";
     struct Case {
+        std::string homepage;
         bool works;
         const char* button;
         std::string said;
+        bool opened;
     };
     const Case cases[] = {
-        {true, "FollowButton", "OPENED IN YOUR BROWSER: zintara.example/social"},
-        {false, "FollowButton", "NO BROWSER HERE. VISIT zintara.example/social"},
-        {true, "FeedBackButton", "WRITE TO US IN YOUR MAIL PROGRAM: "},
-        {false, "FeedBackButton", "NO MAIL PROGRAM HERE. WRITE TO "},
+        {readme, true, "FollowButton", "READ ABOUT ZINTARA IN " + path + "\n(ADDRESS COPIED)", false},
+        {readme, true, "FeedBackButton", "READ ABOUT ZINTARA IN " + path + "\n(ADDRESS COPIED)", false},
+        {web, true, "FollowButton", "OPENED IN YOUR BROWSER: zintara.example/home", true},
+        {web, false, "FollowButton", "NO BROWSER HERE. VISIT zintara.example/home\n(ADDRESS COPIED)", true},
+        {web, false, "FeedBackButton", "NO BROWSER HERE. VISIT zintara.example/home\n(ADDRESS COPIED)", true},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.homepage + " " + c.button);
         RecordedLinks links;
         links.works = c.works;
         Game h(18, false, [&](RecordedScreensHarness& g) { g.scene.services().links = &links; });
+        GUIControl::instance->supportPage = c.homepage;
+        h.scene.FindComponent<CreditPanelControl>()->socialPage = c.homepage;
         ToLevelScreen(h);
         h.Press(LevelGUIControl::instance->SettingPlay);
         if (std::string(c.button) == "FollowButton") {
@@ -390,25 +412,32 @@ TEST(Panels, EachLinkSaysOnScreenWhereItWentOrWhereToGo) {
         } else {
             h.Press(SettingPanelControl::instance->panel->FindDescendant("FeedBackButton"));
         }
-        ASSERT_EQ(links.opened.size(), 1u) << c.button;
+        EXPECT_EQ(links.opened, c.opened ? std::vector<std::string>{c.homepage} : std::vector<std::string>{});
         const ShareControl* share = ShareControl::instance;
-        EXPECT_EQ(share->lastMessage().rfind(c.said, 0), 0u) << share->lastMessage();
+        EXPECT_EQ(share->lastMessage(), c.said);
         EXPECT_TRUE(RecordedScreensHarness::Shown(share->notice)) << c.button;
-        if (std::string(c.button) == "FeedBackButton") {
-            EXPECT_EQ(links.opened[0], "mailto:" + GUIControl::instance->supportEmail);
-            EXPECT_NE(share->lastMessage().find(GUIControl::instance->supportEmail), std::string::npos);
-        }
+        const bool copies = !c.opened || !c.works;
+        EXPECT_EQ(links.copied.size(), copies ? 1u : 0u);
     }
+    // A mail address, where one is set, is where the feedback writes.
+    RecordedLinks links;
+    Game h(18, false, [&](RecordedScreensHarness& g) { g.scene.services().links = &links; });
+    GUIControl::instance->supportEmail = "team@example.org";
+    ToLevelScreen(h);
+    h.Press(LevelGUIControl::instance->SettingPlay);
+    h.Press(SettingPanelControl::instance->panel->FindDescendant("FeedBackButton"));
+    ASSERT_EQ(links.opened.size(), 1u);
+    EXPECT_EQ(links.opened[0], "mailto:team@example.org");
+    EXPECT_EQ(ShareControl::instance->lastMessage(), "WRITE TO US IN YOUR MAIL PROGRAM: team@example.org");
 }
 
-// The game's links pass the guard the window puts in front of the desktop's opener; a link the data
 // gets wrong never reaches it.
 TEST(Panels, OnlyTheGamesOwnLinksReachTheDesktopsOpener) {
     const struct {
-        const char* supportEmail;  // nullptr keeps the shipped one
+        const char* supportEmail;
         bool reaches;
     } cases[] = {
-        {nullptr, true},
+        {"team@example.org", true},
         {"x@zintara.example?attach=/etc/passwd", false},
         {"x@zintara.example,other@evil.example", false},
     };
@@ -428,8 +457,7 @@ TEST(Panels, OnlyTheGamesOwnLinksReachTheDesktopsOpener) {
         if (!c.reaches) continue;
         h.Press(SettingPanelControl::instance->panel->FindDescendant("CreditButton"));
         h.Press(h.scene.FindComponent<CreditPanelControl>()->panel->FindDescendant("FollowButton"));
-        ASSERT_EQ(desktop.opened.size(), 2u) << "the shipped social page is on the game's own host";
-        EXPECT_EQ(desktop.opened[1].rfind("https://zintara.example/", 0), 0u) << desktop.opened[1];
+        EXPECT_EQ(desktop.opened.size(), 1u) << "the shipped homepage, the README, is shown, not opened";
     }
 }
 

@@ -103,6 +103,9 @@ TEST(GUIControl, ShareTextsCarryTheScoreAndTheLink) {
               "I just scored 42 in Zintara! You? Download Zintara here : https://x.example/g");
     EXPECT_EQ(h.gui().GiftShareText(),
               "I just won an amazing prize in Zintara. You? Download Zintara here : https://x.example/g");
+    // A copy whose homepage is not on the web points friends at nothing.
+    h.gui().downloadLink = "";
+    EXPECT_EQ(h.gui().GameOverShareText(), "I just scored 42 in Zintara! You?");
 }
 
 // Store pictures under the six sheets, some flags missing.

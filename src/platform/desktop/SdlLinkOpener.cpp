@@ -35,6 +35,10 @@ bool HaveOpener() {
 
 }  // namespace
 
+bool SdlLinkOpener::Copy(const std::string& address) {
+    return !address.empty() && SDL_WasInit(SDL_INIT_VIDEO) != 0 && SDL_SetClipboardText(address.c_str()) == 0;
+}
+
 bool SdlLinkOpener::Open(const std::string& address) {
     if (address.empty()) return false;
     if (!HaveOpener()) {

@@ -6,4 +6,5 @@
 class SdlLinkOpener : public LinkOpener {
 public:
     bool Open(const std::string& address) override;
+    bool Copy(const std::string& address) override;
 };

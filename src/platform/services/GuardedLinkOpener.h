@@ -12,6 +12,8 @@ class GuardedLinkOpener : public LinkOpener {
 public:
     GuardedLinkOpener(LinkOpener& opener, std::vector<std::string> hosts);
     bool Open(const std::string& address) override;
+    // Copying hands nothing to a program: any address may go to the clipboard.
+    bool Copy(const std::string& address) override { return opener_.Copy(address); }
 
     // "" when the address may be opened, else why not.
     std::string Refusal(const std::string& address) const;
