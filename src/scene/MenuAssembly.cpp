@@ -14,7 +14,6 @@
 #include "scene/MenuLayout.h"
 #include "scene/ScreensAssembly.h"
 #include "store/AdControl.h"
-#include "store/AdvertCard.h"
 #include "store/FreeTeamGift.h"
 #include "store/GiftControl.h"
 #include "store/RotateCoin.h"
@@ -106,7 +105,7 @@ bool Up(const GameObject* o) {
 
 // The arrows go through the three offers and the game-over menu's buttons; Enter plays again unless
 // another is chosen. Only while the game-over menu is on top.
-void AddMenuKeys(Scene& scene, const SlidePanelControl& slide, GameMenu& menu) {
+void AddMenuKeys(const SlidePanelControl& slide, GameMenu& menu) {
     auto* keys = menu.gameObject().AddComponent<KeyChoice>();
     GameObject* play =
         slide.gameOverMenu != nullptr ? slide.gameOverMenu->FindDescendant("PlayAgain") : nullptr;
@@ -118,9 +117,8 @@ void AddMenuKeys(Scene& scene, const SlidePanelControl& slide, GameMenu& menu) {
                 keys->buttons.push_back(&t->gameObject());
         }
     }
-    keys->onTop = [&scene] {
-        const AdvertCard* card = scene.FindComponent<AdvertCard>();
-        if (card != nullptr && card->shown()) return false;
+    // (A screen on top of the menu, the advert card or the store offer, holds the keys itself.)
+    keys->onTop = [] {
         if (AndroidBackButton::instance == nullptr ||
             AndroidBackButton::instance->GetCurrentState() != IAndroidBackButton::GAME_OVER)
             return false;
@@ -186,7 +184,7 @@ void BuildGameMenu(Scene& scene, const MenuLayout& l) {
         if (gui != nullptr) gui->UI_GiftButton();
     };
     rootObject.transform.localScale = Vector3{1, 0, 1};
-    AddMenuKeys(scene, *slide, *menu);
+    AddMenuKeys(*slide, *menu);
 
     if (TimeControl* time = scene.FindComponent<TimeControl>()) {
         time->PrizeButton = menu->PrizeButton;

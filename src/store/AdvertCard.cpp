@@ -70,7 +70,7 @@ void AdvertCard::ShowCard() {
     shownSecond_ = -1;
     // On top of every screen until it closes: the back key and the touches are the card's alone, and
     // the screens coming up beneath it meanwhile (the game-over menu, a store offer) wait for it.
-    scene().OpenOnTop(gameObject());
+    scene().OpenOnTop(gameObject(), LAYER);
 
     // Every other card shows the dive store; the others a team the player has yet to collect.
     const bool diveCard = service_->cardsShown() % 2 == 0;

@@ -27,6 +27,8 @@ public:
     // The close button.
     void CloseButton();
     bool shown() const { return shown_; }
+    // The card's layer of screens on top: over every screen of the game, pop-ups included.
+    static constexpr int LAYER = 1;
 
 private:
     void ShowCard();

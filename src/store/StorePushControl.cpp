@@ -60,18 +60,20 @@ void StorePushControl::Start() {
     RevertUnownedBattingSide();
 }
 
-void StorePushControl::LateUpdate() {
-    // While the offer or its celebration is up the back key belongs to it, whatever another screen
-    // coming up meanwhile has set.
-    if (back_ == nullptr) back_ = scene().FindComponent<IAndroidBackButton>();
-    IAndroidBackButton* back = back_;
-    if (back == nullptr) return;
-    if (IsShowing() && back->GetCurrentState() != IAndroidBackButton::STORE_PUSH) {
-        back->SetCurrentState(IAndroidBackButton::STORE_PUSH);
-    } else if (StoreItmePush != nullptr && StoreItmePush->activeInHierarchy() &&
-               back->GetCurrentState() != IAndroidBackButton::TEMP) {
-        back->SetCurrentState(IAndroidBackButton::TEMP);
+void StorePushControl::ShowScreen(bool on) {
+    Show(screen, on);
+    // Up, the offer is on top of the game-over screens: the back key and the touches are its own, and
+    // what comes up beneath it meanwhile (the game-over menu) waits.
+    if (screen == nullptr) return;
+    if (on) {
+        scene().OpenOnTop(*screen);
+    } else {
+        scene().CloseOnTop(*screen);
     }
+}
+
+void StorePushControl::OnBackKey() {
+    if (IsShowing()) Closebutton();
 }
 
 void StorePushControl::RevertUnownedBattingSide() {
@@ -124,7 +126,7 @@ void StorePushControl::ShowOffer() {
 void StorePushControl::ShowBuyStep() {
     buyStep_ = true;
     SetBackState(IAndroidBackButton::STORE_PUSH);
-    Show(screen, true);
+    ShowScreen(true);
     Show(Price, true);
     Show(Coin, true);
     SetButtonLook(true);
@@ -165,7 +167,7 @@ void StorePushControl::ShowTrialStep() {
     }
     buyStep_ = false;
     SetBackState(IAndroidBackButton::STORE_PUSH);
-    Show(screen, true);
+    ShowScreen(true);
     currentTeamNumber = drawn;
     const std::string* picture = GUIControl::FindStorePicture(TeamHandler::StoreName(drawn));
     sprite = picture != nullptr ? *picture : std::string();
@@ -192,7 +194,7 @@ void StorePushControl::PlayPickClicked() {
             SelectBatsmen(trial);
         });
         SetBackState(IAndroidBackButton::GAME_OVER);
-        Show(screen, false);
+        ShowScreen(false);
         return;
     }
     const TeamID bought = buyableTeam;
@@ -230,5 +232,5 @@ void StorePushControl::Closebutton() {
         });
     }
     currentTeamNumber = TeamID::RemoveAds;
-    Show(screen, false);
+    ShowScreen(false);
 }

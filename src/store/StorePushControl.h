@@ -57,7 +57,7 @@ public:
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
-    void LateUpdate() override;
+    void OnBackKey() override;
 
     int TeamNumber() const override { return static_cast<int>(currentTeamNumber); }
     TeamID NewItem() const { return buyableTeam; }
@@ -80,6 +80,7 @@ private:
     void SelectBatsmen(TeamID t);
     void RevertUnownedBattingSide();
     void SetBackState(int state);
+    void ShowScreen(bool on);
 
     Prefs prefs_;
     IAndroidBackButton* back_ = nullptr;

@@ -27,7 +27,8 @@ bool StorePushItem::shown() const {
 
 void StorePushItem::Show() {
     gameObject().SetActive(true);
-    SetBack(scene(), IAndroidBackButton::TEMP);
+    // On top until it closes: the back key and the touches are the celebration's.
+    scene().OpenOnTop(gameObject());
     Particles(scene(), true);
     if (auto* sound = scene().FindComponent<ISoundControl>()) sound->PlayClip(SoundList::Victory);
     if (Panel != nullptr) Panel->SetActive(true);
@@ -38,6 +39,7 @@ void StorePushItem::Hide() {
     if (GST* gst = GST::instance) gst->ShowPanel();
     if (Panel != nullptr) Panel->SetActive(false);
     gameObject().SetActive(false);
+    scene().CloseOnTop(gameObject());
 }
 
 void StorePushItem::PlayButton() {

@@ -151,8 +151,18 @@ void KeyChoice::OnDisable() {
     wasOnTop_ = false;
 }
 
+bool KeyChoice::OnTheTopScreen() const {
+    // While a screen is on top of the others the keys are its own, as the touches are.
+    const GameObject* screen = scene().TopScreen();
+    if (screen == nullptr) return true;
+    for (const GameObject* b : buttons) {
+        if (b != nullptr && b->transform.IsUnder(screen->transform)) return true;
+    }
+    return false;
+}
+
 void KeyChoice::Update() {
-    const bool top = onTop && onTop();
+    const bool top = onTop && onTop() && OnTheTopScreen();
     // A screen that comes back starts without a highlight, as a touch player left it.
     if (top != wasOnTop_ && index_ >= 0) Mark(-1);
     wasOnTop_ = top;

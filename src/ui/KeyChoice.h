@@ -31,6 +31,7 @@ public:
     GameObject* chosen() const;
 
 private:
+    bool OnTheTopScreen() const;
     bool Up(int i) const;
     // Another button that is up where button i stands, or -1.
     int InSamePlace(int i) const;

@@ -219,6 +219,12 @@ TEST(Interstitial, OneBackPressOverTheGameOverClosesTheCardAndNothingElse) {
         << "the game-over menu comes up beneath the card";
     ASSERT_TRUE(h.Card().shown());
     EXPECT_EQ(h.BackState(), AndroidBackButton::GAME_OVER) << "the menu's back state waits beneath";
+    for (Key k : {Key::Enter, Key::Down, Key::Enter}) {
+        h.scene.input().PressKey(k);
+        h.Frame();
+    }
+    EXPECT_EQ(GST::instance->CurrentState(), GST::GAME_OVER) << "the menu's keys wait beneath the card too";
+    EXPECT_TRUE(h.Card().shown());
     h.PressBack();
     h.Run(0.5);
     EXPECT_FALSE(h.Card().shown());
@@ -251,7 +257,7 @@ TEST(Interstitial, AStoreOfferComingUpBeneathTheCardWaitsForItAndCannotBePressed
     }
     EXPECT_FALSE(h.Card().shown());
     EXPECT_TRUE(offer->IsShowing()) << "the offer is still there to be seen once the card is gone";
-    EXPECT_EQ(h.BackState(), AndroidBackButton::STORE_PUSH);
+    EXPECT_EQ(h.scene.TopScreen(), offer->screen) << "and has the back key now";
     h.PressBack();
     EXPECT_FALSE(offer->IsShowing()) << "the next press is the offer's";
     EXPECT_EQ(h.BackState(), AndroidBackButton::GAME_OVER);

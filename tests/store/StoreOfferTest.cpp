@@ -105,7 +105,8 @@ TEST(StoreOffer, BuyingAfterATrialGivesTheTeamAndTwoHundredCoinsAndPlayTakesIt) 
     StorePushItem* cheer = h.offer->StoreItmePush->GetComponent<StorePushItem>();
     ASSERT_TRUE(cheer->shown());
     EXPECT_FALSE(h.offer->IsShowing());
-    EXPECT_EQ(h.BackState(), AndroidBackButton::TEMP);
+    EXPECT_EQ(h.scene.TopScreen(), &cheer->gameObject()) << "the celebration has the back key and touches";
+    EXPECT_EQ(h.BackState(), AndroidBackButton::GAME_OVER) << "the menu's state waits beneath";
     EXPECT_EQ(h.offer->teamName->text, TeamHandler::DisplayName(trial));
     EXPECT_FALSE(h.offer->teamSprite->picture.empty());
     h.Run(0.5);
@@ -120,6 +121,26 @@ TEST(StoreOffer, BuyingAfterATrialGivesTheTeamAndTwoHundredCoinsAndPlayTakesIt) 
     EXPECT_TRUE(h.Shown(h.offer->sliderIn));
     h.PressClose();
     EXPECT_FALSE(h.offer->IsShowing());
+}
+
+// The offer is on top of the game-over screens: the menu's state written beneath it meanwhile waits,
+// one back press closes the offer alone, and the next is the menu's.
+TEST(StoreOffer, TheOfferOwnsTheBackKeyWhateverComesUpBeneathIt) {
+    Offer h;
+    h.Show();
+    ASSERT_TRUE(h.offer->IsShowing());
+    EXPECT_EQ(h.scene.TopScreen(), h.offer->screen);
+    const int gst = GST::instance->CurrentState();
+    AndroidBackButton::instance->SetCurrentState(AndroidBackButton::GAME_OVER);  // the menu comes up
+    h.Run(0.5);
+    ASSERT_TRUE(h.offer->IsShowing()) << "nothing beneath takes it down";
+    h.PressBack();
+    EXPECT_FALSE(h.offer->IsShowing());
+    EXPECT_EQ(h.scene.TopScreen(), nullptr);
+    EXPECT_EQ(GST::instance->CurrentState(), gst) << "the press closed the offer only";
+    EXPECT_EQ(h.BackState(), AndroidBackButton::GAME_OVER);
+    h.PressBack();
+    EXPECT_EQ(GST::instance->CurrentState(), GST::GAME_START) << "the next press is the menu's";
 }
 
 TEST(StoreOffer, TheBackKeyOnTheCelebrationClosesItAndKeepsTheOwnTeam) {

@@ -58,18 +58,28 @@ void Scene::DestroyNow(GameObject& object) {
     pendingDestroy_ = true;
 }
 
-void Scene::OpenOnTop(GameObject& screen) {
+void Scene::OpenOnTop(GameObject& screen, int layer) {
     CloseOnTop(screen);
-    onTop_.push_back(&screen);
+    const auto above =
+        std::find_if(onTop_.begin(), onTop_.end(), [layer](const OnTop& o) { return o.layer > layer; });
+    onTop_.insert(above, OnTop{&screen, layer});
 }
 
 void Scene::CloseOnTop(const GameObject& screen) {
-    std::erase(onTop_, &screen);
+    std::erase_if(onTop_, [&screen](const OnTop& o) { return o.screen == &screen; });
+}
+
+GameObject* Scene::TopScreen() const {
+    for (auto it = onTop_.rbegin(); it != onTop_.rend(); ++it) {
+        if (!it->screen->destroyed_ && it->screen->activeInHierarchy()) return it->screen;
+    }
+    return nullptr;
 }
 
 bool Scene::OwnsInput(const GameObject& object) const {
     const GameObject* top = TopScreen();
-    return top == nullptr || object.transform.IsUnder(top->transform);
+    return top == nullptr || object.transform.IsUnder(top->transform) ||
+           top->transform.IsUnder(object.transform);
 }
 
 void Scene::FlushDestroyed() {
@@ -83,7 +93,7 @@ void Scene::FlushDestroyed() {
     std::erase_if(fixedUpdaters_, gone);
     std::erase_if(updaters_, gone);
     std::erase_if(lateUpdaters_, gone);
-    std::erase_if(onTop_, [](const GameObject* o) { return o->destroyed_; });
+    std::erase_if(onTop_, [](const OnTop& o) { return o.screen->destroyed_; });
     for (auto& o : objects_) {
         if (o->destroyed_) o->transform.SetParent(nullptr);
     }

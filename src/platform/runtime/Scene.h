@@ -98,14 +98,18 @@ public:
     Services& services() { return services_; }
     const Services& services() const { return services_; }
 
-    // Screens on top (pop-ups over the others). While one is open it owns the input: the back key
-    // goes only to the components under the latest opened, the UI takes touches only there and draws
-    // it over everything else. What comes up beneath meanwhile waits for it to close.
-    void OpenOnTop(GameObject& screen);
+    // Screens on top (pop-ups over the others). While one is open and shown it owns the input: the
+    // back key goes only to the components on it and under it, and on the objects it hangs from (its
+    // controller on the screen's root), the UI takes touches only there and draws it over everything
+    // else. What comes up beneath meanwhile waits for it to close. A screen hidden without being
+    // closed owns nothing while it is hidden.
+    // A screen of a higher layer stays over those of lower ones: one opened while it is up comes up
+    // beneath it and waits (an advert covers every screen of the game).
+    void OpenOnTop(GameObject& screen, int layer = 0);
     void CloseOnTop(const GameObject& screen);
-    // The latest opened screen on top, or nullptr.
-    GameObject* TopScreen() const { return onTop_.empty() ? nullptr : onTop_.back(); }
-    // No screen is on top, or the object is under the top one.
+    // The shown screen on top (of the highest layer, the latest opened there), or nullptr.
+    GameObject* TopScreen() const;
+    // No screen is on top, or the object is on the top one's branch (under it or above it).
     bool OwnsInput(const GameObject& object) const;
 
     // Screen size in pixels; the window sets it, headless runs keep the portrait default.
@@ -155,7 +159,12 @@ private:
     std::vector<Component*> updaters_;
     std::vector<Component*> lateUpdaters_;
     std::map<std::string, Template, std::less<>> templates_;
-    std::vector<GameObject*> onTop_;
+    struct OnTop {
+        GameObject* screen;
+        int layer;
+    };
+    // Bottom to top.
+    std::vector<OnTop> onTop_;
     // FindComponent's answers by type (as a T*), each valid for one structure version.
     struct Found {
         void* component = nullptr;

@@ -255,3 +255,35 @@ TEST(UIEventSystem, AScreenOnTopOwnsTheTouchesAndTheBackKeyUntilItCloses) {
     s.Tap({270, 480});
     EXPECT_EQ(underneath, 3);
 }
+
+// A screen of a higher layer stays over one opened after it; a hidden screen owns nothing; the key
+// reaches the controller on the object a screen hangs from.
+TEST(UIEventSystem, AHigherLayerStaysOnTopAndAHiddenScreenOwnsNothing) {
+    UITestScene s;
+    GameObject& advertRoot = s.ui.Element(s.root(), "AdvertRoot", {540, 960}, {0, 0});
+    GameObject& offerRoot = s.ui.Element(s.root(), "OfferRoot", {540, 960}, {0, 0});
+    GameObject& offer = s.ui.Element(offerRoot.transform, "Offer", {540, 960}, {0, 0});
+    auto* offerController = offerRoot.AddComponent<BackCounter>();
+    auto* advertKey = advertRoot.AddComponent<BackCounter>();
+    s.scene.Begin();
+
+    s.scene.OpenOnTop(advertRoot, 1);
+    s.scene.OpenOnTop(offer);
+    EXPECT_EQ(s.scene.TopScreen(), &advertRoot) << "the offer comes up beneath the advert";
+    s.scene.input().PressBack();
+    s.Frame();
+    EXPECT_EQ(advertKey->presses, 1);
+    EXPECT_EQ(offerController->presses, 0);
+
+    s.scene.CloseOnTop(advertRoot);
+    EXPECT_EQ(s.scene.TopScreen(), &offer);
+    s.scene.input().PressBack();
+    s.Frame();
+    EXPECT_EQ(offerController->presses, 1) << "the controller on the screen's root";
+    EXPECT_EQ(advertKey->presses, 1);
+
+    offer.SetActive(false);
+    EXPECT_EQ(s.scene.TopScreen(), nullptr) << "hidden without being closed";
+    offer.SetActive(true);
+    EXPECT_EQ(s.scene.TopScreen(), &offer);
+}
