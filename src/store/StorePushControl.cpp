@@ -135,11 +135,7 @@ void StorePushControl::ShowBuyStep() {
     const std::string* picture = GUIControl::FindStorePicture(TeamHandler::StoreName(currentTeamNumber));
     sprite = picture != nullptr ? *picture : std::string();
     if (mainGuy != nullptr) mainGuy->picture = sprite;
-        // GCC 12.2's false -Wrestrict inside libstdc++ for "text" + std::string&& (see DataFile.h).
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wrestrict"
     if (PriceText != nullptr) PriceText->SetText("+" + std::to_string(BONUS_COINS));
-#pragma GCC diagnostic pop
     buyableTeam = currentTeamNumber;
     currentTeamNumber = TeamID::RemoveAds;
 }

@@ -90,11 +90,7 @@ TEST(SocialControl, TheTargetSkipsThePlayersOwnEntry) {
     SocialScene s(&games);
     std::vector<LeaderboardEntry> page;
     for (int i = 0; i < 29; ++i) {
-        // GCC 12.2's false -Wrestrict inside libstdc++ for "text" + std::string&& (see DataFile.h).
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wrestrict"
         page.push_back(Entry("P" + std::to_string(i), std::to_string(1000 - 10 * i)));
-#pragma GCC diagnostic pop
     }
     page.push_back(Entry("Me", "5", "me"));
     s.social->ldb = page;

@@ -266,7 +266,9 @@ TEST(EconomyScreens, EveryTeamNameAndTheTossAgainLabelFitTheirBoxesWithoutCuttin
             box.text->SetText(name);
             EXPECT_FALSE(box.text->CutsAWord()) << box.where << ": " << name;
             EXPECT_LE(box.text->MeasuredWidth(), width) << box.where << ": " << name;
-            if (box.maxLines > 0) EXPECT_LE(box.text->LineCount(), box.maxLines) << box.where << ": " << name;
+            if (box.maxLines > 0) {
+                EXPECT_LE(box.text->LineCount(), box.maxLines) << box.where << ": " << name;
+            }
         }
     }
     for (GameObject* button : {RotateCoin::instance->CoinButton, FreeTeamGift::instance->CoinButtonObject}) {

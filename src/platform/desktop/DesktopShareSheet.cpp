@@ -39,11 +39,7 @@ std::filesystem::path FromUserDirs(const std::filesystem::path& home) {
 std::string Shown(const std::filesystem::path& path) {
     const std::string text = path.string();
     const std::string home = Home().string();
-    // GCC 12.2's false -Wrestrict inside libstdc++ for "text" + std::string&& (see DataFile.h).
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wrestrict"
     if (!home.empty() && text.rfind(home + "/", 0) == 0) return "~" + text.substr(home.size());
-#pragma GCC diagnostic pop
     return text;
 }
 

@@ -135,11 +135,6 @@ private:
         return fallback;
     }
 
-    // GCC 12.2 warns -Wrestrict inside libstdc++'s basic_string::insert for "text" + std::string&&, a
-    // false positive of that release (`"[" + std::to_string(3) + "]" + s` alone warns at -O3); it points
-    // at the end of this function, so the warning is off for this function only.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wrestrict"
     // The JSON library turns any number or truth value into any arithmetic type: 2.5 would read
     // as 2 and true as 1, and a whole number too large for its type is undefined behaviour.
     template <class T>
@@ -183,13 +178,10 @@ private:
             return {};
         }
     }
-#pragma GCC diagnostic pop
 
     // The top level of a file that could not be read: reported once when loaded, its keys need no
     // line each.
-    bool Unread(const nlohmann::json& obj) const {
-        return !ok_ && &obj == &root_;
-    }
+    bool Unread(const nlohmann::json& obj) const { return !ok_ && &obj == &root_; }
     static std::string Join(const std::string& path, const std::string& key) {
         return path.empty() ? key : path + "." + key;
     }

@@ -78,7 +78,9 @@ TEST(UIText, FittedToAWidthItShrinksRatherThanCutAWordOrPassItsLines) {
         t.FitWidth(c.width, c.maxLines);
         EXPECT_FALSE(t.CutsAWord()) << c.words << " in " << c.width;
         EXPECT_LE(t.MeasuredWidth(), c.width) << c.words;
-        if (c.maxLines > 0) EXPECT_LE(t.LineCount(), c.maxLines) << c.words;
+        if (c.maxLines > 0) {
+            EXPECT_LE(t.LineCount(), c.maxLines) << c.words;
+        }
         EXPECT_EQ(t.FittedFontSize() < t.style.fontSize, c.shrinks)
             << c.words << " at " << t.FittedFontSize();
     }
