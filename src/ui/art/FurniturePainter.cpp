@@ -154,12 +154,13 @@ Picture FurniturePainter::HalfBanner(std::string_view text, const Color& colour,
     cairo_set_line_width(cr, h * 0.05);
     cairo_stroke(cr);
     cairo_restore(cr);
-    // The words sit a little towards the middle of the whole ribbon.
-    const double x = leftHalf ? w * 0.7 : w * 0.3;
+    // The words sit close to where the halves meet, so that met they read as one title ("GAME OVER"
+    // a word space apart), each kept within its own half.
+    const double x = leftHalf ? w * 0.8 : w * 0.2;
     c.SetColor(ui_.textShadow);
-    c.CentredText(text, x + 3, h * 0.45 + 3, h * 0.46, w * 0.56);
+    c.CentredText(text, x + 3, h * 0.45 + 3, h * 0.46, w * 0.38);
     c.SetColor(ui_.text);
-    c.CentredText(text, x, h * 0.45, h * 0.46, w * 0.56);
+    c.CentredText(text, x, h * 0.45, h * 0.46, w * 0.38);
     return c.ToPicture(0.5f, 0.5f, 100);
 }
 

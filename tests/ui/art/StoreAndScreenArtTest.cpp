@@ -155,3 +155,45 @@ TEST_F(StoreAndScreenArtTest, PitchSpritesSitWhereTheyAreDrawn) {
 }
 
 }  // namespace
+
+namespace {
+
+// The columns of a half banner that hold the letters: near-white pixels in the band's middle rows
+// (the white rim runs along the band's top and bottom and round its outer end only, the left end of
+// the left half and the right end of the right one).
+std::pair<int, int> LetterColumns(const Picture& p, bool leftHalf) {
+    int first = p.width, last = -1;
+    const int from = leftHalf ? p.width / 10 : 0;
+    const int to = leftHalf ? p.width : p.width * 9 / 10;
+    for (int y = p.height * 3 / 10; y < p.height * 6 / 10; ++y) {
+        for (int x = from; x < to; ++x) {
+            const uint32_t c = p.pixels[static_cast<size_t>(y) * p.width + x];
+            const bool white =
+                (c >> 24) > 200 && ((c >> 16) & 0xff) > 230 && ((c >> 8) & 0xff) > 230 && (c & 0xff) > 230;
+            if (!white) continue;
+            first = std::min(first, x);
+            last = std::max(last, x);
+        }
+    }
+    return {first, last};
+}
+
+}  // namespace
+
+// The game-over ribbon's halves meet as one title: "GAME" and "OVER" a word space apart, not a gap.
+TEST_F(StoreAndScreenArtTest, TheGameOverHalvesReadAsOneTitle) {
+    const Picture* game = library.Find("Banner_Game");
+    const Picture* over = library.Find("Banner_Over");
+    ASSERT_TRUE(game != nullptr && over != nullptr);
+    const auto [gameFirst, gameLast] = LetterColumns(*game, true);
+    const auto [overFirst, overLast] = LetterColumns(*over, false);
+    ASSERT_LT(gameFirst, gameLast);
+    ASSERT_LT(overFirst, overLast);
+    // Side by side the halves touch: the gap is what is left of each after its word.
+    const int gap = (game->width - 1 - gameLast) + overFirst;
+    // The words are painted at 0.46 of the picture's height.
+    const double fontSize = game->height * 0.46;
+    EXPECT_LE(gap, fontSize * 0.6) << "about a word space (it was 125 px, two letters' width)";
+    EXPECT_GE(gap, fontSize * 0.15) << "the words do not run together";
+    RecordProperty("gapPixels", gap);
+}
