@@ -35,12 +35,13 @@ struct TutorialRun {
     std::vector<int> hints;
     std::unique_ptr<ScreenShots> shots;
 
-    explicit TutorialRun(uint64_t seed) : scene(seed) {
+    explicit TutorialRun(uint64_t seed, float skill = 0.8f) : scene(seed) {
         scene.services().prefs = &prefs;
         scene.services().economy = &economy;
         SceneOptions o;
         o.autoplay = true;
         o.tutorial = true;
+        o.autoplaySkill = skill;
         AssembleScene(scene, o);
         shots = std::make_unique<ScreenShots>(scene);
     }
@@ -112,6 +113,19 @@ TEST(TutorialRun, TheBuiltInPlayerPassesEveryStageInOrder) {
         pauseBack = GST::instance->CurrentState() == GST::GAME_PLAY && PauseButtonOnScreen(run.scene);
     }
     EXPECT_TRUE(pauseBack) << "ordinary play has its pause button";
+}
+
+// However weak or strong, the built-in player gets through every guided stage: a fielder the lesson
+// holds back, with the ball lying still, is no reason to wait for ever.
+TEST(TutorialRun, TheBuiltInPlayerFinishesTheTutorialAtEverySkill) {
+    for (const float skill : {0.0f, 0.2f, 0.5f, 0.8f, 1.0f}) {
+        for (const uint64_t seed : {1u, 2u, 3u, 4u}) {
+            TutorialRun run(seed, skill);
+            EXPECT_TRUE(run.RunToTheEnd(60LL * 60 * 30))
+                << "skill " << skill << ", seed " << seed << ": stopped at stage code " << run.codes.back()
+                << ", hint " << run.hints.back();
+        }
+    }
 }
 
 // After the reset the first over is the lesson's: three balls for one run, a field of one fielder
