@@ -21,8 +21,14 @@ constexpr float NEVER = 1e6f;
 constexpr float BALL_AT_REST = 0.3f;
 // A tap takes a frame to arrive and a physics step to act; it is not sent again meanwhile.
 constexpr double TAP_SETTLE = 0.1;
-// A weak player misreads the ball by up to this many seconds either way (none at skill 1).
-constexpr float MISJUDGE_SECONDS = 2.5f;
+// A weak player misreads the ball by up to this many seconds either way at skill 0; even the best
+// person misreads it a little.
+constexpr float MISJUDGE_AT_ZERO = 2.5f;
+constexpr float MISJUDGE_AT_ONE = 0.15f;
+// The chance of tapping inside the perfect-run window: at skill 0 and at skill 1 (a person reacting to
+// the glow, however quick, misses one now and then).
+constexpr float WINDOW_HIT_AT_ZERO = 0.1f;
+constexpr float WINDOW_HIT_AT_ONE = 0.95f;
 // A missed window: the tap comes this many frames late.
 constexpr int LATE_MIN_FRAMES = 16;
 constexpr int LATE_MAX_FRAMES = 30;
@@ -104,7 +110,8 @@ const FielderControl* AutoPlayer::Chaser() const {
 }
 
 void AutoPlayer::NewDecision() {
-    error_ = random_.Range(-1.0f, 1.0f) * (1.0f - skill) * MISJUDGE_SECONDS;
+    const float spread = MISJUDGE_AT_ONE + (MISJUDGE_AT_ZERO - MISJUDGE_AT_ONE) * (1.0f - skill);
+    error_ = random_.Range(-1.0f, 1.0f) * spread;
 }
 
 void AutoPlayer::NewAnticipation() {
@@ -270,7 +277,8 @@ void AutoPlayer::PlayBall(double now, float dt) {
                 // The crease glows green: a tap now is a perfect run, unless the moment slips by.
                 windowSeen_ = true;
                 NewDecision();
-                const bool misses = random_.Value() > 0.1f + 0.9f * skill;
+                const bool misses =
+                    random_.Value() > WINDOW_HIT_AT_ZERO + (WINDOW_HIT_AT_ONE - WINDOW_HIT_AT_ZERO) * skill;
                 lateFrames_ = misses ? random_.Range(LATE_MIN_FRAMES, LATE_MAX_FRAMES) : 0;
             }
             if (windowSeen_) {

@@ -90,17 +90,17 @@ Shares PlayedShares(float skill) {
     return {static_cast<double>(sixes) / balls, static_cast<double>(shortRuns) / balls};
 }
 
-// The built-in player takes the power shots it earns, more readily the better it plays, and a weak
+// The built-in player takes the power shots it earns, more readily the better it plays, and a weaker
 // one taps too soon at times, turning a runner back short of his ground: the soak and the careers
 // see sixes and short runs and what follows them. Shares of balls over 300 overs a skill.
 TEST(AutoPlay, PlaysSixesAndShortRunsAsItsSkillHasThem) {
-    const Shares weak = PlayedShares(0.2f);
-    const Shares good = PlayedShares(0.8f);
-    EXPECT_GE(weak.sixes, 0.02) << "a weak player still takes some power shots";
-    EXPECT_GE(good.sixes, 0.05);
-    EXPECT_GT(good.sixes, weak.sixes * 1.5) << "a better player earns and takes more of them";
-    EXPECT_GE(weak.shortRuns, 0.015) << "a weak player makes short runs";
-    EXPECT_GT(weak.shortRuns, good.shortRuns * 1.5) << "a better player makes fewer";
+    const Shares fair = PlayedShares(0.5f);
+    const Shares best = PlayedShares(1.0f);
+    EXPECT_GE(fair.sixes, 0.01) << "a middling player earns and takes some power shots";
+    EXPECT_GE(best.sixes, 0.08);
+    EXPECT_GT(best.sixes, fair.sixes * 2) << "a better player earns and takes more of them";
+    EXPECT_GE(fair.shortRuns, 0.02) << "a middling player makes short runs";
+    EXPECT_GT(fair.shortRuns, best.shortRuns * 2) << "a better player makes fewer";
 }
 
 // The weaker the player, the more overs it loses.

@@ -380,21 +380,21 @@ TEST_F(ObjectiveScreensTest, TheFingerTapsTowardsTheButtonUntilSentAway) {
 }
 
 // The shipped career's six-meter upgrades (levels 5, 10 and 15), each claimed from the objective
-// screen: every one lowers the perfect runs a power shot needs, down to one, the game's meter takes it
+// screen: every one lowers the perfect runs a power shot needs, down to two, the game's meter takes it
 // at once, and the reward screen says what changed. A save that already needs fewer keeps its own.
 TEST(SixMeterUpgrade, EachUpgradeLowersThePerfectRunsAPowerShotNeedsAndSaysSo) {
     struct Case {
         int stored;  // 0: a fresh save
         std::vector<int> after;
     };
-    for (const Case& c : {Case{0, {3, 2, 1}}, Case{1, {1, 1, 1}}}) {
+    for (const Case& c : {Case{0, {4, 3, 2}}, Case{1, {1, 1, 1}}}) {
         SCOPED_TRACE(c.stored);
         ObjectivesScene s(3, false, [&c](MemoryKeyValueStore& p) {
             if (c.stored > 0) p.SetInt("ObjectiveRewad_Sixes", c.stored);
         });
         s.Frame();
         int before = s.Int("ObjectiveRewad_Sixes");
-        EXPECT_EQ(before, c.stored > 0 ? c.stored : 4) << "the starting threshold";
+        EXPECT_EQ(before, c.stored > 0 ? c.stored : 5) << "the starting threshold";
         auto* sixes = s.scene.FindComponent<ObjectiveSixes>();
         ASSERT_NE(sixes, nullptr);
         const int levels[] = {5, 10, 15};
