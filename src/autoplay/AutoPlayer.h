@@ -15,8 +15,9 @@ class PlaceFielders;
 // The built-in player. It watches what a person sees (the runners, the crease glowing for a perfect
 // run, the ball, which fielder runs for it and when he throws) and presses what a person presses
 // (taps, swipes, the six button), through the scene's input so that a recording captures it. It never
-// reads the over's plan. Skill below 1 makes it miss the perfect-run window, misjudge runs, tap for
-// the next run before the runner is home (a short run) and let an offered power shot go by.
+// reads the over's plan. The lower its skill, the more it misses the perfect-run window, misjudges
+// runs, taps for the next run before the runner is home (a short run) and lets an offered power shot
+// go by; at skill 1 it is a very good person, not a perfect one: now and then it still slips.
 class AutoPlayer : public Component {
 public:
     // How well it plays, 0 to 1.
