@@ -113,7 +113,8 @@ TEST(ObjectivesScene, AnAutoplayedCareerCompletesSetsAndMovesUpLevels) {
     const LevelGUIControl* levelScreen = s.scene.FindComponent<LevelGUIControl>();
     ASSERT_NE(levelScreen, nullptr);
     const double limit = 3 * 3600;
-    while (s.scene.time().time < limit && s.Int("Objective_currentLevel", 1) < 3) {
+    // Until the third level, with at least two rewards claimed (a set left stale moves on unclaimed).
+    while (s.scene.time().time < limit && (s.Int("Objective_currentLevel", 1) < 3 || hand->claimed() < 2)) {
         s.Frame();
         if (s.Int("unlockedFirstObjective") != firstSet.back())
             firstSet.push_back(s.Int("unlockedFirstObjective"));
@@ -153,7 +154,7 @@ TEST(ObjectivesScene, AnAutoplayedCareerCompletesSetsAndMovesUpLevels) {
     EXPECT_GE(s.Int("Objective_currentLevel", 1), 3) << "after " << s.scene.time().time << " s\n" << history;
     EXPECT_GE(levelUps, 2);
     EXPECT_GE(hand->opened(), 2) << "the objective screen opened by touches on its button";
-    EXPECT_GE(hand->claimed(), 2) << "rewards claimed by touches";
+    EXPECT_GE(hand->claimed(), 2) << "rewards claimed by touches\n" << history;
     EXPECT_EQ(s.Int("Objective_AllComplete"), 0);
     EXPECT_EQ(firstSet, (std::vector<int>{0, 1, 2}))
         << "the first full set was noted once and its hint shown once";
