@@ -5,7 +5,7 @@ CMAKE_FLAGS ?=
 # Both `make play` and `make test` pass the same value, so that switching between them rebuilds nothing.
 WERROR ?= ON
 
-.PHONY: play test soak bench asan-test deps configure build game debug clean format install package
+.PHONY: play test soak balance bench asan-test deps configure build game debug clean format install package
 
 deps:
 	@bash scripts/install-deps.sh
@@ -50,6 +50,11 @@ package: build
 # frame (SEEDS=20 OVERS=1000 by default, seeds in parallel).
 soak: build
 	@SEEDS=$(or $(SEEDS),20) OVERS=$(or $(OVERS),1000) JOBS=$(JOBS) FLAGS="$(FLAGS)" bash scripts/soak.sh build/zintara
+
+# The balance tables: the ideal player by difficulty row, runs a planned ball allows, the perfect-run
+# window, and the built-in player's game length and sixes by skill (SEEDS=4 OVERS=300 by default).
+balance: build
+	@SEEDS=$(or $(SEEDS),4) OVERS=$(or $(OVERS),300) JOBS=$(or $(BALANCE_JOBS),4) bash scripts/balance.sh build
 
 # Without a display the window benchmark runs on a virtual one (Xvfb), so that it shows its frames.
 bench: build

@@ -21,11 +21,26 @@ constexpr float NEVER = 1e6f;
 constexpr float BALL_AT_REST = 0.3f;
 // A tap takes a frame to arrive and a physics step to act; it is not sent again meanwhile.
 constexpr double TAP_SETTLE = 0.1;
-// A weak player misreads the ball by up to this many seconds either way (none at skill 1).
-constexpr float MISJUDGE_SECONDS = 2.5f;
+// A weak player misreads the ball by up to this many seconds either way at skill 0; even the best
+// person misreads it a little.
+constexpr float MISJUDGE_AT_ZERO = 2.5f;
+constexpr float MISJUDGE_AT_ONE = 0.15f;
+// The chance of tapping inside the perfect-run window: at skill 0 and at skill 1 (a person reacting to
+// the glow, however quick, misses one now and then).
+constexpr float WINDOW_HIT_AT_ZERO = 0.1f;
+constexpr float WINDOW_HIT_AT_ONE = 0.95f;
 // A missed window: the tap comes this many frames late.
 constexpr int LATE_MIN_FRAMES = 16;
 constexpr int LATE_MAX_FRAMES = 30;
+// A tap for the next run made too soon lands this far (in pitch units) short of the runner's ground.
+constexpr float EARLY_MIN = 0.05f;
+constexpr float EARLY_MAX = 0.35f;
+// The six button is pressed again after this long if the power shot has not been taken yet.
+constexpr double SIX_RETRY = 0.25;
+// Seconds of a field where nothing moves before a person takes a fresh look at a run.
+constexpr float STILL_RETHINK = 1.0f;
+// Below this a fielder is taken to stand still (pitch units a second).
+constexpr float FIELDER_AT_REST = 0.05f;
 
 Vector3 Flat(Vector3 v) {
     return Vector3{v.x, 0, v.z};
@@ -66,8 +81,10 @@ void AutoPlayer::Swipe() {
     scene().input().QueueTouch({TouchEvent::Phase::Up, Vector2{from.x, from.y + size.y * 0.25f}, 0});
 }
 
-void AutoPlayer::Shake() {
-    scene().input().QueueAcceleration(Vector3{2.5f, 1.5f, 0});
+void AutoPlayer::PressSix() {
+    // The S key presses the six button, as a player at a keyboard does.
+    scene().input().QueueKey(Key::Power);
+    sixPressed_ = scene().time().time;
 }
 
 Batsman* AutoPlayer::CountingRunner() const {
@@ -93,7 +110,37 @@ const FielderControl* AutoPlayer::Chaser() const {
 }
 
 void AutoPlayer::NewDecision() {
-    error_ = random_.Range(-1.0f, 1.0f) * (1.0f - skill) * MISJUDGE_SECONDS;
+    const float spread = MISJUDGE_AT_ONE + (MISJUDGE_AT_ZERO - MISJUDGE_AT_ONE) * (1.0f - skill);
+    error_ = random_.Range(-1.0f, 1.0f) * spread;
+}
+
+void AutoPlayer::NewAnticipation() {
+    const float chance = shortRunChanceAtZero + (shortRunChanceAtOne - shortRunChanceAtZero) * skill;
+    earlyBy_ = random_.Value() < chance ? random_.Range(EARLY_MIN, EARLY_MAX) : 0.0f;
+}
+
+bool AutoPlayer::FieldStandsStill(float dt) {
+    const FielderControl* chaser = Chaser();
+    const Vector3 at = chaser != nullptr ? Flat(chaser->transform().position()) : Vector3{};
+    const bool fielderStill =
+        chaser == nullptr || (dt > 0 && Vector3::Distance(at, chaserLast_) / dt < FIELDER_AT_REST);
+    chaserLast_ = at;
+    if (dt <= 0) return false;
+    if (!fielderStill || Flat(ballVelocity_).Magnitude() > BALL_AT_REST) {
+        stillFor_ = 0;
+        return false;
+    }
+    stillFor_ += dt;
+    if (stillFor_ < STILL_RETHINK) return false;
+    stillFor_ = 0;
+    return true;
+}
+
+bool AutoPlayer::TapsEarly(const Batsman& runner) const {
+    // Going for the next run's perfect tap, it taps a moment before the runner is home.
+    if (earlyBy_ <= 0 || b1_->shared().inCrease) return false;
+    const float left = GroundLeft();
+    return left > 0 && left < earlyBy_ && RunIsOn(runner.GetSpeed() + runner.boostInc);
 }
 
 float AutoPlayer::RunTime(float speed) const {
@@ -177,25 +224,33 @@ void AutoPlayer::LateUpdate() {
         phase_ = Phase::Waiting;
         dived_ = false;
         lateFrames_ = 0;
-        // The six button is lit: the power shot is earned, and a person takes it.
-        if (ball_->IsShown() && match_.ShouldSpawnPowerUp() && !shook_) {
-            shook_ = true;
-            Shake();
-        } else if (shook_) {
-            shook_ = false;
-            s.input().QueueAcceleration(Vector3{0, -1, 0});
-        }
+        TakePowerShot(now);
         return;
     }
-    shook_ = false;
-    PlayBall(now);
+    sixDecided_ = false;
+    PlayBall(now, dt);
 }
 
-void AutoPlayer::PlayBall(double now) {
+void AutoPlayer::TakePowerShot(double now) {
+    // The six button is lit: the power shot is earned. A good player takes it at once; a weaker one
+    // sometimes lets a ball go by first (it stays earned).
+    if (!match_.HasPowerShot() || !match_.ShouldSpawnPowerUp()) return;
+    if (!sixDecided_) {
+        sixDecided_ = true;
+        const float chance = powerShotChanceAtZero + (1.0f - powerShotChanceAtZero) * skill;
+        takesSix_ = random_.Value() < chance;
+        sixPressed_ = now - SIX_RETRY + reaction;
+    }
+    if (takesSix_ && now - sixPressed_ >= SIX_RETRY) PressSix();
+}
+
+void AutoPlayer::PlayBall(double now, float dt) {
     Batsman* runner = CountingRunner();
     if (runner == nullptr) return;
     const BatsmanShared& sh = b1_->shared();
     const bool settling = now - phaseTime_ < TAP_SETTLE;
+    // The fielders are seen afresh as each ball is hit (the field is rebuilt between overs).
+    const bool stillField = phase_ != Phase::Waiting && FieldStandsStill(dt);
     switch (phase_) {
         case Phase::Waiting:
             SeeFielders();
@@ -211,6 +266,9 @@ void AutoPlayer::PlayBall(double now) {
                 phase_ = Phase::Running;
             } else if (RunIsOn(runner->GetSpeed())) {
                 Tap();
+                NewAnticipation();
+            } else if (stillField) {
+                NewDecision();
             }
             break;
         case Phase::Running: {
@@ -219,7 +277,8 @@ void AutoPlayer::PlayBall(double now) {
                 // The crease glows green: a tap now is a perfect run, unless the moment slips by.
                 windowSeen_ = true;
                 NewDecision();
-                const bool misses = random_.Value() > 0.1f + 0.9f * skill;
+                const bool misses =
+                    random_.Value() > WINDOW_HIT_AT_ZERO + (WINDOW_HIT_AT_ONE - WINDOW_HIT_AT_ZERO) * skill;
                 lateFrames_ = misses ? random_.Range(LATE_MIN_FRAMES, LATE_MAX_FRAMES) : 0;
             }
             if (windowSeen_) {
@@ -229,9 +288,16 @@ void AutoPlayer::PlayBall(double now) {
                 if (RunIsOn(speed)) {
                     Tap();
                     windowSeen_ = false;
+                    NewAnticipation();
                 } else {
                     phase_ = Phase::Holding;
                 }
+                break;
+            }
+            if (TapsEarly(*runner)) {
+                // Too soon: the runner turns back short of his ground and the run is lost.
+                earlyBy_ = 0;
+                Tap();
                 break;
             }
             // On the way: a throw that will beat the runners, but not a dive, is dived for.
@@ -250,7 +316,7 @@ void AutoPlayer::PlayBall(double now) {
             // An overthrow sends the ball away again: a fresh look at another run.
             const FielderControl* chaser = Chaser();
             if (chaser != nullptr && chaser->hasTouchedBall) thrownSeen_ = true;
-            if (thrownSeen_ && chaser != nullptr && chaser->chaseBall) {
+            if ((thrownSeen_ && chaser != nullptr && chaser->chaseBall) || stillField) {
                 thrownSeen_ = false;
                 phase_ = Phase::Shot;
                 phaseTime_ = now - reaction;

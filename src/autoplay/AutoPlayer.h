@@ -14,8 +14,10 @@ class PlaceFielders;
 
 // The built-in player. It watches what a person sees (the runners, the crease glowing for a perfect
 // run, the ball, which fielder runs for it and when he throws) and presses what a person presses
-// (taps, swipes, a shake), through the scene's input so that a recording captures it. It never reads
-// the over's plan. Skill below 1 makes it miss the perfect-run window and misjudge runs.
+// (taps, swipes, the six button), through the scene's input so that a recording captures it. It never
+// reads the over's plan. The lower its skill, the more it misses the perfect-run window, misjudges
+// runs, taps for the next run before the runner is home (a short run) and lets an offered power shot
+// go by; at skill 1 it is a very good person, not a perfect one: now and then it still slips.
 class AutoPlayer : public Component {
 public:
     // How well it plays, 0 to 1.
@@ -34,6 +36,13 @@ public:
     float safetyMargin = 0.15f;
     // Seconds between seeing the shot and the first tap.
     float reaction = 0.35f;
+    // The chance that it takes an offered power shot on a given ball: this at skill 0, rising to 1
+    // at skill 1 (one left alone stays offered for the next ball).
+    float powerShotChanceAtZero = 0.3f;
+    // The chance, per run it means to go on from, that it taps before the runner has made his
+    // ground (a short run): this at skill 0, falling to shortRunChanceAtOne at skill 1.
+    float shortRunChanceAtZero = 0.16f;
+    float shortRunChanceAtOne = 0.01f;
     // Seconds the level screen waits before it taps to start the over.
     float startDelay = 1.0f;
     // It starts each over itself; off when the screens' own player presses the level screen's button.
@@ -55,14 +64,21 @@ private:
     void SeeFielders();
     void Tap();
     void Swipe();
-    void Shake();
+    void PressSix();
     // The runner heading for (or standing at) the non-striker's end: the one whose arrival counts.
     Batsman* CountingRunner() const;
     const FielderControl* Chaser() const;
     // A fresh misjudgement for the next decision, larger the weaker the player.
     void NewDecision();
+    // At each arrival: whether the next tap comes too early, and how far short of home.
+    void NewAnticipation();
+    // Nobody moves on the field (a held fielder, a ball lying still): a person looks again.
+    bool FieldStandsStill(float dt);
+    bool TapsEarly(const Batsman& runner) const;
     bool RunIsOn(float speed) const;
-    void PlayBall(double now);
+    void PlayBall(double now, float dt);
+    // Presses the six button while a power shot is offered, if it means to take it on this ball.
+    void TakePowerShot(double now);
 
     MatchLink match_;
     Random random_;
@@ -81,6 +97,11 @@ private:
     bool windowSeen_ = false;
     bool thrownSeen_ = false;
     bool dived_ = false;
-    bool shook_ = false;
+    bool sixDecided_ = false;
+    bool takesSix_ = false;
+    double sixPressed_ = -1;
+    float earlyBy_ = 0;
+    Vector3 chaserLast_{};
+    float stillFor_ = 0;
     int lastState_ = 0;
 };

@@ -32,6 +32,9 @@ constexpr float DIVE_INTERRUPT_WAIT = 1.0f;
 // (a short run) flash briefly.
 constexpr float PERFECT_GLOW_TIME = 1.0f;
 constexpr float SHORT_GLOW_TIME = 0.4f;
+// The pale glow that runs ahead of the perfect-run window, and how long it takes to fade.
+constexpr float CUE_R = 0.55f, CUE_G = 1.0f, CUE_B = 0.55f;
+constexpr float CUE_GLOW_TIME = 0.3f;
 
 constexpr const char* DIVE_TOKEN_TAG = "DiveToken";
 
@@ -235,6 +238,7 @@ bool Batsman::PairDiving() const {
 void Batsman::RunTo(bool towardsStriker) {
     SetAnimState(towardsStriker ? RUN_TO_FRONT : RUN_TO_BACK);
     strikerEnd = towardsStriker;
+    cueGiven_ = false;
     if (movement_ != nullptr)
         movement_->MoveTo(towardsStriker ? strikerPos : runnerPos, [this] { StopAnim(); });
 }
@@ -272,6 +276,14 @@ void Batsman::Update() {
         sh.boosterState = false;
         sh.isSlow = true;
         match_.Glow(1, 1, 0, SHORT_GLOW_TIME);
+    }
+    // The runner nearing the counting crease: a pale glow shows the window coming, so that a player can
+    // time the tap instead of reacting to the green.
+    const float z = transform().position().z;
+    if (isRunning && !strikerEnd && !isDiving && !cueGiven_ && !sh.boosterState && !sh.inCrease &&
+        z < windowCueZ && z > boosterMaxZ) {
+        cueGiven_ = true;
+        match_.Glow(CUE_R, CUE_G, CUE_B, CUE_GLOW_TIME);
     }
     if (isDiving && !getUpScheduled_ && Vector3::Distance(transform().position(), diveTo) < DIVE_ARRIVED) {
         getUpScheduled_ = true;

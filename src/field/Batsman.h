@@ -64,6 +64,9 @@ public:
     float scaleX = 1;
     float boostInc{};
     float boosterMaxZ{};
+    // Past this z a runner heading for the counting crease makes the crease glow pale: the perfect-run
+    // window is about to open.
+    float windowCueZ{};
     float inputDelay{};
     float DiveTime{};
 
@@ -117,6 +120,8 @@ private:
 
     std::shared_ptr<BatsmanShared> shared_;
     Batsman* partner_ = nullptr;
+    // The pale glow has been shown on this run.
+    bool cueGiven_ = false;
     MatchLink match_;
     IMoveable* movement_ = nullptr;
     IAnimatable* animation_ = nullptr;

@@ -48,6 +48,9 @@ bool MatchLink::InPlay() const {
 bool MatchLink::ShouldSpawnPowerUp() const {
     return gst_ != nullptr && gst_->ShouldSpawnPowerUp();
 }
+bool MatchLink::HasPowerShot() const {
+    return gst_ != nullptr && gst_->HasPowerShot();
+}
 void MatchLink::SetPowerShot(bool em) const {
     if (gst_ != nullptr) gst_->SetPowerShot(em);
 }

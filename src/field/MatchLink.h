@@ -22,6 +22,8 @@ public:
     int State() const;
     bool InPlay() const;
     bool ShouldSpawnPowerUp() const;
+    // The six button is offered for the ball about to be bowled.
+    bool HasPowerShot() const;
     void SetPowerShot(bool em) const;
     void IncrementPerfectRuns() const;
     void ResetPerfectRuns() const;

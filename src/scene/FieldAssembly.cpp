@@ -195,7 +195,7 @@ void BuildBatsmen(Scene& scene, const DataFile& f) {
     const json& b = Section(f, "batsmen");
     f.CheckKeys(b,
                 {"strikerPos", "runnerPos", "initStrikerPos", "initRunnerPos", "speed", "diveBy", "diveSpeed",
-                 "boostInc", "boosterMaxZ", "inputDelay", "DiveTime", "bodySize"},
+                 "boostInc", "boosterMaxZ", "windowCueZ", "inputDelay", "DiveTime", "bodySize"},
                 "batsmen");
     for (int i = 1; i <= 2; ++i) {
         const std::string name = "Batsman" + std::to_string(i);
@@ -210,6 +210,7 @@ void BuildBatsmen(Scene& scene, const DataFile& f) {
         bat->diveSpeed = f.Get(b, "diveSpeed", bat->diveSpeed);
         bat->boostInc = f.Get(b, "boostInc", bat->boostInc);
         bat->boosterMaxZ = f.Get(b, "boosterMaxZ", bat->boosterMaxZ);
+        bat->windowCueZ = f.Get(b, "windowCueZ", bat->windowCueZ);
         bat->inputDelay = f.Get(b, "inputDelay", bat->inputDelay);
         bat->DiveTime = f.Get(b, "DiveTime", bat->DiveTime);
         // Batsman 1 takes strike first.

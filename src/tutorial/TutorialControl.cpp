@@ -384,6 +384,10 @@ void TutorialControl::WicketHit(bool&) {
 
 void TutorialControl::PerfectRun() {
     if (shownPerfectRuns != 0) return;
+    // This perfect run has just earned the first power shot and its lesson is on its way: slowing
+    // down for the perfect-run hint now would cancel that lesson for good (and the tutorial would
+    // never end). The perfect-run hint waits for a later perfect run.
+    if (cS == TutState::PowerTime && step == 1) return;
     showingPerfectRuns = true;
     SlowDownTime(0.8f, [this] { ShowPerfectRunHint(); });
 }

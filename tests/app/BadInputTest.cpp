@@ -308,7 +308,8 @@ TEST_F(BadInputTest, ADemoWithoutASaveFolderLeavesThePlayersSaveAlone) {
 // (the write-ahead log that outgrew the limit is folded into the save and begun again).
 TEST_F(BadInputTest, UnderAFileSizeLimitTheGamePlaysOnSaysSoOnceAndTheSaveKeepsEverything) {
     const std::filesystem::path free = dir / "free";
-    const std::string run = "--headless --autoplay --overs 30 --seed 3 --data-dir ";
+    // Enough overs that the analytics file (about 1 KB an over) outgrows the 32 KB limit below.
+    const std::string run = "--headless --autoplay --overs 45 --seed 3 --data-dir ";
     ASSERT_EQ(RunGame(run + free.string()).exitCode, 0);
     const std::filesystem::path limited = dir / "limited";
     const Said said = RunGame(run + limited.string(), "ulimit -f 64;");

@@ -24,7 +24,7 @@ TEST(LevelAdaptationTest, TheShippedFileReadsCleanlyWithTheSceneValues) {
     EXPECT_FLOAT_EQ(h.gst->thresholdMediumLevel, 0.2f);
     EXPECT_EQ(h.gst->currentSlopeNo, 0);
     EXPECT_EQ(h.gst->currentMaxNo, 0);
-    EXPECT_EQ(h.gst->powerShotThreshold, 4);
+    EXPECT_EQ(h.gst->powerShotThreshold, 5);
 }
 
 // An index past the three-rung ladders or a power shot for no perfect run would break the level

@@ -68,6 +68,41 @@ TEST(AutoPlay, TwentyOversFollowTheirPlans) {
     EXPECT_GT(lost, 0);
 }
 
+struct Shares {
+    double sixes = 0;      // of the balls bowled, those hit for six
+    double shortRuns = 0;  // short runs per ball bowled
+};
+
+Shares PlayedShares(float skill) {
+    constexpr int SEEDS = 6;
+    constexpr int OVERS = 50;
+    int balls = 0, sixes = 0, shortRuns = 0;
+    for (int seed = 1; seed <= SEEDS; ++seed) {
+        const std::vector<OverRecord> overs = PlayOvers(static_cast<uint64_t>(seed) * 31u, skill, OVERS);
+        EXPECT_EQ(static_cast<int>(overs.size()), OVERS) << "the built-in player got stuck, seed " << seed;
+        for (const OverRecord& r : overs) {
+            balls += r.ballsBowled;
+            sixes += Count(r, "sixes");
+            shortRuns += Count(r, "short_runs");
+        }
+    }
+    if (balls == 0) return {};
+    return {static_cast<double>(sixes) / balls, static_cast<double>(shortRuns) / balls};
+}
+
+// The built-in player takes the power shots it earns, more readily the better it plays, and a weaker
+// one taps too soon at times, turning a runner back short of his ground: the soak and the careers
+// see sixes and short runs and what follows them. Shares of balls over 300 overs a skill.
+TEST(AutoPlay, PlaysSixesAndShortRunsAsItsSkillHasThem) {
+    const Shares fair = PlayedShares(0.5f);
+    const Shares best = PlayedShares(1.0f);
+    EXPECT_GE(fair.sixes, 0.01) << "a middling player earns and takes some power shots";
+    EXPECT_GE(best.sixes, 0.08);
+    EXPECT_GT(best.sixes, fair.sixes * 2) << "a better player earns and takes more of them";
+    EXPECT_GE(fair.shortRuns, 0.02) << "a middling player makes short runs";
+    EXPECT_GT(fair.shortRuns, best.shortRuns * 2) << "a better player makes fewer";
+}
+
 // The weaker the player, the more overs it loses.
 TEST(AutoPlay, SloppyPlayLosesMoreOvers) {
     const auto losses = [](float skill) {

@@ -70,7 +70,7 @@ TEST(FieldScene, APerfectTapRaisesTheSpeedAndALateOneResetsIt) {
     EXPECT_EQ(f.Runs(), 1);
     f.Tap();
     f.Run(0.1);
-    EXPECT_FLOAT_EQ(f.b1->GetSpeed(), 2.5f);
+    EXPECT_FLOAT_EQ(f.b1->GetSpeed(), 2.0f + f.b1->boostInc);
     EXPECT_EQ(OverCounts::instance->perfect_runs, 1);
     // The second arrival opens the window again; this time the tap comes after it has closed.
     ASSERT_TRUE(f.WaitForWindow());

@@ -8,6 +8,7 @@
 #include "FramingProbe.h"
 #include "SceneHarness.h"
 #include "core/GST.h"
+#include "field/BallControl.h"
 #include "field/CameraScript.h"
 
 namespace {
@@ -25,6 +26,8 @@ std::map<std::string, int> CoveredFrames(uint64_t seed, double seconds, int& liv
     SceneHarness h(seed, true, 0.8f);
     const FramingProbe probe{h.scene};
     const auto* camera = h.scene.FindComponent<CameraScript>();
+    const auto* ball = h.scene.FindWithTag("Ball")->GetComponent<BallControl>();
+    const auto* striker = h.scene.FindWithTag("Batsman1")->GetComponent<Batsman>();
     std::map<std::string, int> covered;
     liveFrames = 0;
     h.RunUntil(
@@ -32,6 +35,9 @@ std::map<std::string, int> CoveredFrames(uint64_t seed, double seconds, int& liv
             if (GST::instance == nullptr || GST::instance->CurrentState() != GST::GAME_PLAY) return false;
             const bool following = camera != nullptr && camera->state == "follow";
             if (!following && !probe.AnyRunning()) return false;
+            // A six is out of play once hit: the ball climbs into the camera (passing under the top of
+            // the HUD on its way out) and the next delivery is made ready.
+            if (striker->shared().canBat || ball->AimedBeyondField()) return false;
             ++liveFrames;
             std::vector<std::pair<const char*, ScreenBox>> play;
             for (const Batsman* b : probe.Runners()) {

@@ -102,7 +102,8 @@ TEST(MatchFraming, EveryShotFlashesAtTheBatAndTheViewHolds) {
     h.RunUntil(
         [&] {
             const bool following = camera->state == "follow";
-            if (following && !wasFollowing) {
+            // (An overthrow sends the camera after the ball again: no shot there.)
+            if (following && !wasFollowing && !camera->overthrowfollow) {
                 // The camera takes off after the ball the frame the shot is played.
                 ++shots;
                 EXPECT_TRUE(flash->flashing()) << "shot " << shots;

@@ -492,7 +492,7 @@ TEST(Panels, TopShowsThisComputersBestGamesAndTheBackKeyLeavesIt) {
 TEST(Panels, TheHudChasesTheEarlierGamesAndSaysWhenOneIsBeaten) {
     // Three earlier games, and a second game that has only the first to chase (the lost over stops
     // each run: the chase is in the game that began with the earlier ones on the page).
-    for (const std::vector<int>& earlier : {std::vector<int>{14, 8, 4}, std::vector<int>{5}}) {
+    for (const std::vector<int>& earlier : {std::vector<int>{14, 8, 4}, std::vector<int>{3}}) {
         LocalGamesService games(SaveFile::InMemoryOnly(), nullptr);
         for (size_t game = 0; game < earlier.size(); ++game)
             games.SubmitScore("zintara.highscore", earlier[game], 100 + static_cast<int>(game));

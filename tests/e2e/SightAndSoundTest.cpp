@@ -235,6 +235,8 @@ TEST(SightAndSound, ARunTooManyBreaksTheStumpsAudiblyAndTheUmpireGivesIt) {
 
 TEST(SightAndSound, ASixIsHeardFromTheBatAndTheCommentatorWhoDropsInAndLeaves) {
     HeardScene f;
+    // A six meter upgraded all the way: one perfect run earns the power shot.
+    f.prefs.SetInt("ObjectiveRewad_Sixes", 1);
     f.StartOver(2);
     ASSERT_TRUE(f.WaitForShot());
     f.FirstTap();

@@ -35,19 +35,21 @@ struct TutorialRun {
     std::vector<int> hints;
     std::unique_ptr<ScreenShots> shots;
 
-    explicit TutorialRun(uint64_t seed) : scene(seed) {
+    explicit TutorialRun(uint64_t seed, float skill = 0.8f) : scene(seed) {
         scene.services().prefs = &prefs;
         scene.services().economy = &economy;
         SceneOptions o;
         o.autoplay = true;
         o.tutorial = true;
+        o.autoplaySkill = skill;
         AssembleScene(scene, o);
         shots = std::make_unique<ScreenShots>(scene);
     }
 
-    // Steps until the tutorial is over or the frames run out; notes every stored stage code and
-    // every hint the overlay showed, in order.
-    bool RunToTheEnd(long long frames) {
+    // Steps until the tutorial is over (or, with `lessonsOnly`, until its guided lessons are done and
+    // ordinary play waits for the first power shot) or the frames run out; notes every stored stage
+    // code and every hint the overlay showed, in order.
+    bool RunToTheEnd(long long frames, bool lessonsOnly = false) {
         for (long long i = 0; i < frames; ++i) {
             scene.Step(1.0f / 60);
             const int code = prefs.GetInt("CurrentTutorialState", -1);
@@ -69,7 +71,9 @@ struct TutorialRun {
                 shots->Take(scene, "hint" + std::to_string(shotState_));
             }
             const TutorialControl* tut = TutorialControl::instance;
-            if (tut != nullptr && tut->GetState() == TutState::AllComplete && codes.size() > 2) return true;
+            const bool done = tut != nullptr && (tut->GetState() == TutState::AllComplete ||
+                                                 (lessonsOnly && tut->GetState() == TutState::PowerTime));
+            if (done && codes.size() > 2) return true;
         }
         return false;
     }
@@ -103,7 +107,8 @@ TEST(TutorialRun, TheBuiltInPlayerPassesEveryStageInOrder) {
         << "the tutorial did not finish within half an hour of frames";
     const std::vector<int> expected = {3, 5, 6, 7, 8, 4, 1};
     EXPECT_EQ(run.codes, expected);
-    for (const int hint : {1, 2, -1, 6, -3, 7, 8, 9, 10}) EXPECT_TRUE(Showed(run.hints, hint)) << hint;
+    for (const int hint : {1, 2, -1, 6, -3, 7, 8, 9, 10})
+        EXPECT_TRUE(Showed(run.hints, hint)) << hint << " in " << testing::PrintToString(run.hints);
     for (int i = 0; i < 120; ++i) run.scene.Step(1.0f / 60);
     EXPECT_GT(run.scene.time().timeScale, 0) << "play goes on at its own speed afterwards";
     bool pauseBack = false;
@@ -112,6 +117,20 @@ TEST(TutorialRun, TheBuiltInPlayerPassesEveryStageInOrder) {
         pauseBack = GST::instance->CurrentState() == GST::GAME_PLAY && PauseButtonOnScreen(run.scene);
     }
     EXPECT_TRUE(pauseBack) << "ordinary play has its pause button";
+}
+
+// However weak or strong, the built-in player gets through every guided lesson: a fielder the lesson
+// holds back, with the ball lying still, is no reason to wait for ever. (The power-shot lesson that
+// follows waits for a power shot earned in ordinary play, which a weak player may take long to earn.)
+TEST(TutorialRun, TheBuiltInPlayerFinishesTheLessonsAtEverySkill) {
+    for (const float skill : {0.0f, 0.2f, 0.5f, 0.8f, 1.0f}) {
+        for (const uint64_t seed : {1u, 2u, 3u, 4u}) {
+            TutorialRun run(seed, skill);
+            EXPECT_TRUE(run.RunToTheEnd(60LL * 60 * 30, true))
+                << "skill " << skill << ", seed " << seed << ": stopped at stage code " << run.codes.back()
+                << ", hint " << run.hints.back();
+        }
+    }
 }
 
 // After the reset the first over is the lesson's: three balls for one run, a field of one fielder

@@ -113,7 +113,8 @@ TEST(ObjectivesScene, AnAutoplayedCareerCompletesSetsAndMovesUpLevels) {
     const LevelGUIControl* levelScreen = s.scene.FindComponent<LevelGUIControl>();
     ASSERT_NE(levelScreen, nullptr);
     const double limit = 3 * 3600;
-    while (s.scene.time().time < limit && s.Int("Objective_currentLevel", 1) < 3) {
+    // Until the third level, with at least two rewards claimed (a set left stale moves on unclaimed).
+    while (s.scene.time().time < limit && (s.Int("Objective_currentLevel", 1) < 3 || hand->claimed() < 2)) {
         s.Frame();
         if (s.Int("unlockedFirstObjective") != firstSet.back())
             firstSet.push_back(s.Int("unlockedFirstObjective"));
@@ -153,7 +154,7 @@ TEST(ObjectivesScene, AnAutoplayedCareerCompletesSetsAndMovesUpLevels) {
     EXPECT_GE(s.Int("Objective_currentLevel", 1), 3) << "after " << s.scene.time().time << " s\n" << history;
     EXPECT_GE(levelUps, 2);
     EXPECT_GE(hand->opened(), 2) << "the objective screen opened by touches on its button";
-    EXPECT_GE(hand->claimed(), 2) << "rewards claimed by touches";
+    EXPECT_GE(hand->claimed(), 2) << "rewards claimed by touches\n" << history;
     EXPECT_EQ(s.Int("Objective_AllComplete"), 0);
     EXPECT_EQ(firstSet, (std::vector<int>{0, 1, 2}))
         << "the first full set was noted once and its hint shown once";
@@ -380,21 +381,21 @@ TEST_F(ObjectiveScreensTest, TheFingerTapsTowardsTheButtonUntilSentAway) {
 }
 
 // The shipped career's six-meter upgrades (levels 5, 10 and 15), each claimed from the objective
-// screen: every one lowers the perfect runs a power shot needs, down to one, the game's meter takes it
+// screen: every one lowers the perfect runs a power shot needs, down to two, the game's meter takes it
 // at once, and the reward screen says what changed. A save that already needs fewer keeps its own.
 TEST(SixMeterUpgrade, EachUpgradeLowersThePerfectRunsAPowerShotNeedsAndSaysSo) {
     struct Case {
         int stored;  // 0: a fresh save
         std::vector<int> after;
     };
-    for (const Case& c : {Case{0, {3, 2, 1}}, Case{1, {1, 1, 1}}}) {
+    for (const Case& c : {Case{0, {4, 3, 2}}, Case{1, {1, 1, 1}}}) {
         SCOPED_TRACE(c.stored);
         ObjectivesScene s(3, false, [&c](MemoryKeyValueStore& p) {
             if (c.stored > 0) p.SetInt("ObjectiveRewad_Sixes", c.stored);
         });
         s.Frame();
         int before = s.Int("ObjectiveRewad_Sixes");
-        EXPECT_EQ(before, c.stored > 0 ? c.stored : 4) << "the starting threshold";
+        EXPECT_EQ(before, c.stored > 0 ? c.stored : 5) << "the starting threshold";
         auto* sixes = s.scene.FindComponent<ObjectiveSixes>();
         ASSERT_NE(sixes, nullptr);
         const int levels[] = {5, 10, 15};

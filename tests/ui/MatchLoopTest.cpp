@@ -41,12 +41,18 @@ TEST(MatchLoop, GameOverMenuTakesTheBackKeyToANewGame) {
             }
             return h.gst().CurrentState() == GST::GAME_OVER;
         },
-        900))
+        // A good player's game lasts some ten overs at the median, a long one several times that.
+        3600))
         << "no over was lost";
     const int game = h.gst().gamesSinceLaunch();
     const int score = h.gst().GetScore();
     ASSERT_TRUE(h.RunUntil(
-        [&] { return AndroidBackButton::instance->GetCurrentState() == IAndroidBackButton::GAME_OVER; }, 15))
+        // A long game's score takes the reveal a while to count up before the menu comes.
+        [&] {
+            return AndroidBackButton::instance->GetCurrentState() == IAndroidBackButton::GAME_OVER &&
+                   ScreensHarness::Visible(ScreensCanvas(h.scene).FindDescendant("PlayAgain"));
+        },
+        60))
         << "the game-over menu never took the back key";
     EXPECT_TRUE(ScreensHarness::Visible(ScreensCanvas(h.scene).FindDescendant("PlayAgain")));
     ASSERT_NE(GameOverGUIControl::instance->ActualScore, nullptr);
