@@ -1,9 +1,71 @@
 #include "platform/render/UnturnedCopy.h"
 
+#include <algorithm>
+#include <atomic>
+#include <cmath>
 #include <string_view>
+#include <vector>
+
+namespace {
+// Twins not used for this many copies belong to textures gone or no longer drawn this way.
+constexpr uint64_t TWIN_IDLE_COPIES = 20000;
+constexpr uint64_t SWEEP_EVERY_COPIES = 4096;
+
+uint64_t MarkOf(SDL_Texture* texture) {
+    static std::atomic<uint64_t> next{1};
+    auto mark = reinterpret_cast<uintptr_t>(SDL_GetTextureUserData(texture));
+    if (mark == 0) {
+        mark = static_cast<uintptr_t>(next.fetch_add(1));
+        SDL_SetTextureUserData(texture, reinterpret_cast<void*>(mark));
+    }
+    return mark;
+}
+
+void FlipRows(std::vector<Uint32>& pixels, int w, int h, int flip) {
+    if ((flip & SDL_FLIP_HORIZONTAL) != 0) {
+        for (int y = 0; y < h; ++y) std::reverse(pixels.begin() + y * w, pixels.begin() + (y + 1) * w);
+    }
+    if ((flip & SDL_FLIP_VERTICAL) != 0) {
+        for (int y = 0; y < h / 2; ++y)
+            std::swap_ranges(pixels.begin() + y * w, pixels.begin() + (y + 1) * w,
+                             pixels.begin() + (h - 1 - y) * w);
+    }
+}
+
+// What a render target holds besides its pixels, which changing target forgets.
+struct TargetState {
+    SDL_Texture* target = nullptr;
+    SDL_Rect viewport{};
+    SDL_Rect clip{};
+    bool clipped = false;
+    float scaleX = 1;
+    float scaleY = 1;
+
+    explicit TargetState(SDL_Renderer* renderer) : target(SDL_GetRenderTarget(renderer)) {
+        SDL_RenderGetViewport(renderer, &viewport);
+        clipped = SDL_RenderIsClipEnabled(renderer) == SDL_TRUE;
+        SDL_RenderGetClipRect(renderer, &clip);
+        SDL_RenderGetScale(renderer, &scaleX, &scaleY);
+    }
+
+    void Restore(SDL_Renderer* renderer) const {
+        SDL_SetRenderTarget(renderer, target);
+        // Going back to the window SDL restores these itself, in the window's own terms.
+        if (target == nullptr) return;
+        SDL_RenderSetScale(renderer, scaleX, scaleY);
+        SDL_RenderSetViewport(renderer, &viewport);
+        SDL_RenderSetClipRect(renderer, clipped ? &clip : nullptr);
+    }
+};
+}  // namespace
 
 UnturnedCopy::UnturnedCopy(SDL_Renderer* renderer)
     : renderer_(renderer), software_(OnSoftwareRenderer(renderer)) {}
+
+UnturnedCopy::~UnturnedCopy() {
+    for (auto& [key, twin] : twins_) SDL_DestroyTexture(twin.texture);
+    if (scratch_ != nullptr) SDL_DestroyTexture(scratch_);
+}
 
 bool UnturnedCopy::OnSoftwareRenderer(SDL_Renderer* renderer) {
     SDL_RendererInfo info{};
@@ -19,25 +81,125 @@ bool UnturnedCopy::Fits(const SDL_FRect& dst) const {
            dst.y + dst.h <= static_cast<float>(h);
 }
 
-void UnturnedCopy::Copy(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect& dst, int flip) const {
+void UnturnedCopy::Copy(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect& dst, int flip) {
     if (renderer_ == nullptr || texture == nullptr) return;
     int w = 0;
     int h = 0;
-    if (source != nullptr) {
-        w = source->w;
-        h = source->h;
-    } else {
-        SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    if (SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) != 0) return;
+    const SDL_Rect whole = source != nullptr ? *source : SDL_Rect{0, 0, w, h};
+    // Unflipped one to one, the software renderer blends quickly anyway and without allocating.
+    const bool scaled = static_cast<float>(whole.w) != dst.w || static_cast<float>(whole.h) != dst.h;
+    if (software_ && (scaled || flip != SDL_FLIP_NONE) && Fits(dst)) {
+        SDL_Texture* twin = TwinOf(texture);
+        if (twin != nullptr && Stretch(twin, whole, dst, flip)) return;
     }
-    // One to one, the software renderer blends quickly anyway.
-    const bool scaled = static_cast<float>(w) != dst.w || static_cast<float>(h) != dst.h;
-    if (!software_ || !scaled || !Fits(dst)) {
-        SDL_RenderCopyExF(renderer_, texture, source, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    // SDL's software renderer takes any copy asked with a flip, even none, through its slow
+    // path that makes scratch pictures: a plain copy is asked as one.
+    if (flip == SDL_FLIP_NONE) {
+        SDL_RenderCopyF(renderer_, texture, source, &dst);
         return;
     }
-    // A half turn about the middle is both flips: flipping both ways again undoes it.
-    const SDL_FPoint middle{dst.w * 0.5f, dst.h * 0.5f};
-    const int both = SDL_FLIP_HORIZONTAL | SDL_FLIP_VERTICAL;
-    SDL_RenderCopyExF(renderer_, texture, source, &dst, 180, &middle,
-                      static_cast<SDL_RendererFlip>(flip ^ both));
+    SDL_RenderCopyExF(renderer_, texture, source, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+}
+
+bool UnturnedCopy::Stretch(SDL_Texture* twin, const SDL_Rect& source, const SDL_FRect& dst, int flip) {
+    // On whole pixels, both edges rounded: a mirrored figure then covers the very pixels the
+    // unmirrored one does. The scratch region is that size, so the second copy is one to one.
+    const int x = static_cast<int>(std::lround(dst.x));
+    const int y = static_cast<int>(std::lround(dst.y));
+    const int w = static_cast<int>(std::lround(dst.x + dst.w)) - x;
+    const int h = static_cast<int>(std::lround(dst.y + dst.h)) - y;
+    if (w <= 0 || h <= 0) return true;
+    if (!EnsureScratch(w, h)) return false;
+    const TargetState state(renderer_);
+    if (SDL_SetRenderTarget(renderer_, scratch_) != 0) {
+        state.Restore(renderer_);
+        return false;
+    }
+    const SDL_Rect region{0, 0, w, h};
+    SDL_RenderCopy(renderer_, twin, &source, &region);
+    if (flip != SDL_FLIP_NONE) {
+        // Flipped by rows of our own once stretched, as SDL's flipped copy does: SDL's own way builds
+        // three scratch pictures every time.
+        flipped_.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
+        const int pitch = w * static_cast<int>(sizeof(Uint32));
+        if (SDL_RenderReadPixels(renderer_, &region, SDL_PIXELFORMAT_ARGB8888, flipped_.data(), pitch) != 0) {
+            state.Restore(renderer_);
+            return false;
+        }
+        FlipRows(flipped_, w, h, flip);
+        SDL_UpdateTexture(scratch_, &region, flipped_.data(), pitch);
+    }
+    state.Restore(renderer_);
+    const SDL_Rect at{x, y, w, h};
+    SDL_RenderCopy(renderer_, scratch_, &region, &at);
+    return true;
+}
+
+bool UnturnedCopy::EnsureScratch(int w, int h) {
+    if (scratch_ != nullptr && w <= scratchW_ && h <= scratchH_) return true;
+    const int newW = std::max(w, scratchW_);
+    const int newH = std::max(h, scratchH_);
+    SDL_Texture* made =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, newW, newH);
+    if (made == nullptr) return false;
+    SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
+    if (scratch_ != nullptr) SDL_DestroyTexture(scratch_);
+    scratch_ = made;
+    scratchW_ = newW;
+    scratchH_ = newH;
+    return true;
+}
+
+SDL_Texture* UnturnedCopy::TwinOf(SDL_Texture* texture) {
+    ++copies_;
+    if (copies_ % SWEEP_EVERY_COPIES == 0) ForgetUnused();
+    const uint64_t key = MarkOf(texture);
+    auto found = twins_.find(key);
+    if (found == twins_.end()) {
+        SDL_Texture* made = MakeTwin(texture);
+        if (made == nullptr) return nullptr;
+        found = twins_.emplace(key, Twin{made, copies_}).first;
+    }
+    found->second.lastUse = copies_;
+    return found->second.texture;
+}
+
+SDL_Texture* UnturnedCopy::MakeTwin(SDL_Texture* texture) {
+    int w = 0;
+    int h = 0;
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    SDL_ScaleMode scale = SDL_ScaleModeLinear;
+    if (SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) != 0 ||
+        SDL_GetTextureBlendMode(texture, &blend) != 0 || SDL_GetTextureScaleMode(texture, &scale) != 0)
+        return nullptr;
+    SDL_Texture* made =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (made == nullptr) return nullptr;
+    const TargetState state(renderer_);
+    bool ok = SDL_SetRenderTarget(renderer_, made) == 0;
+    if (ok) {
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+        ok = SDL_RenderCopy(renderer_, texture, nullptr, nullptr) == 0;
+        SDL_SetTextureBlendMode(texture, blend);
+    }
+    state.Restore(renderer_);
+    if (!ok) {
+        SDL_DestroyTexture(made);
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(made, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(made, scale);
+    return made;
+}
+
+void UnturnedCopy::ForgetUnused() {
+    for (auto it = twins_.begin(); it != twins_.end();) {
+        if (copies_ - it->second.lastUse > TWIN_IDLE_COPIES) {
+            SDL_DestroyTexture(it->second.texture);
+            it = twins_.erase(it);
+        } else {
+            ++it;
+        }
+    }
 }
