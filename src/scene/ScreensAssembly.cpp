@@ -6,7 +6,10 @@
 #include <string>
 
 #include "field/Batsman.h"
+#include "field/BowlerControl.h"
 #include "field/CameraScript.h"
+#include "field/UmpireAnim.h"
+#include "field/Wicket.h"
 #include "levels/TimeControl.h"
 #include "platform/render/TextMesh.h"
 #include "platform/render/TextOnScreen.h"
@@ -26,6 +29,7 @@
 #include "store/STI.h"
 #include "ui/AndroidBackButton.h"
 #include "ui/BonusStreak.h"
+#include "ui/CallOutBand.h"
 #include "ui/CdControl.h"
 #include "ui/ChaserMarker.h"
 #include "ui/GUIControl.h"
@@ -168,6 +172,43 @@ void PressedLook(UIButton& button) {
     UIText* label = UIBuilder::LabelOf(button);
     if (label == nullptr) return;
     button.gameObject().AddComponent<Pbutton>()->TextObject = &label->gameObject();
+}
+
+// The field's signs are said in one line across the screen, one at a time. The line has its own
+// root, over the HUD: it speaks while the HUD is hidden too (a run out ends the over).
+GameObject& BuildCallOutBand(Scene& scene, Layout& l, GameObject& banner) {
+    GameObject& holder = scene.CreateObject("CallOutBand");
+    auto* band = holder.AddComponent<CallOutBand>();
+    band->banner = &banner;
+    auto add = [band](GameObject* sign) {
+        if (sign != nullptr) band->signs.push_back(sign);
+    };
+    for (const char* tag : {"Batsman1", "Batsman2"}) {
+        GameObject* runner = scene.FindWithTag(tag);
+        if (Batsman* b = runner != nullptr ? runner->GetComponent<Batsman>() : nullptr) {
+            add(b->perfectText);
+            add(b->LateText);
+        }
+    }
+    for (const char* tag : {"Wicket1", "Wicket2"}) {
+        GameObject* w = scene.FindWithTag(tag);
+        if (Wicket* wicket = w != nullptr ? w->GetComponent<Wicket>() : nullptr) {
+            add(wicket->strikerEnd ? wicket->Keeper_sign : wicket->Bowler_sign);
+        }
+    }
+    if (GameObject* bowler = scene.FindWithTag("Bowlerr")) {
+        if (auto* control = bowler->GetComponent<BowlerControl>()) add(control->WideMeshText);
+    }
+    if (GameObject* umpire = scene.FindWithTag("Umpire")) {
+        if (auto* anim = umpire->GetComponent<UmpireAnim>()) add(anim->OutSign);
+    }
+    GameObject& root = ScreenRoot(scene, "CallOuts");
+    GameObject& place = l.Group(T(root), "CallOut", "hud.callOut");
+    UIText& line = l.Label(T(place), "Line", "", 44, {}, Palette("gold"));
+    line.FitWidth(l.Size("hud.callOut").x, 1);
+    band->line = &line;
+    line.gameObject().SetActive(false);
+    return place;
 }
 
 HUDControl& BuildHud(Scene& scene, Layout& l) {
@@ -321,6 +362,7 @@ HUDControl& BuildHud(Scene& scene, Layout& l) {
         text.SetActive(false);
         if (Batsman* b = runner->GetComponent<Batsman>()) b->perfectText = &text;
     }
+    copy->startFrom = &BuildCallOutBand(scene, l, banner.gameObject());
     return *hud;
 }
 

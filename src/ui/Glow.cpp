@@ -51,10 +51,11 @@ void Glow::StartGlow(float r, float g, float b, float fadeTime) {
     KillFades();
     const float time = fadeTime <= -1 ? fadeOutTime : fadeTime;
     if (time <= 0) return;
-    // The colour holds most of its strength while it means something (the perfect-run window is
-    // open for as long as the green lasts) and goes at the end.
-    t1 = FadeAlpha(rend1, 0, time).SetEase(Ease::InCubic);
-    t2 = FadeAlpha(rend2, 0, time).SetEase(Ease::InCubic);
+    // The colour holds its strength while it means something (the perfect-run window is open for as
+    // long as the green lasts; the red of a short run is read as red, not as a brown stain on the
+    // pitch) and goes in the last quarter of its time.
+    t1 = FadeAlpha(rend1, 0, time).SetEase(Ease::InExpo);
+    t2 = FadeAlpha(rend2, 0, time).SetEase(Ease::InExpo);
 }
 
 void Glow::FadeOut() {

@@ -4,6 +4,7 @@
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Scene.h"
 #include "platform/ui/ScreenParts.h"
+#include "platform/ui/UIRect.h"
 #include "ui/MeterUIscript.h"
 
 using namespace ScreenParts;
@@ -19,7 +20,11 @@ void HUDperfectScript::OnEnable() {
     seq.Kill();
     Scene& s = scene();
     GameObject* self = &gameObject();
-    if (perfectTextMesh != nullptr) {
+    const UIRect* from = startFrom != nullptr ? startFrom->GetComponent<UIRect>() : nullptr;
+    if (from != nullptr) {
+        const Vector2 c = from->ScreenBounds().center();
+        SetXY(self, c.x, c.y);
+    } else if (perfectTextMesh != nullptr) {
         if (const Camera* cam = Camera::Main(s)) {
             const Vector3 p = cam->WorldToScreen(perfectTextMesh->transform.position());
             if (p.z > 0) SetXY(self, p.x, p.y);

@@ -155,7 +155,10 @@ TEST(SightAndSound, AShortRunGlowsRedShowsLateAndPlaysShortRun) {
     EXPECT_TRUE(f.GlowIs(1, 0, 0));
     ASSERT_NE(toStriker->LateText, nullptr);
     EXPECT_TRUE(toStriker->LateText->activeSelf()) << "\"Late\" pops up over the runner";
-    f.Run(0.3);
+    // Three quarters into its 0.4 s the red is still red at most of its strength, not a fading stain.
+    f.Run(0.2);
+    EXPECT_TRUE(f.GlowIs(1, 0, 0)) << "opacity " << f.Glow().color.a;
+    f.Run(0.1);
     f.shots.Take(f.scene, "short-run");
     f.Run(1.5);
     EXPECT_FALSE(toStriker->LateText->activeSelf()) << "and goes by itself";

@@ -177,7 +177,7 @@ TEST(SmallEffects, CommentatorShowsOneOfItsThreePictures) {
 }
 
 // The crease glow takes the colour at 0.8 and fades over the time given (or its own second), keeping
-// most of its strength until late in the fade.
+// nearly all its strength until the last quarter of the fade.
 TEST(SmallEffects, CreaseGlowColoursAndFades) {
     ScreensHarness h;
     GameObject& glowObject = h.scene.CreateObject("Glow");
@@ -191,12 +191,12 @@ TEST(SmallEffects, CreaseGlowColoursAndFades) {
     glow->StartGlow(0, 1, 0, 1);
     EXPECT_EQ(rend->color, (Color{0, 1, 0, 0.8f}));
     h.Run(0.5);
-    EXPECT_NEAR(rend->color.a, 0.7f, 0.03) << "half way it still reads clearly";
+    EXPECT_NEAR(rend->color.a, 0.775f, 0.01) << "half way it still reads clearly";
     h.Run(0.6);
     EXPECT_FLOAT_EQ(rend->color.a, 0);
     glow->StartGlow(1, 0, 0, -1);
     h.Run(0.5);
-    EXPECT_NEAR(rend->color.a, 0.7f, 0.03) << "-1 takes the glow's own second";
+    EXPECT_NEAR(rend->color.a, 0.775f, 0.01) << "-1 takes the glow's own second";
     glow->FadeOut();
     h.Run(0.2);
     EXPECT_GT(glows[1]->transform.localScale.x, 1.05f) << "it swells as it goes";
