@@ -17,6 +17,9 @@ inline constexpr IntKey FirstOver{"FirstOver", 0};
 // No reader: written 0 when the player leaves the game-over screen.
 inline constexpr IntKey FirstGameOverEver{"FirstGameOverEver", 0};
 inline constexpr IntKey ShakeOn{"ShakeOn", 0};
+// The settings for calm and for reading: 1 leaves out shakes, flashes and bobbing; 1 draws texts larger.
+inline constexpr IntKey ReduceMotion{"ReduceMotion", 0};
+inline constexpr IntKey LargerText{"LargerText", 0};
 inline constexpr IntKey DrsCount{"DrsCount", 0};
 inline constexpr IntKey drsDecision{"drsDecision", 0};
 inline constexpr IntKey drsOneTime{"drsOneTime", 0};

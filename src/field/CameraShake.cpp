@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/MotionSetting.h"
 #include "platform/render/Camera.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Scene.h"
@@ -20,6 +21,7 @@ void CameraShake::Awake() {
 }
 
 void CameraShake::Shake() {
+    if (MotionReduced(scene())) return;
     elapsed_ = 0;
 }
 

@@ -1,12 +1,13 @@
 #include "field/ImpactFlash.h"
 
+#include "core/MotionSetting.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Scene.h"
 
 void ImpactFlash::Flash(Vector3 at) {
     if (sprite == nullptr) sprite = gameObject().GetComponent<SpriteRenderer>();
-    if (sprite == nullptr) return;
+    if (sprite == nullptr || MotionReduced(scene())) return;
     grow_.Kill();
     fade_.Kill();
     transform().SetPosition(at);

@@ -16,6 +16,7 @@
 #include "ui/LevelGUIControl.h"
 #include "ui/PanelControl.h"
 #include "ui/SettingPanelControl.h"
+#include "ui/TextScaler.h"
 
 namespace {
 
@@ -33,6 +34,8 @@ void AssembleSettings(Scene& scene, const SceneOptions& options) {
     auto* gui = scene.FindComponent<GUIControl>();
     GameObject& holder = scene.CreateObject("SettingPanel");
     auto* settings = holder.AddComponent<SettingPanelControl>();
+    auto* scaler = holder.AddComponent<TextScaler>();
+    scaler->scale = l.data().Get<float>(l.data().root(), "largerText", scaler->scale);
     if (gui != nullptr) gui->SettingPanel = &holder;
 
     GameObject& root = l.Root("Settings");
@@ -88,6 +91,10 @@ void AssembleSettings(Scene& scene, const SceneOptions& options) {
              if (gui) gui->ToggleLEFT();
              if (hud) hud->ToggleLeftRight();
          }},
+        {"REDUCE MOTION", "settings.motion", "ON", "OFF", &settings->MotionON, &settings->MotionOFF,
+         [settings] { settings->ToggleMotion(false); }, [settings] { settings->ToggleMotion(true); }},
+        {"LARGER TEXT", "settings.text", "ON", "OFF", &settings->TextON, &settings->TextOFF,
+         [settings] { settings->ToggleLargerText(false); }, [settings] { settings->ToggleLargerText(true); }},
     };
     // By keys: the arrows go down the toggles and the buttons under them, Enter presses the ringed one
     // (BACK while none is).

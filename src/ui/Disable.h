@@ -11,6 +11,7 @@ public:
 
 protected:
     void Play() override;
+    bool OnlyMotion() const override { return false; }
 
 private:
     Vector3 size_{1, 1, 1};

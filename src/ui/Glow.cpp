@@ -3,6 +3,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Scene.h"
+#include "ui/GlowShape.h"
 
 namespace {
 
@@ -45,8 +46,12 @@ void Glow::KillFades() {
 void Glow::StartGlow(float r, float g, float b, float fadeTime) {
     if (!canGlow) return;
     FindGlows();
+    // The shape tells the meaning as the colour does, for players who do not see the colours apart.
+    const char* picture = GlowPicture(GlowShapeFor(r, g, b));
     for (SpriteRenderer* rend : {rend1, rend2}) {
-        if (rend != nullptr) rend->color = {r, g, b, startOpacity};
+        if (rend == nullptr) continue;
+        rend->color = {r, g, b, startOpacity};
+        if (rend->sprite != picture) rend->sprite = picture;
     }
     KillFades();
     const float time = fadeTime <= -1 ? fadeOutTime : fadeTime;

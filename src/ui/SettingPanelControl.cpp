@@ -6,6 +6,8 @@
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Scene.h"
 #include "platform/ui/ScreenParts.h"
+#include "ui/BobLoop.h"
+#include "ui/TextScaler.h"
 
 using namespace ScreenParts;
 
@@ -29,6 +31,8 @@ void SettingPanelControl::Start() {
     swipeState = prefs_.Get(Keys::DiveButtonActive);
     ToggleDive(swipeState == 1);
     ToggleMute(prefs_.Get(Keys::MuteCheckPrefs) != 0);
+    ToggleMotion(prefs_.Get(Keys::ReduceMotion) == 1);
+    ToggleLargerText(prefs_.Get(Keys::LargerText) == 1);
 }
 
 bool SettingPanelControl::shown() const {
@@ -109,4 +113,22 @@ void SettingPanelControl::ToggleDive(bool em) {
 
 void SettingPanelControl::ToggleButton(bool em) {
     Pair(ToggleON, ToggleOFF, em);
+}
+
+void SettingPanelControl::ToggleMotion(bool reduced) {
+    Pair(MotionON, MotionOFF, !reduced);
+    const bool changed = prefs_.Get(Keys::ReduceMotion) != (reduced ? 1 : 0);
+    prefs_.Set(Keys::ReduceMotion, reduced ? 1 : 0);
+    if (!changed) return;
+    // The buttons bobbing now (the game-over menu's, under the panel) stop at rest or start again.
+    for (const auto& o : scene().objects()) {
+        if (o->destroyed()) continue;
+        if (BobLoop* loop = o->GetComponent<BobLoop>()) loop->MotionChanged();
+    }
+}
+
+void SettingPanelControl::ToggleLargerText(bool larger) {
+    Pair(TextON, TextOFF, !larger);
+    prefs_.Set(Keys::LargerText, larger ? 1 : 0);
+    if (auto* scaler = scene().FindComponent<TextScaler>()) scaler->Apply();
 }

@@ -11,7 +11,8 @@ class IAndroidBackButton;
 
 // The settings panel: sound, shake for the power shot, the dive button and the side of the match
 // buttons, each a pair of pictures of which one shows, and the two back buttons (before a game and
-// after one). "ShakeOn" reads 1 = shaking gives the power shot, here and at the start of a game.
+// after one), REDUCE MOTION and LARGER TEXT. "ShakeOn" reads 1 = shaking gives the power shot, here and at
+// the start of a game.
 class SettingPanelControl : public Component, public ISettingControl {
 public:
     static SettingPanelControl* instance;
@@ -26,6 +27,11 @@ public:
     GameObject* ShakeOFF = nullptr;
     GameObject* ToggleON = nullptr;
     GameObject* ToggleOFF = nullptr;
+    // REDUCE MOTION and LARGER TEXT: the ON button shows while the setting is on.
+    GameObject* MotionON = nullptr;
+    GameObject* MotionOFF = nullptr;
+    GameObject* TextON = nullptr;
+    GameObject* TextOFF = nullptr;
     GameObject* BackOver = nullptr;
     GameObject* BackPlay = nullptr;
     // The main-screen pieces the panel covers.
@@ -51,6 +57,9 @@ public:
     void ToggleDive(bool em) override;
     void ToggleShake(bool em) override;
     void ToggleButton(bool em) override;
+    // Stores the setting and shows its button; a change reaches what is on screen at once.
+    void ToggleMotion(bool reduced);
+    void ToggleLargerText(bool larger);
 
     bool shown() const;
 

@@ -1,6 +1,7 @@
 #include "ui/SixVortle.h"
 
 #include "core/ISoundControl.h"
+#include "core/MotionSetting.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Scene.h"
 #include "platform/ui/UIFade.h"
@@ -41,7 +42,7 @@ void SixVortle::OnDisable() {
 
 void SixVortle::Flash() {
     UIImage* image = flash != nullptr ? flash->GetComponent<UIImage>() : nullptr;
-    if (image == nullptr) return;
+    if (image == nullptr || MotionReduced(scene())) return;
     flashFade_.Kill();
     flash->SetActive(true);
     image->opacity = FLASH_OPACITY;

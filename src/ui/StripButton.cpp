@@ -6,6 +6,10 @@
 
 using namespace ScreenParts;
 
+void StripButton::Rest() {
+    for (GameObject* b : buttons) SetScale(b, {1, 1, 1});
+}
+
 void StripButton::Play() {
     Invoke("Strip", 2, [this] {
         Scene& s = scene();

@@ -13,4 +13,5 @@ public:
 
 protected:
     void Play() override;
+    void Rest() override;
 };

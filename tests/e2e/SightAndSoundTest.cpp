@@ -33,6 +33,7 @@
 #include "platform/ui/UIButton.h"
 #include "scene/SceneAssembly.h"
 #include "services/SoundData.h"
+#include "ui/GlowShape.h"
 #include "ui/HUDControl.h"
 #include "ui/LevelGUIControl.h"
 #include "ui/MeterUIscript.h"
@@ -116,6 +117,7 @@ TEST(SightAndSound, TheShotIsHeardAndAPerfectTapLightsTheCreaseGreenAndPlaysPerf
     f.FirstTap();
     ASSERT_TRUE(f.WaitForWindow());
     EXPECT_TRUE(f.GlowIs(0, 1, 0)) << "the perfect-run window shows green";
+    EXPECT_EQ(f.Glow().sprite, GlowPicture(GlowShape::Ring)) << "in a whole ring";
     f.Run(0.1);
     f.shots.Take(f.scene, "perfect-run");
     f.Forget();
@@ -136,6 +138,7 @@ TEST(SightAndSound, AWindowLetSlipGlowsYellowAndTheNextTapIsASlowRun) {
     ASSERT_TRUE(f.WaitForWindow());
     ASSERT_TRUE(f.RunUntil([&] { return !f.b1->boosterOpen(); }, 2));
     EXPECT_TRUE(f.GlowIs(1, 1, 0)) << "the window has shut";
+    EXPECT_EQ(f.Glow().sprite, GlowPicture(GlowShape::Dashes)) << "in a dashed ring";
     f.Run(0.2);
     f.Forget();
     f.Tap();
@@ -153,6 +156,7 @@ TEST(SightAndSound, AShortRunGlowsRedShowsLateAndPlaysShortRun) {
     f.Run(0.1);
     EXPECT_EQ(f.Heard(SoundList::ShortRun), 1);
     EXPECT_TRUE(f.GlowIs(1, 0, 0));
+    EXPECT_EQ(f.Glow().sprite, GlowPicture(GlowShape::Cross)) << "under a cross";
     ASSERT_NE(toStriker->LateText, nullptr);
     EXPECT_TRUE(toStriker->LateText->activeSelf()) << "\"Late\" pops up over the runner";
     // Three quarters into its 0.4 s the red is still red at most of its strength, not a fading stain.

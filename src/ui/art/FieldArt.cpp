@@ -1,8 +1,10 @@
 #include "ui/art/FieldArt.h"
 
 #include <cmath>
+#include <utility>
 
 #include "platform/art/Canvas.h"
+#include "ui/GlowShape.h"
 #include "ui/art/FigurePainter.h"
 #include "ui/art/IconPainter.h"
 
@@ -43,6 +45,47 @@ void AddPickups(PictureTable& table, const std::shared_ptr<const IconPainter>& i
         icons->DiveToken(c, 32, 32, 28);
         return c.ToPicture(0.5f, 0.5f, PICKUP_PIXELS_PER_UNIT);
     });
+}
+
+// The crease glow in white, for the game to tint: a dark edge that keeps the colour apart from the grass
+// and the pitch, then the shape's bright rim round a lighter fill.
+Picture PaintCreaseGlow(GlowShape shape) {
+    constexpr int W = 192;
+    constexpr int H = 96;
+    Canvas c(W, H);
+    if (cairo_t* cr = c.cr()) {
+        c.SetColor(Color{0, 0, 0, 0.55f});
+        c.RoundedRect(3, 3, W - 6, H - 6, 18);
+        cairo_set_line_width(cr, 6);
+        cairo_stroke(cr);
+        c.SetColor(Color{1, 1, 1, 1});
+        c.RoundedRect(8, 8, W - 16, H - 16, 14);
+        cairo_set_line_width(cr, 7);
+        if (shape == GlowShape::Dashes) {
+            const double dash[] = {16, 10};
+            cairo_set_dash(cr, dash, 2, 0);
+        }
+        cairo_stroke(cr);
+        cairo_set_dash(cr, nullptr, 0, 0);
+        c.SetColor(Color{1, 1, 1, shape == GlowShape::Dashes ? 0.35f : 0.6f});
+        c.RoundedRect(12, 12, W - 24, H - 24, 11);
+        cairo_fill(cr);
+        if (shape == GlowShape::Cross) {
+            // A bold X over the fill, dark-edged as the rim is.
+            cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+            for (const auto& [width, colour] :
+                 {std::pair{16.0, Color{0, 0, 0, 0.55f}}, std::pair{10.0, Color{1, 1, 1, 1}}}) {
+                c.SetColor(colour);
+                cairo_set_line_width(cr, width);
+                cairo_move_to(cr, W * 0.32, H * 0.2);
+                cairo_line_to(cr, W * 0.68, H * 0.8);
+                cairo_move_to(cr, W * 0.68, H * 0.2);
+                cairo_line_to(cr, W * 0.32, H * 0.8);
+                cairo_stroke(cr);
+            }
+        }
+    }
+    return c.ToPicture(0.5f, 0.5f, W / 1.5f);
 }
 
 }  // namespace
@@ -96,27 +139,12 @@ std::shared_ptr<PictureTable> FieldArt::Make(std::shared_ptr<const ArtData> art)
         return c.ToPicture(0.5f, 0.5f, figurePpu);
     });
     // The creases' glow, tinted by the game: a bright rim round a lighter fill, soft at the edge, so
-    // that green, yellow and red read at a glance from the pitch view.
-    table->Add("", "CreaseGlow", [] {
-        constexpr int W = 192;
-        constexpr int H = 96;
-        Canvas c(W, H);
-        if (cairo_t* cr = c.cr()) {
-            // A dark edge keeps the colour apart from the grass and the pitch whatever it is.
-            c.SetColor(Color{0, 0, 0, 0.55f});
-            c.RoundedRect(3, 3, W - 6, H - 6, 18);
-            cairo_set_line_width(cr, 6);
-            cairo_stroke(cr);
-            c.SetColor(Color{1, 1, 1, 1});
-            c.RoundedRect(8, 8, W - 16, H - 16, 14);
-            cairo_set_line_width(cr, 7);
-            cairo_stroke(cr);
-            c.SetColor(Color{1, 1, 1, 0.6f});
-            c.RoundedRect(12, 12, W - 24, H - 24, 11);
-            cairo_fill(cr);
-        }
-        return c.ToPicture(0.5f, 0.5f, W / 1.5f);
-    });
+    // that green, yellow and red read at a glance from the pitch view. Each meaning has its own shape
+    // as well, for players who do not tell the colours apart: the perfect window a whole ring, a run
+    // gone slow a dashed ring, a run short a cross.
+    for (const GlowShape shape : {GlowShape::Ring, GlowShape::Dashes, GlowShape::Cross}) {
+        table->Add("", GlowPicture(shape), [shape] { return PaintCreaseGlow(shape); });
+    }
     // A puff of dust, white so that the game tints it: a few soft blobs, thickest in the middle.
     table->Add("", "Dust", [] {
         constexpr int S = 96;

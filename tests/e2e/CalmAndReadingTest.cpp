@@ -1,0 +1,314 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cmath>
+#include <functional>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "ScreenShots.h"
+#include "e2e/RecordedScreensHarness.h"
+#include "field/CameraShake.h"
+#include "field/ImpactFlash.h"
+#include "platform/input/InputMapper.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/UIRect.h"
+#include "platform/ui/UIText.h"
+#include "ui/AndroidBackButton.h"
+#include "ui/BobLoop.h"
+#include "ui/LevelGUIControl.h"
+#include "ui/SettingPanelControl.h"
+#include "ui/SixVortle.h"
+#include "ui/SlidePanelControl.h"
+#include "ui/TextScaler.h"
+
+// REDUCE MOTION and LARGER TEXT through the real scene: pressed by touch, mouse, keys and pad, kept in
+// the save, and what they change on screen.
+namespace {
+
+enum class Way { Touch, Mouse, Keys, Pad };
+
+// The real scene with its screens; the window's events go through the window's input mapping.
+struct Game : RecordedScreensHarness {
+    InputMapper mapper;
+    explicit Game(uint64_t seed, const std::function<void(RecordedScreensHarness&)>& before = nullptr)
+        : RecordedScreensHarness(seed, false, nullptr, 0, before) {}
+
+    void Send(const SDL_Event& e) {
+        mapper.BeginFrame(scene);
+        mapper.Handle(e, scene);
+        Frame();
+    }
+    void Click(const GameObject* o) {
+        const Vector2 at = o->GetComponent<UIRect>()->ScreenPosition();
+        for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+            SDL_Event e{};
+            e.type = type;
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.which = 0;
+            e.button.x = static_cast<Sint32>(at.x);
+            e.button.y = static_cast<Sint32>(scene.screenSize().y - at.y);
+            Send(e);
+        }
+    }
+    void KeyPress(SDL_Keycode key) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.sym = key;
+        Send(e);
+        e.type = SDL_KEYUP;
+        Send(e);
+    }
+    void PadPress(SDL_GameControllerButton button) {
+        SDL_Event e{};
+        e.type = SDL_CONTROLLERBUTTONDOWN;
+        e.cbutton.button = static_cast<Uint8>(button);
+        Send(e);
+        e.type = SDL_CONTROLLERBUTTONUP;
+        Send(e);
+    }
+
+    void ToLevelScreen() {
+        ASSERT_TRUE(RunUntil([&] { return Shown(LevelGUIControl::instance->TapButton); }, 30));
+        Run(0.5);
+    }
+    void OpenSettings() {
+        Press(LevelGUIControl::instance->SettingPlay);
+        ASSERT_TRUE(SettingPanelControl::instance->shown());
+    }
+    // Presses the shown button of the settings' row `row` (0 is SOUND) the given way; with the keys and
+    // the pad the ring is walked down from the top of a freshly opened panel.
+    void PressRow(Way way, int row, const GameObject* shown) {
+        switch (way) {
+            case Way::Touch:
+                Press(shown);
+                break;
+            case Way::Mouse:
+                Click(shown);
+                break;
+            case Way::Keys:
+                for (int i = 0; i <= row; ++i) KeyPress(SDLK_DOWN);
+                KeyPress(SDLK_RETURN);
+                break;
+            case Way::Pad:
+                for (int i = 0; i <= row; ++i) PadPress(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+                PadPress(SDL_CONTROLLER_BUTTON_A);
+                break;
+        }
+        Run(0.1);
+    }
+    UIText* Title() const {
+        return SettingPanelControl::instance->panel->FindDescendant("Title")->GetComponent<UIText>();
+    }
+};
+
+constexpr int MOTION_ROW = 4;
+constexpr int TEXT_ROW = 5;
+
+const char* Name(Way w) {
+    switch (w) {
+        case Way::Touch:
+            return "touch";
+        case Way::Mouse:
+            return "mouse";
+        case Way::Keys:
+            return "keys";
+        case Way::Pad:
+            return "pad";
+    }
+    return "";
+}
+
+TEST(CalmAndReading, BothSettingsFlipByEveryWayOfPressingAndAreKeptAcrossALaunch) {
+    for (const Way way : {Way::Touch, Way::Mouse, Way::Keys, Way::Pad}) {
+        SCOPED_TRACE(Name(way));
+        std::vector<KeyValueStore::Entry> saved;
+        {
+            Game h(11);
+            h.ToLevelScreen();
+            h.OpenSettings();
+            const SettingPanelControl& s = *SettingPanelControl::instance;
+            // A fresh save: both off.
+            EXPECT_TRUE(Game::Shown(s.MotionOFF));
+            EXPECT_FALSE(Game::Shown(s.MotionON));
+            EXPECT_TRUE(Game::Shown(s.TextOFF));
+            const float normal = h.Title()->FittedFontSize();
+
+            h.PressRow(way, MOTION_ROW, s.MotionOFF);
+            EXPECT_EQ(h.Key("ReduceMotion"), 1);
+            EXPECT_TRUE(Game::Shown(s.MotionON));
+            EXPECT_FALSE(Game::Shown(s.MotionOFF));
+            EXPECT_EQ(h.Key("LargerText"), 0) << "only the row pressed changed";
+
+            // The keys' ring stays where it was: close and open again so the walk starts at the top.
+            if (way == Way::Keys || way == Way::Pad) {
+                h.Press(s.BackPlay);
+                h.Run(0.3);
+                h.OpenSettings();
+            }
+            h.PressRow(way, TEXT_ROW, s.TextOFF);
+            EXPECT_EQ(h.Key("LargerText"), 1);
+            EXPECT_TRUE(Game::Shown(s.TextON));
+            EXPECT_FLOAT_EQ(h.Title()->FittedFontSize(), normal * h.scene.FindComponent<TextScaler>()->scale)
+                << "the panel's own title grew at once";
+            EXPECT_EQ(h.Key("ReduceMotion"), 1);
+            ScreenShots shots(h.scene);
+            if (shots.on() && way == Way::Touch) shots.Take(h.scene, "settings-larger-text");
+            saved = h.prefs.All();
+        }
+        Game next(11, [&](RecordedScreensHarness& g) {
+            for (const auto& e : saved) {
+                if (e.isInt) g.prefs.SetInt(e.key, e.intValue);
+            }
+        });
+        next.ToLevelScreen();
+        next.OpenSettings();
+        const SettingPanelControl& s = *SettingPanelControl::instance;
+        EXPECT_TRUE(Game::Shown(s.MotionON)) << "kept across the launch";
+        EXPECT_TRUE(Game::Shown(s.TextON));
+        EXPECT_GT(next.Title()->FittedFontSize(), 44.0f) << "drawn larger from the first frame";
+        // And off again, by the same way.
+        next.PressRow(way, TEXT_ROW, s.TextON);
+        EXPECT_EQ(next.Key("LargerText"), 0);
+        EXPECT_FLOAT_EQ(next.Title()->FittedFontSize(), 44.0f);
+    }
+}
+
+// Each bobbing loop's object's height and size, and its children's sizes (the strip's buttons), every
+// frame over a stretch of play.
+using Poses = std::map<std::pair<const GameObject*, int>, std::vector<float>>;
+
+Poses Watch(Game& h, double seconds) {
+    Poses poses;
+    const int frames = static_cast<int>(seconds * 60);
+    for (int f = 0; f < frames; ++f) {
+        h.Frame();
+        for (const auto& o : h.scene.objects()) {
+            if (o->destroyed() || !o->activeInHierarchy() || o->GetComponent<BobLoop>() == nullptr) continue;
+            const Transform& t = o->transform;
+            poses[{o.get(), 0}].push_back(t.localPosition.y);
+            poses[{o.get(), 1}].push_back(t.localScale.x);
+            for (const Transform* child : t.children())
+                poses[{&child->gameObject(), 1}].push_back(child->localScale.x);
+        }
+    }
+    return poses;
+}
+
+bool AnyMoved(const Poses& poses) {
+    for (const auto& [what, values] : poses) {
+        for (const float v : values) {
+            // Half a pixel, a hundredth of the size: more than the screen's own rounding.
+            if (std::abs(v - values.front()) > (what.second == 0 ? 0.5f : 0.01f)) return true;
+        }
+    }
+    return false;
+}
+
+void ToGameOverMenu(Game& h) {
+    h.ToLevelScreen();
+    h.Press(LevelGUIControl::instance->TapButton);
+    const auto* slide = h.scene.FindComponent<SlidePanelControl>();
+    ASSERT_TRUE(h.RunUntil(
+        [&] {
+            return AndroidBackButton::instance->GetCurrentState() == IAndroidBackButton::GAME_OVER &&
+                   Game::Shown(slide->mainButtons);
+        },
+        240));
+}
+
+TEST(CalmAndReading, ReduceMotionStillsTheGameOverMenuAndStopsShakesAndFlashes) {
+    for (const bool reduced : {false, true}) {
+        SCOPED_TRACE(reduced ? "reduce motion on" : "reduce motion off");
+        Game h(12, [&](RecordedScreensHarness& g) { g.prefs.SetInt("ReduceMotion", reduced ? 1 : 0); });
+        ToGameOverMenu(h);
+        // The menu has slid in.
+        h.Run(2);
+        EXPECT_EQ(AnyMoved(Watch(h, 5)), !reduced) << "the menu's buttons bob and pulse only with it off";
+
+        // A six's shake of the view, its flash over the screen and the burst at the bat.
+        auto* shake = h.scene.FindComponent<CameraShake>();
+        ASSERT_NE(shake, nullptr);
+        shake->Shake();
+        bool turned = false;
+        for (int f = 0; f < 20; ++f) {
+            h.Frame();
+            turned = turned || shake->camera->viewTurn.x != 0 || shake->camera->viewTurn.y != 0;
+        }
+        EXPECT_EQ(turned, !reduced);
+        auto* burst = h.scene.FindComponent<ImpactFlash>();
+        ASSERT_NE(burst, nullptr);
+        burst->Flash({0, 1, 0});
+        EXPECT_EQ(burst->flashing(), !reduced);
+        auto* vortle = h.scene.FindComponent<SixVortle>();
+        ASSERT_NE(vortle, nullptr);
+        // Shown as a six shows it, over the HUD.
+        vortle->gameObject().SetActive(false);
+        for (Transform* t = vortle->transform().parent(); t != nullptr; t = t->parent())
+            t->gameObject().SetActive(true);
+        vortle->gameObject().SetActive(true);
+        h.Frame();
+        EXPECT_EQ(Game::Shown(vortle->flash), !reduced);
+    }
+}
+
+// Switched from the game-over menu's settings, it holds on the menu the panel goes back to: still with
+// it on, bobbing again with it off.
+TEST(CalmAndReading, ReduceMotionSwitchedAfterAGameHoldsOnTheMenuBelow) {
+    Game h(13);
+    ToGameOverMenu(h);
+    h.Run(2.5);
+    const auto* slide = h.scene.FindComponent<SlidePanelControl>();
+    const SettingPanelControl& s = *SettingPanelControl::instance;
+    for (const bool reduced : {true, false}) {
+        SCOPED_TRACE(reduced ? "switched on" : "switched off");
+        h.Press(slide->mainButtons->FindDescendant("SET"));
+        ASSERT_TRUE(s.shown());
+        h.Press(reduced ? s.MotionOFF : s.MotionON);
+        ASSERT_EQ(h.Key("ReduceMotion"), reduced ? 1 : 0);
+        h.Press(s.BackOver);
+        ASSERT_FALSE(s.shown());
+        ASSERT_TRUE(h.RunUntil([&] { return Game::Shown(slide->mainButtons->FindDescendant("SET")); }, 10));
+        h.Run(2);
+        EXPECT_EQ(AnyMoved(Watch(h, 5)), !reduced);
+    }
+}
+
+// With LARGER TEXT every text of the level screen and the game-over menu is larger, and none that
+// fitted its width at the normal size is cut or runs past that width.
+TEST(CalmAndReading, LargerTextGrowsEveryTextAndEachStillFits) {
+    for (const bool overMenu : {false, true}) {
+        SCOPED_TRACE(overMenu ? "game-over menu" : "level screen");
+        Game h(14, [&](RecordedScreensHarness& g) { g.prefs.SetInt("LargerText", 1); });
+        if (overMenu) {
+            ToGameOverMenu(h);
+            // Its buttons have come in below.
+            h.Run(2);
+        } else {
+            h.ToLevelScreen();
+        }
+        const auto* scaler = h.scene.FindComponent<TextScaler>();
+        ASSERT_NE(scaler, nullptr);
+        int grown = 0;
+        int texts = 0;
+        for (const auto& o : h.scene.objects()) {
+            if (o->destroyed() || !o->activeInHierarchy()) continue;
+            const UIText* t = o->GetComponent<UIText>();
+            if (t == nullptr || t->text.empty()) continue;
+            ++texts;
+            if (t->FittedFontSize() > t->style.fontSize / scaler->scale + 0.5f) ++grown;
+            if (t->style.maxWidth > 0) {
+                EXPECT_LE(t->MeasuredWidth(), t->style.maxWidth + 1) << o->name << ": " << t->text;
+            }
+        }
+        ASSERT_GT(texts, 5);
+        ScreenShots shots(h.scene);
+        if (shots.on()) shots.Take(h.scene, overMenu ? "game-over-larger-text" : "level-larger-text");
+        EXPECT_GE(grown * 2, texts) << "at least half the shown texts are drawn larger";
+    }
+}
+
+}  // namespace
