@@ -10,6 +10,9 @@ namespace {
 // Twins not used for this many copies belong to textures gone or no longer drawn this way.
 constexpr uint64_t TWIN_IDLE_COPIES = 20000;
 constexpr uint64_t SWEEP_EVERY_COPIES = 4096;
+// Twins are a second copy of every picture drawn scaled: about 2 MB of them at most, the pictures
+// of a screen.
+constexpr long TWIN_PIXEL_BUDGET = 512L * 1024;
 
 uint64_t MarkOf(SDL_Texture* texture) {
     static std::atomic<uint64_t> next{1};
@@ -157,9 +160,15 @@ SDL_Texture* UnturnedCopy::TwinOf(SDL_Texture* texture) {
     const uint64_t key = MarkOf(texture);
     auto found = twins_.find(key);
     if (found == twins_.end()) {
+        KeepWithinBudget();
         SDL_Texture* made = MakeTwin(texture);
         if (made == nullptr) return nullptr;
-        found = twins_.emplace(key, Twin{made, copies_}).first;
+        int w = 0;
+        int h = 0;
+        SDL_QueryTexture(made, nullptr, nullptr, &w, &h);
+        const long pixels = static_cast<long>(w) * h;
+        twinPixels_ += pixels;
+        found = twins_.emplace(key, Twin{made, copies_, pixels}).first;
     }
     found->second.lastUse = copies_;
     return found->second.texture;
@@ -197,9 +206,22 @@ void UnturnedCopy::ForgetUnused() {
     for (auto it = twins_.begin(); it != twins_.end();) {
         if (copies_ - it->second.lastUse > TWIN_IDLE_COPIES) {
             SDL_DestroyTexture(it->second.texture);
+            twinPixels_ -= it->second.pixels;
             it = twins_.erase(it);
         } else {
             ++it;
         }
+    }
+}
+
+void UnturnedCopy::KeepWithinBudget() {
+    while (twinPixels_ > TWIN_PIXEL_BUDGET && !twins_.empty()) {
+        auto oldest = twins_.begin();
+        for (auto it = twins_.begin(); it != twins_.end(); ++it) {
+            if (it->second.lastUse < oldest->second.lastUse) oldest = it;
+        }
+        SDL_DestroyTexture(oldest->second.texture);
+        twinPixels_ -= oldest->second.pixels;
+        twins_.erase(oldest);
     }
 }

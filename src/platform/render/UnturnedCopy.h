@@ -34,6 +34,7 @@ private:
     struct Twin {
         SDL_Texture* texture = nullptr;
         uint64_t lastUse = 0;
+        long pixels = 0;
     };
 
     // The texture's twin that never blends, made on first use.
@@ -42,6 +43,8 @@ private:
     bool Stretch(SDL_Texture* twin, const SDL_Rect& source, const SDL_FRect& dst, int flip);
     bool EnsureScratch(int w, int h);
     void ForgetUnused();
+    // Drops the least lately used twins until those kept fit the budget.
+    void KeepWithinBudget();
 
     SDL_Renderer* renderer_;
     bool software_ = false;
@@ -49,6 +52,7 @@ private:
     int scratchW_ = 0;
     int scratchH_ = 0;
     uint64_t copies_ = 0;
+    long twinPixels_ = 0;
     std::vector<Uint32> flipped_;
     // Keyed by the texture's mark. A texture is marked once, by its user data, with a
     // number never reused: a new texture at a freed one's address carries no mark, so it never finds
