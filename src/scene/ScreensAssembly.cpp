@@ -48,7 +48,6 @@
 #include "ui/ScrollPanelControl.h"
 #include "ui/SixVortle.h"
 #include "ui/SlidePanelControl.h"
-#include "ui/StripButton.h"
 
 namespace {
 
@@ -578,8 +577,8 @@ void BuildPanels(Scene& scene, Layout& l, GUIControl& gui, LevelGUIControl& leve
     auto* hop = play.gameObject().AddComponent<Jump>();
     hop->restHeight = 0.22f * menuSize.y / scene.screenSize().y;
     hop->upHeight = hop->restHeight + 0.02f;
+    // The four buttons below it stand still: on this screen PLAY AGAIN is the one that calls the eye.
     GameObject& buttons = l.ui().Element(T(menu), "MainButtons", {menuSize.x, 0.3f * menuSize.y});
-    auto* strip = buttons.AddComponent<StripButton>();
     buttons.transform.localPosition = {0, -0.2f * menuSize.y, 0};
     const std::array<std::pair<const char*, void (GUIControl::*)()>, 4> actions{
         {{"SHOP", &GUIControl::StoreButton},
@@ -592,7 +591,6 @@ void BuildPanels(Scene& scene, Layout& l, GUIControl& gui, LevelGUIControl& leve
         b.transform().localPosition = {(static_cast<float>(i) - 1.5f) * 0.235f * menuSize.x, 0, 0};
         if (UIText* label = UIBuilder::LabelOf(b)) label->style.fontSize = 22;
         b.onClick = [&gui, action = actions[i].second] { (gui.*action)(); };
-        if (i < strip->buttons.size()) strip->buttons[i] = G(b);
     }
     slide->panel = &slideRoot;
     slide->gameOverMenu = G(menu);
