@@ -46,6 +46,7 @@
 #include "ui/Pbutton.h"
 #include "ui/PerfectGUI.h"
 #include "ui/ScrollPanelControl.h"
+#include "ui/ShowOnce.h"
 #include "ui/SixVortle.h"
 #include "ui/SlidePanelControl.h"
 
@@ -612,7 +613,13 @@ void BuildIntro(Scene& scene, Layout& l, GUIControl& gui) {
         title.style.fontSize = 84;
         title.style.color = Palette("gold");
         title.transform().localPosition = {0, 0.1f * scene.screenSize().y, 0};
-        l.Label(T(quad), "Subtitle", "ARCADE CRICKET", 30, {0, 0.03f * scene.screenSize().y});
+        UIText& subtitle =
+            l.Label(T(quad), "Subtitle", "ARCADE CRICKET", 30, {0, 0.03f * scene.screenSize().y});
+        // The title card is seen once a launch: before PLAY AGAIN's new game the backdrop is bare.
+        if (std::string(name) == "IntroQuad") {
+            title.gameObject().AddComponent<ShowOnce>();
+            subtitle.gameObject().AddComponent<ShowOnce>();
+        }
         quad.gameObject().SetActive(false);
         (std::string(name) == "IntroQuad" ? gui.IntroQuad : gui.SplashScreen) = G(quad);
     }

@@ -124,3 +124,29 @@ TEST(MatchLoop, OnTheGameOverMenuOnlyPlayAgainMoves) {
 }
 
 }  // namespace
+
+namespace {
+
+// The game's title is shown on the intro once a launch: the new game after a game over starts on the
+// bare backdrop.
+TEST(MatchLoop, TheTitleCardShowsOnceALaunch) {
+    ScreensHarness h(5, {}, true);
+    GameObject* title = ScreensCanvas(h.scene).FindDescendant("IntroQuad")->FindDescendant("Title");
+    ASSERT_NE(title, nullptr);
+    ASSERT_TRUE(h.RunUntil([&] { return ScreensHarness::Visible(h.gui().IntroQuad); }, 10));
+    h.Run(0.5);
+    EXPECT_TRUE(ScreensHarness::Visible(title)) << "at launch";
+    const int game = h.gst().gamesSinceLaunch();
+    ASSERT_TRUE(h.RunUntil([&] { return h.gst().gamesSinceLaunch() == game + 1; }, 1100)) << "no new game";
+    ASSERT_TRUE(h.RunUntil([&] { return ScreensHarness::Visible(h.gui().IntroQuad); }, 5));
+    int titled = 0;
+    h.RunUntil(
+        [&] {
+            titled += ScreensHarness::Visible(title) ? 1 : 0;
+            return !ScreensHarness::Visible(h.gui().IntroQuad);
+        },
+        10);
+    EXPECT_EQ(titled, 0) << "frames of the new game's intro with the title";
+}
+
+}  // namespace
