@@ -200,12 +200,22 @@ GameObject& BuildCallOutBand(Scene& scene, Layout& l, GameObject& banner) {
         if (auto* control = bowler->GetComponent<BowlerControl>()) add(control->WideMeshText);
     }
     if (GameObject* umpire = scene.FindWithTag("Umpire")) {
-        if (auto* anim = umpire->GetComponent<UmpireAnim>()) add(anim->OutSign);
+        if (auto* anim = umpire->GetComponent<UmpireAnim>()) {
+            add(anim->OutSign);
+            // A run out says how far the over fell short.
+            band->detail = [out = anim->OutSign](const GameObject& sign) -> std::string {
+                const HUDControl* hud = HUDControl::instance;
+                if (&sign != out || hud == nullptr) return {};
+                const int short_ = hud->totalRunsRequired - hud->currentRuns;
+                if (short_ <= 0) return {};
+                return std::to_string(short_) + (short_ == 1 ? " RUN SHORT" : " RUNS SHORT");
+            };
+        }
     }
     GameObject& root = ScreenRoot(scene, "CallOuts");
     GameObject& place = l.Group(T(root), "CallOut", "hud.callOut");
     UIText& line = l.Label(T(place), "Line", "", 44, {}, Palette("gold"));
-    line.FitWidth(l.Size("hud.callOut").x, 1);
+    line.FitWidth(l.Size("hud.callOut").x, 2);
     band->line = &line;
     line.gameObject().SetActive(false);
     return place;
