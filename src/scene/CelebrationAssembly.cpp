@@ -1,5 +1,6 @@
 #include "scene/CelebrationAssembly.h"
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -43,10 +44,23 @@ void Register(Scene& scene, const char* templateName, GameObject& layer) {
     });
 }
 
+// The pieces fall over the field and behind every plate and word of the screens ("WIN STREAK",
+// "+100 COINS", the score read whole): the layers are drawn first on the canvas, before the HUD.
+void PutBehindTheScreens(Scene& scene, std::initializer_list<GameObject*> layers) {
+    const GameObject* hud = scene.Find("HUD");
+    if (hud == nullptr || hud->transform.parent() == nullptr) return;
+    const auto& roots = hud->transform.parent()->children();
+    size_t at = 0;
+    while (at < roots.size() && roots[at] != &hud->transform) ++at;
+    for (GameObject* layer : layers) layer->transform.SetSiblingIndex(at++);
+}
 }  // namespace
 
 void AssembleCelebrations(Scene& scene) {
     const DataFile f = DataFile::Load("celebrations.json");
-    Register(scene, "winParticle", Layer(scene, f, "win"));
-    Register(scene, "CoinParticale", Layer(scene, f, "coins"));
+    GameObject& win = Layer(scene, f, "win");
+    GameObject& coins = Layer(scene, f, "coins");
+    PutBehindTheScreens(scene, {&win, &coins});
+    Register(scene, "winParticle", win);
+    Register(scene, "CoinParticale", coins);
 }

@@ -46,9 +46,9 @@
 #include "ui/Pbutton.h"
 #include "ui/PerfectGUI.h"
 #include "ui/ScrollPanelControl.h"
+#include "ui/ShowOnce.h"
 #include "ui/SixVortle.h"
 #include "ui/SlidePanelControl.h"
-#include "ui/StripButton.h"
 
 namespace {
 
@@ -200,12 +200,22 @@ GameObject& BuildCallOutBand(Scene& scene, Layout& l, GameObject& banner) {
         if (auto* control = bowler->GetComponent<BowlerControl>()) add(control->WideMeshText);
     }
     if (GameObject* umpire = scene.FindWithTag("Umpire")) {
-        if (auto* anim = umpire->GetComponent<UmpireAnim>()) add(anim->OutSign);
+        if (auto* anim = umpire->GetComponent<UmpireAnim>()) {
+            add(anim->OutSign);
+            // A run out says how far the over fell short.
+            band->detail = [out = anim->OutSign](const GameObject& sign) -> std::string {
+                const HUDControl* hud = HUDControl::instance;
+                if (&sign != out || hud == nullptr) return {};
+                const int short_ = hud->totalRunsRequired - hud->currentRuns;
+                if (short_ <= 0) return {};
+                return std::to_string(short_) + (short_ == 1 ? " RUN SHORT" : " RUNS SHORT");
+            };
+        }
     }
     GameObject& root = ScreenRoot(scene, "CallOuts");
     GameObject& place = l.Group(T(root), "CallOut", "hud.callOut");
     UIText& line = l.Label(T(place), "Line", "", 44, {}, Palette("gold"));
-    line.FitWidth(l.Size("hud.callOut").x, 1);
+    line.FitWidth(l.Size("hud.callOut").x, 2);
     band->line = &line;
     line.gameObject().SetActive(false);
     return place;
@@ -578,8 +588,8 @@ void BuildPanels(Scene& scene, Layout& l, GUIControl& gui, LevelGUIControl& leve
     auto* hop = play.gameObject().AddComponent<Jump>();
     hop->restHeight = 0.22f * menuSize.y / scene.screenSize().y;
     hop->upHeight = hop->restHeight + 0.02f;
+    // The four buttons below it stand still: on this screen PLAY AGAIN is the one that calls the eye.
     GameObject& buttons = l.ui().Element(T(menu), "MainButtons", {menuSize.x, 0.3f * menuSize.y});
-    auto* strip = buttons.AddComponent<StripButton>();
     buttons.transform.localPosition = {0, -0.2f * menuSize.y, 0};
     const std::array<std::pair<const char*, void (GUIControl::*)()>, 4> actions{
         {{"SHOP", &GUIControl::StoreButton},
@@ -592,7 +602,6 @@ void BuildPanels(Scene& scene, Layout& l, GUIControl& gui, LevelGUIControl& leve
         b.transform().localPosition = {(static_cast<float>(i) - 1.5f) * 0.235f * menuSize.x, 0, 0};
         if (UIText* label = UIBuilder::LabelOf(b)) label->style.fontSize = 22;
         b.onClick = [&gui, action = actions[i].second] { (gui.*action)(); };
-        if (i < strip->buttons.size()) strip->buttons[i] = G(b);
     }
     slide->panel = &slideRoot;
     slide->gameOverMenu = G(menu);
@@ -614,7 +623,13 @@ void BuildIntro(Scene& scene, Layout& l, GUIControl& gui) {
         title.style.fontSize = 84;
         title.style.color = Palette("gold");
         title.transform().localPosition = {0, 0.1f * scene.screenSize().y, 0};
-        l.Label(T(quad), "Subtitle", "ARCADE CRICKET", 30, {0, 0.03f * scene.screenSize().y});
+        UIText& subtitle =
+            l.Label(T(quad), "Subtitle", "ARCADE CRICKET", 30, {0, 0.03f * scene.screenSize().y});
+        // The title card is seen once a launch: before PLAY AGAIN's new game the backdrop is bare.
+        if (std::string(name) == "IntroQuad") {
+            title.gameObject().AddComponent<ShowOnce>();
+            subtitle.gameObject().AddComponent<ShowOnce>();
+        }
         quad.gameObject().SetActive(false);
         (std::string(name) == "IntroQuad" ? gui.IntroQuad : gui.SplashScreen) = G(quad);
     }

@@ -9,9 +9,13 @@ void CallOutBand::Ask(const GameObject& sign) {
     const auto* mesh = sign.GetComponent<TextMesh>();
     if (mesh == nullptr || mesh->text.empty()) return;
     // The same sign called again while it is up just stays up.
-    if (showing_ && current_.sign == &sign && current_.text == mesh->text) return;
+    if (showing_ && current_.sign == &sign && current_.text.starts_with(mesh->text)) return;
     pending_.sign = &sign;
     pending_.text = mesh->text;
+    if (detail) {
+        const std::string more = detail(sign);
+        if (!more.empty()) pending_.text += "\n" + more;
+    }
     pending_.color = mesh->color;
     pending_.outline = mesh->outline;
     hasPending_ = true;

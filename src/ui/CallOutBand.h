@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,8 @@ public:
     GameObject* banner = nullptr;
     // The band's own line.
     UIText* line = nullptr;
+    // A second line for a sign's call, if it has one (what a RUN OUT cost), read when it is called.
+    std::function<std::string(const GameObject& sign)> detail;
     float minTime = 0.6f;
     // A call-out waiting longer than this is stale and dropped (the moment it named has passed).
     float maxWait = 1.2f;

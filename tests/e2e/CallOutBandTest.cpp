@@ -63,7 +63,7 @@ Seen Watch(uint64_t seed, float skill, double seconds) {
             if (lineShown) {
                 if (!line.Inside(w, hh)) ++seen.outsideScreen;
                 ScreenBox umpire;
-                if (band->Text() == "RUN OUT" && probe.UmpireBox(umpire) && line.Overlaps(umpire))
+                if (band->Text().starts_with("RUN OUT") && probe.UmpireBox(umpire) && line.Overlaps(umpire))
                     ++seen.runOutOverUmpire;
                 for (const Batsman* b : probe.Runners()) {
                     ScreenBox r;
@@ -109,9 +109,13 @@ TEST(CallOutBand, OneCallOutAtATimeOnScreenEachReadableAndRunOutClearOfTheUmpire
                         s.lengths.empty() ? 0.f : shortest, s.lineOverRunner, s.frames);
             total += static_cast<int>(s.said.size());
             for (const std::string& t : s.said) {
-                runOuts += t == "RUN OUT" ? 1 : 0;
+                // A run out ends the over short of its target, and says by how much.
+                if (t.starts_with("RUN OUT")) {
+                    ++runOuts;
+                    EXPECT_TRUE(t.ends_with(" RUN SHORT") || t.ends_with(" RUNS SHORT")) << t;
+                }
                 perfects += t == "PERFECT!" ? 1 : 0;
-                std::printf(" %s", t.c_str());
+                std::printf(" [%s]", t.c_str());
             }
             std::printf("\n");
         }

@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "SceneHarness.h"
 #include "ScreenShots.h"
 #include "core/GST.h"
 #include "levels/TimeControl.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/ui/UIImage.h"
+#include "platform/ui/UIText.h"
 #include "ui/LevelGUIControl.h"
 
 namespace {
@@ -19,6 +24,28 @@ GameObject* LayerOf(Scene& scene, const char* name) {
         if (!o->destroyed() && o->name == name) return o.get();
     }
     return nullptr;
+}
+
+// Canvas elements in the order they are drawn (parents before children, siblings in order).
+void DrawOrder(const Transform& t, std::vector<const GameObject*>& out) {
+    out.push_back(&t.gameObject());
+    for (const Transform* child : t.children()) DrawOrder(*child, out);
+}
+
+// Words shown on the screen that falling pieces are drawn over: "WIN STREAK", "+100 COINS" and the
+// score must read whole, so the pieces pass behind them.
+std::vector<std::string> WordsUnder(const Scene& scene, const GameObject& layer) {
+    std::vector<const GameObject*> order;
+    if (const GameObject* canvas = scene.FindWithTag("Canvas")) DrawOrder(canvas->transform, order);
+    const auto at = std::find(order.begin(), order.end(), &layer);
+    std::vector<std::string> covered;
+    if (at == order.end()) return {"the layer is not on the canvas"};
+    for (auto it = order.begin(); it != at; ++it) {
+        const auto* text = (*it)->GetComponent<UIText>();
+        if (text != nullptr && !text->text.empty() && (*it)->activeInHierarchy())
+            covered.push_back(text->text);
+    }
+    return covered;
 }
 
 // A won over, played by the built-in player, is celebrated with paper falling over the level screen
@@ -37,6 +64,9 @@ TEST(Celebration, AWonOverRainsConfettiUntilTheNextOverStarts) {
     ASSERT_FALSE(win->transform.children().empty());
     h.Run(0.8);
     shots.Take(h.scene, "won-over-confetti");
+    ASSERT_NE(LevelGUIControl::instance->WinStreaktext, nullptr);
+    EXPECT_TRUE(Shown(LevelGUIControl::instance->WinStreaktext));
+    EXPECT_EQ(WordsUnder(h.scene, *win), std::vector<std::string>{}) << "words the paper falls over";
     ASSERT_TRUE(h.RunUntil([] { return GST::instance->CurrentState() == GST::GAME_PLAY; }, 30));
     h.Run(1.0);
     EXPECT_FALSE(Shown(win)) << "and stops in play";
@@ -59,6 +89,7 @@ TEST(Celebration, CoinsFallWhileTheCoinCelebrationLasts) {
     const float y = piece->transform.localPosition.y;
     h.Run(0.5);
     EXPECT_NE(piece->transform.localPosition.y, y) << "they fall";
+    EXPECT_EQ(WordsUnder(h.scene, *coins), std::vector<std::string>{}) << "words the coins fall over";
     shots.Take(h.scene, "coins-falling");
     TimeControl::instance->CoinParticle(false);
     h.Frame();

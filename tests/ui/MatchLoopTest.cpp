@@ -3,12 +3,20 @@
 #include <SDL_image.h>
 
 #include <cstdlib>
+#include <initializer_list>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "ScreenShots.h"
 #include "ScreensHarness.h"
+#include "autoplay/MenuAutoPlayer.h"
+#include "autoplay/PanelsAutoPlayer.h"
+#include "autoplay/ScreenAutoPlayer.h"
+#include "autoplay/StoreAutoPlayer.h"
 #include "platform/art/ArtLibrary.h"
 #include "platform/render/Window.h"
+#include "platform/ui/ScreenParts.h"
 #include "platform/ui/UICanvas.h"
 #include "platform/ui/UIRenderer.h"
 #include "platform/ui/UIText.h"
@@ -69,6 +77,76 @@ TEST(MatchLoop, GameOverMenuTakesTheBackKeyToANewGame) {
     ASSERT_TRUE(h.RunUntil([&] { return ScreensHarness::Visible(h.level().GetReady); }, 20));
     EXPECT_FALSE(ScreensHarness::Visible(ScreensCanvas(h.scene).FindDescendant("PlayAgain")));
     EXPECT_EQ(ScreensHarness::TextOf(h.hud().currentScore), "0") << "the new game starts from nothing";
+}
+
+// On the game-over menu one thing moves to call the eye, PLAY AGAIN; the four buttons below it stand
+// still once they are in (the offers above keep their pulse and bob).
+TEST(MatchLoop, OnTheGameOverMenuOnlyPlayAgainMoves) {
+    ScreensHarness h(5, {}, true);
+    ASSERT_TRUE(h.RunUntil(
+        [&] {
+            return AndroidBackButton::instance != nullptr &&
+                   AndroidBackButton::instance->GetCurrentState() == IAndroidBackButton::GAME_OVER;
+        },
+        900))
+        << "no game-over menu";
+    // From here the menu is watched, not used.
+    for (Component* hand : std::initializer_list<Component*>{
+             h.scene.FindComponent<ScreenAutoPlayer>(), h.scene.FindComponent<MenuAutoPlayer>(),
+             h.scene.FindComponent<PanelsAutoPlayer>(), h.scene.FindComponent<StoreAutoPlayer>()}) {
+        if (hand != nullptr) hand->SetEnabled(false);
+    }
+    GameObject* play = ScreensCanvas(h.scene).FindDescendant("PlayAgain");
+    GameObject* buttons = ScreensCanvas(h.scene).FindDescendant("MainButtons");
+    ASSERT_NE(play, nullptr);
+    ASSERT_NE(buttons, nullptr);
+    // The main buttons slide in first (after a hint finger, 4 s).
+    ASSERT_TRUE(h.RunUntil([&] { return ScreensHarness::Visible(buttons); }, 10));
+    h.Run(1.0);
+    std::vector<std::pair<GameObject*, std::pair<Vector2, Vector3>>> still;
+    for (Transform* t : buttons->transform.children())
+        still.push_back({&t->gameObject(), {ScreenParts::XY(&t->gameObject()), t->localScale}});
+    ASSERT_EQ(still.size(), 4u);
+    const Vector2 playAt = ScreenParts::XY(play);
+    bool playMoved = false;
+    int moved = 0;
+    h.RunUntil(
+        [&] {
+            playMoved = playMoved || ScreenParts::XY(play) != playAt;
+            for (const auto& [o, was] : still) {
+                if (ScreenParts::XY(o) != was.first || o->transform.localScale != was.second) ++moved;
+            }
+            return false;
+        },
+        5);
+    EXPECT_EQ(moved, 0) << "frames with one of the four buttons moving";
+    EXPECT_TRUE(playMoved) << "PLAY AGAIN calls the eye";
+}
+
+}  // namespace
+
+namespace {
+
+// The game's title is shown on the intro once a launch: the new game after a game over starts on the
+// bare backdrop.
+TEST(MatchLoop, TheTitleCardShowsOnceALaunch) {
+    ScreensHarness h(5, {}, true);
+    GameObject* title = ScreensCanvas(h.scene).FindDescendant("IntroQuad")->FindDescendant("Title");
+    ASSERT_NE(title, nullptr);
+    ASSERT_TRUE(h.RunUntil([&] { return ScreensHarness::Visible(h.gui().IntroQuad); }, 10));
+    h.Run(0.5);
+    EXPECT_TRUE(ScreensHarness::Visible(title)) << "at launch";
+    const int game = h.gst().gamesSinceLaunch();
+    ASSERT_TRUE(h.RunUntil([&] { return h.gst().gamesSinceLaunch() == game + 1; }, 1100)) << "no new game";
+    ASSERT_TRUE(h.RunUntil([&] { return ScreensHarness::Visible(h.gui().IntroQuad); }, 5));
+    int titled = 0;
+    h.RunUntil(
+        [&] {
+            titled += ScreensHarness::Visible(title) ? 1 : 0;
+            return !ScreensHarness::Visible(h.gui().IntroQuad);
+        },
+        10);
+    EXPECT_EQ(titled, 0) << "frames of the new game's intro with the title";
 }
 
 }  // namespace

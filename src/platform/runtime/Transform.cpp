@@ -17,6 +17,14 @@ void Transform::SetParent(Transform* newParent) {
     owner_.scene().HierarchyChanged();
 }
 
+void Transform::SetSiblingIndex(size_t index) {
+    if (parent_ == nullptr) return;
+    auto& siblings = parent_->children_;
+    siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    siblings.insert(siblings.begin() + static_cast<std::ptrdiff_t>(std::min(index, siblings.size())), this);
+    owner_.scene().HierarchyChanged();
+}
+
 Quaternion Transform::localRotation() const {
     if (!rotationMade_ || std::memcmp(&rotationAngles_, &localEulerAngles, sizeof(Vector3)) != 0) {
         rotationAngles_ = localEulerAngles;

@@ -24,6 +24,9 @@ public:
     const std::vector<Transform*>& children() const { return children_; }
     // Re-parents, keeping the local values (the world place changes with the new parent).
     void SetParent(Transform* newParent);
+    // Moves it to this place among its parent's children (drawn in that order on a canvas); an index
+    // past the end puts it last.
+    void SetSiblingIndex(size_t index);
     // The direct child with this object name, or nullptr.
     Transform* Find(std::string_view name) const;
     // This transform is the ancestor or one of its descendants.

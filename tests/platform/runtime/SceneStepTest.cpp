@@ -149,3 +149,27 @@ TEST(SceneStep, FindComponentFollowsAddedAndDestroyedComponents) {
 }
 
 }  // namespace
+
+// A child moved among its siblings keeps the others' order; an index past the end puts it last.
+TEST(SceneStep, ASiblingIndexMovesAChildAmongItsSiblings) {
+    Scene scene;
+    GameObject& root = scene.CreateObject("root");
+    GameObject& a = scene.CreateObject("a", &root.transform);
+    GameObject& b = scene.CreateObject("b", &root.transform);
+    GameObject& c = scene.CreateObject("c", &root.transform);
+    auto names = [&root] {
+        std::string out;
+        for (const Transform* t : root.transform.children()) out += t->gameObject().name;
+        return out;
+    };
+    c.transform.SetSiblingIndex(0);
+    EXPECT_EQ(names(), "cab");
+    c.transform.SetSiblingIndex(99);
+    EXPECT_EQ(names(), "abc");
+    a.transform.SetSiblingIndex(1);
+    EXPECT_EQ(names(), "bac");
+    const uint64_t version = scene.hierarchyVersion();
+    b.transform.SetSiblingIndex(2);
+    EXPECT_EQ(names(), "acb");
+    EXPECT_GT(scene.hierarchyVersion(), version) << "lists kept in hierarchy order are made again";
+}

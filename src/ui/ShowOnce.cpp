@@ -1,0 +1,7 @@
+#include "ui/ShowOnce.h"
+
+#include "platform/runtime/GameObject.h"
+
+void ShowOnce::OnDisable() {
+    if (shown_) gameObject().SetActive(false);
+}
