@@ -8,8 +8,10 @@
 
 #include "ScreenShots.h"
 #include "e2e/RecordedScreensHarness.h"
+#include "levels/TeamHandler.h"
 #include "platform/ui/Fonts.h"
 #include "platform/ui/ScreenParts.h"
+#include "platform/ui/UIRect.h"
 #include "platform/ui/UIText.h"
 #include "ui/LevelGUIControl.h"
 #include "ui/SlidePanelControl.h"
@@ -68,6 +70,36 @@ TEST(TypeScale, EveryLabelHasCapitalsAtLeast14PxTall) {
         for (const Small& s : SmallLabels(h.scene))
             ADD_FAILURE() << s.where << ": cap height " << s.cap << " px";
     }
+}
+
+// The level screen names the match by the sides' full names where they fit its plate on one line, and
+// by their short names where they do not: tried for every side fielding against the player's own side
+// and against a side with a long name.
+TEST(TypeScale, TheMatchIsNamedInFullWhereItFits) {
+    RecordedScreensHarness h(22, false);
+    ASSERT_TRUE(h.RunUntil([] { return ScreenParts::Shown(LevelGUIControl::instance->TapButton); }, 30));
+    TeamHandler& teams = *TeamHandler::instance;
+    LevelGUIControl& level = *LevelGUIControl::instance;
+    const UIText* shown = ScreenParts::TextOf(level.vs);
+    const float room = LevelGUIControl::FULL_NAMES_ROOM *
+                       level.vs->transform.parent()->gameObject().GetComponent<UIRect>()->size.x;
+    UIText probe(std::string(), shown->style);
+    int full = 0;
+    int brief = 0;
+    for (const TeamID batting : {TeamID::DEF, TeamID::NS}) {
+        teams.currentBattingTeam = batting;
+        for (int t = 1; t < TEAM_COUNT; ++t) {
+            teams.currentFieldingTeam = static_cast<TeamID>(t);
+            level.SetFieldName(teams.GetCurrentTeamNames());
+            probe.SetText(teams.GetCurrentTeamFullNames());
+            const bool fits = probe.LineCount() == 1 && probe.MeasuredWidth() <= room;
+            EXPECT_EQ(shown->text, fits ? teams.GetCurrentTeamFullNames() : teams.GetCurrentTeamNames());
+            EXPECT_LE(shown->MeasuredWidth(), fits ? room : 1.0f * h.scene.screenSize().x) << shown->text;
+            (fits ? full : brief) += 1;
+        }
+    }
+    EXPECT_GT(full, 0);
+    EXPECT_GT(brief, 0) << "some sides' full names are too long for the plate";
 }
 
 }  // namespace
