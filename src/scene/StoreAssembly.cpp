@@ -174,6 +174,8 @@ void BuildVersionLabels(Scene& scene, Builder& b, const StoreLayout& l, Transfor
     const auto label = [&](const char* name, const std::string& words) {
         UIText& t = b.Text(holder.transform, name, words, "version", 19, VERSION_COLOUR);
         t.style.shadow = false;
+        // The regular weight keeps the longest beside BACK at the least size of the type scale.
+        t.style.bold = false;
         t.FitWidth(b.Size("version").x, 1);
         return &t.gameObject();
     };

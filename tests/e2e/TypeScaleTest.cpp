@@ -13,6 +13,7 @@
 #include "platform/ui/ScreenParts.h"
 #include "platform/ui/UIRect.h"
 #include "platform/ui/UIText.h"
+#include "ui/AndroidBackButton.h"
 #include "ui/LevelGUIControl.h"
 #include "ui/SlidePanelControl.h"
 
@@ -54,8 +55,9 @@ std::vector<Small> SmallLabels(const Scene& scene) {
 TEST(TypeScale, EveryLabelHasCapitalsAtLeast14PxTall) {
     ASSERT_EQ(CapHeight(true, 19), 14) << "the font measures";
     ASSERT_EQ(CapHeight(true, 18), 13);
-    for (const bool afterAGame : {false, true}) {
-        SCOPED_TRACE(afterAGame ? "game-over menu" : "level screen");
+    for (const int where : {0, 1, 2}) {
+        const bool afterAGame = where == 1;
+        SCOPED_TRACE(where == 0 ? "level screen" : afterAGame ? "game-over menu" : "store");
         RecordedScreensHarness h(21, false);
         ASSERT_TRUE(h.RunUntil([] { return ScreenParts::Shown(LevelGUIControl::instance->TapButton); }, 30));
         if (afterAGame) {
@@ -65,8 +67,20 @@ TEST(TypeScale, EveryLabelHasCapitalsAtLeast14PxTall) {
             // The offers and the buttons have come in.
             h.Run(2);
         }
+        if (where == 2) {
+            h.Run(1);
+            h.Press(LevelGUIControl::instance->StoreButton);
+            ASSERT_TRUE(h.RunUntil(
+                [] { return AndroidBackButton::instance->GetCurrentState() == IAndroidBackButton::STORE; },
+                5))
+                << "the store never opened";
+            h.Run(2);
+        }
         ScreenShots shots(h.scene);
-        if (shots.on()) shots.Take(h.scene, afterAGame ? "type-scale-game-over" : "type-scale-level");
+        if (shots.on())
+            shots.Take(h.scene, where == 0   ? "type-scale-level"
+                                : afterAGame ? "type-scale-game-over"
+                                             : "type-scale-store");
         for (const Small& s : SmallLabels(h.scene))
             ADD_FAILURE() << s.where << ": cap height " << s.cap << " px";
     }
