@@ -26,6 +26,8 @@ public:
     virtual std::string GetTeamSpriteSheet(TeamID t) const = 0;
     // "IND VS AUS": the batting side's short name, " VS ", the fielding side's.
     virtual std::string GetCurrentTeamNames() const = 0;
+    // "SYDNEY 6 VS ZIMBABWE": the same with the sides' full names, where there is room for them.
+    virtual std::string GetCurrentTeamFullNames() const = 0;
     virtual const std::vector<std::string>& getBatsmenList() const = 0;
     virtual const std::vector<std::string>& getFielderList() const = 0;
     virtual TeamID GetStoredBatsmen() const = 0;

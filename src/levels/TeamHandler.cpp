@@ -218,6 +218,10 @@ std::string TeamHandler::GetCurrentTeamNames() const {
     return ShortName(currentBattingTeam) + " VS " + ShortName(currentFieldingTeam);
 }
 
+std::string TeamHandler::GetCurrentTeamFullNames() const {
+    return DisplayName(currentBattingTeam) + " VS " + DisplayName(currentFieldingTeam);
+}
+
 TeamID TeamHandler::GetStoredBatsmen() const {
     // Without a save the default side (DEF, "YOU") bats: the key's default is its stored number.
     return GetBatsmenTeamId(Prefs(scene().services().prefs).Get(Keys::currentBattingTeam));

@@ -48,6 +48,7 @@ public:
     std::string GetTeamName(TeamID t) const override;
     std::string GetTeamSpriteSheet(TeamID t) const override;
     std::string GetCurrentTeamNames() const override;
+    std::string GetCurrentTeamFullNames() const override;
     const std::vector<std::string>& getBatsmenList() const override { return listBatsmen; }
     const std::vector<std::string>& getFielderList() const override { return listFielders; }
     TeamID GetStoredBatsmen() const override;

@@ -57,8 +57,10 @@ void ObjectiveRows::Reset() {
 }
 
 void ObjectiveRows::Texts(const Prefs& prefs) {
+    // In capitals as every word of ours is, also a line an older save stored in sentence case.
     for (int n = 0; n < 3; ++n)
-        ScreenParts::SetText(rows[n].text, prefs.GetString(Keys::ObjectiveSlot(n + 1, "String"), ""));
+        ScreenParts::SetText(rows[n].text,
+                             ScreenParts::Upper(prefs.GetString(Keys::ObjectiveSlot(n + 1, "String"), "")));
 }
 
 float ObjectiveRows::Ratio(const Prefs& prefs, int n) {

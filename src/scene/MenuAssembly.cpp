@@ -56,7 +56,7 @@ GameObject& BuildOffer(const MenuLayout& l, Transform& root, GameMenu& menu, con
 
     const LayoutBox c = l.Rect("menu.caption");
     TextStyle style;
-    style.fontSize = 18;
+    style.fontSize = 19;
     style.bold = true;
     style.shadow = true;
     style.lineSpacing = 0.95f;
@@ -64,6 +64,8 @@ GameObject& BuildOffer(const MenuLayout& l, Transform& root, GameMenu& menu, con
     auto* captionRect = caption->gameObject().GetComponent<UIRect>();
     captionRect->PlaceByFraction(b.x + c.x, b.y + c.y);
     captionRect->SetSizeByFraction(c.w, c.h);
+    // A caption wider than its card takes a second line ("WIN" over "PRIZE").
+    caption->style.maxWidth = captionRect->size.x;
     return face.gameObject();
 }
 

@@ -238,7 +238,7 @@ pauseObjective& BuildPauseRows(Scene& scene, UIBuilder& ui, const Layout& l, Obj
     const std::vector<LayoutBox> rows = l.Rows("pauseRows");
     for (int n = 1; n <= 3; ++n) {
         const Vector2 rowSize{rows[n - 1].w * size.x, rows[n - 1].h * size.y};
-        GameObject& row = Row(ui, l, section.transform, n, rowSize, 0.018f * h);
+        GameObject& row = Row(ui, l, section.transform, n, rowSize, 0.02f * h);
         row.transform.localPosition = {(rows[n - 1].x - 0.5f) * size.x, (rows[n - 1].y - 0.5f) * size.y, 0};
     }
     auto* pause = section.AddComponent<pauseObjective>();
@@ -282,7 +282,7 @@ Screen& BuildRewardScreen(Scene& scene, UIBuilder& ui, const Layout& l, const st
     picture.preserveAspect = true;
     picture.raycastTarget = false;
     OnScreen(picture.gameObject(), iconBox);
-    UIText& words = Label(ui, root.transform, "Line", line, 0.019f * h, Color::White());
+    UIText& words = Label(ui, root.transform, "Line", line, 0.02f * h, Color::White());
     OnScreen(words.gameObject(), l.Rect("reward", "line"));
     const LayoutBox backBox = l.Rect("reward", "backButton");
     UIButton& back =
@@ -302,7 +302,7 @@ GameObject& BuildQuestion(Scene& scene, UIBuilder& ui, const Layout& l, GameObje
     OnScreen(panel.gameObject(), box);
     const Vector2 size = SizeOf(l, box);
     UIText& q =
-        Label(ui, panel.transform(), "Question", l.Text("question"), 0.019f * l.Screen().y, Color::White());
+        Label(ui, panel.transform(), "Question", l.Text("question"), 0.02f * l.Screen().y, Color::White());
     q.transform().localPosition = {0, 0.22f * size.y, 0};
     UIButton& yes = Button(ui, panel.transform(), "Yes", l.Text("yes"), {0.36f * size.x, 0.36f * size.y},
                            Palette("green"));

@@ -228,17 +228,22 @@ HUDControl& BuildHud(Scene& scene, Layout& l) {
     hud->hud = &root;
     const float h = scene.screenSize().y;
 
+    // The plates' captions at the least size of the type scale, in the regular weight so that RUNS TO
+    // WIN fits its plate.
+    const auto caption = [&l, h](Transform& plate, const char* words) {
+        l.Label(plate, "Caption", words, 19, {0, 0.02f * h}, Palette("gold")).style.bold = false;
+    };
     UIImage& runs = l.Plate(T(root), "RunsPlate", "hud.runsPlate");
-    l.Label(T(runs), "Caption", "RUNS TO WIN", 17, {0, 0.02f * h}, Palette("gold"));
+    caption(T(runs), "RUNS TO WIN");
     hud->UpRequiredScore = G(l.Label(T(runs), "UpRequiredScore", "0", 34, {0, -0.011f * h}));
     UIImage& score = l.Plate(T(root), "ScorePlate", "hud.scorePlate", Palette("scoreBlue"));
     hud->ScoreTween = G(score);
-    l.Label(T(score), "Caption", "SCORE", 17, {0, 0.02f * h}, Palette("gold"));
+    caption(T(score), "SCORE");
     hud->currentScore = G(l.Label(T(score), "currentScore", "0", 34, {0, -0.011f * h}));
     // The score plate bounces as the streak bonus counts into it.
     if (auto* time = scene.FindComponent<TimeControl>()) time->Score = G(score);
     UIImage& balls = l.Plate(T(root), "BallsPlate", "hud.ballsPlate");
-    l.Label(T(balls), "Caption", "BALLS LEFT", 17, {0, 0.02f * h}, Palette("gold"));
+    caption(T(balls), "BALLS LEFT");
     hud->UpBallLeft = G(l.Label(T(balls), "UpBallLeft", "0", 34, {0, -0.011f * h}));
     hud->TopScore1 =
         G(l.Label(T(l.Group(T(root), "TopLine", "hud.topLine")), "TopScore1", "", 24, {}, WHITE));

@@ -172,8 +172,10 @@ void BuildVersionLabels(Scene& scene, Builder& b, const StoreLayout& l, Transfor
     GameObject& holder = scene.CreateObject("StoreVersion", &parent);
     auto* labels = holder.AddComponent<storeVersionScript>();
     const auto label = [&](const char* name, const std::string& words) {
-        UIText& t = b.Text(holder.transform, name, words, "version", 16, VERSION_COLOUR);
+        UIText& t = b.Text(holder.transform, name, words, "version", 19, VERSION_COLOUR);
         t.style.shadow = false;
+        // The regular weight keeps the longest beside BACK at the least size of the type scale.
+        t.style.bold = false;
         t.FitWidth(b.Size("version").x, 1);
         return &t.gameObject();
     };
@@ -249,7 +251,7 @@ void BuildStrips(Scene& scene, Builder& b, const StoreLayout& l, GameObject& sto
         teams->BuyOrChooseCurrentTeam();
     };
     teams->BuyPick = &teamButton;
-    teams->price = &b.Text(f, "price", "", "teamPrice", 18);
+    teams->price = &b.Text(f, "price", "", "teamPrice", 19);
     teams->panel = &storePanel;
 
     // The dive strip.
@@ -274,7 +276,7 @@ void BuildStrips(Scene& scene, Builder& b, const StoreLayout& l, GameObject& sto
         dives->BuyOrChooseCurrentTeam();
     };
     dives->BuyPick = &diveButton;
-    dives->price = &b.Text(f, "price", "", "divePrice", 18);
+    dives->price = &b.Text(f, "price", "", "divePrice", 19);
     dives->notGivenLabel = l.Words("notGiven", "NOT AVAILABLE");
     teams->dives = dives;
 

@@ -5,11 +5,14 @@
 #include "core/GST.h"
 #include "core/ISocialControl.h"
 #include "core/ISoundControl.h"
+#include "core/ITeamHandler.h"
 #include "core/Keys.h"
 #include "levels/TimeControl.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Scene.h"
 #include "platform/ui/ScreenParts.h"
+#include "platform/ui/UIRect.h"
+#include "platform/ui/UIText.h"
 
 using namespace ScreenParts;
 
@@ -54,6 +57,16 @@ void LevelGUIControl::OnDestroy() {
 }
 
 void LevelGUIControl::SetFieldName(const std::string& st) {
+    // The match by the sides' full names where they fit the plate on one line ("SYDNEY 6 VS
+    // ZIMBABWE"), else by the short names given ("SY6 VS ZIM").
+    const auto* teams = scene().FindComponent<ITeamHandler>();
+    UIText* text = vs != nullptr ? vs->GetComponent<UIText>() : nullptr;
+    const Transform* parent = vs != nullptr ? vs->transform.parent() : nullptr;
+    const UIRect* plate = parent != nullptr ? parent->gameObject().GetComponent<UIRect>() : nullptr;
+    if (teams != nullptr && text != nullptr && plate != nullptr && st == teams->GetCurrentTeamNames()) {
+        text->SetText(teams->GetCurrentTeamFullNames());
+        if (text->LineCount() == 1 && text->MeasuredWidth() <= FULL_NAMES_ROOM * plate->size.x) return;
+    }
     SetText(vs, st);
 }
 

@@ -19,6 +19,8 @@ class TimeControl;
 // buttons through the KeyChoice the screen is built with.
 class LevelGUIControl : public Component, public ILevelGUIControl {
 public:
+    // How much of the match plate's width the full names may take.
+    static constexpr float FULL_NAMES_ROOM = 0.9f;
     static LevelGUIControl* instance;
 
     // The screen's group, shown and hidden with it; the pieces below are under it.

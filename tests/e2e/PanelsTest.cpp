@@ -506,10 +506,10 @@ TEST(Panels, TheHudChasesTheEarlierGamesAndSaysWhenOneIsBeaten) {
         h.RunUntil(
             [&] {
                 sawNext =
-                    sawNext || ScreenParts::Text(hud->TopScore1).rfind("NEXT: YOUR EARLIER RUN  ", 0) == 0;
+                    sawNext || ScreenParts::Text(hud->TopScore1).rfind("NEXT: YOUR EARLIER GAME  ", 0) == 0;
                 sawBeat =
                     sawBeat || (RecordedScreensHarness::Shown(hud->NT) &&
-                                ScreenParts::Text(hud->NextTgt).rfind(" YOU BEAT YOUR EARLIER RUN", 0) == 0);
+                                ScreenParts::Text(hud->NextTgt).rfind(" YOU BEAT YOUR EARLIER GAME", 0) == 0);
                 // In the first game: the page loaded at the start is all it has.
                 return (sawNext && sawBeat) || h.Key("LoseCount") >= 1;
             },

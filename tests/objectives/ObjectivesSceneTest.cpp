@@ -334,7 +334,8 @@ TEST_F(ObjectiveScreensTest, ThePauseSectionTicksAReachedObjectiveWithoutMarking
     EXPECT_EQ(Badge(pause->rows, 2), "Glyph_Tick");
     EXPECT_EQ(s->Int(s->Slot(2, "Complete")), 0) << "read only";
     EXPECT_NEAR(ScaleX(pause->rows, 3), 1.0f / 3, 1e-5);
-    EXPECT_EQ(pause->rows.rows[0].text->GetComponent<UIText>()->text, "Score 60 runs today");
+    EXPECT_EQ(pause->rows.rows[0].text->GetComponent<UIText>()->text, "SCORE 60 RUNS TODAY")
+        << "a line stored in sentence case by an older save is shown in capitals";
     s->Run(1);
     shots->Take(s->scene, "objectives-pause");
 }

@@ -13,17 +13,18 @@ namespace {
 
 constexpr const char* MONTHS[] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
                                   "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
-constexpr const char* UNDATED = "YOUR EARLIER RUN";
+constexpr const char* UNDATED = "YOUR EARLIER GAME";
 
-// A run's name short enough for the HUD's line with its score: "YOUR 15:30 RUN" for one of today,
-// "YOUR 24 DEC RUN" for one of another day (today's date given as "2026-12-24", or empty).
-std::string RunName(const std::string& played, const std::string& today) {
+// A game's name short enough for the HUD's line with its score, and one that cannot be read as runs
+// scored beside that score: "YOUR GAME AT 15:30" for one of today, "YOUR GAME OF 24 DEC" for one of
+// another day (today's date given as "2026-12-24", or empty).
+std::string GameName(const std::string& played, const std::string& today) {
     if (played.size() < 16 || played[4] != '-' || played[7] != '-' || played[10] != 'T') return UNDATED;
-    if (!today.empty() && played.compare(0, 10, today) == 0) return "YOUR " + played.substr(11, 5) + " RUN";
+    if (!today.empty() && played.compare(0, 10, today) == 0) return "YOUR GAME AT " + played.substr(11, 5);
     const int month = std::atoi(played.substr(5, 2).c_str());
     if (month < 1 || month > 12) return UNDATED;
     const int day = std::atoi(played.substr(8, 2).c_str());
-    return "YOUR " + std::to_string(day) + " " + MONTHS[month - 1] + " RUN";
+    return "YOUR GAME OF " + std::to_string(day) + " " + MONTHS[month - 1];
 }
 
 }  // namespace
@@ -143,7 +144,7 @@ std::vector<LeaderboardEntry> LocalGamesService::Best(const std::string& board, 
     for (size_t i = 0; i < rows.size(); ++i) {
         const Row& r = *rows[i];
         page.push_back(LeaderboardEntry{std::to_string(i + 1), std::to_string(r.value),
-                                        RunName(r.played, today), r.played, "run-" + std::to_string(r.id),
+                                        GameName(r.played, today), r.played, "run-" + std::to_string(r.id),
                                         ""});
     }
     return page;

@@ -42,17 +42,17 @@ TEST(LocalGamesService, EachGameIsOneRowKeptInTheSaveWithItsBestAndItsDate) {
     EXPECT_EQ(page[2].score, "70");
     EXPECT_EQ(page[0].rank, "1");
     EXPECT_EQ(page[0].timestamp, "2026-12-24T15:30:00");
-    EXPECT_EQ(page[0].playerName, "YOUR 15:30 RUN");
+    EXPECT_EQ(page[0].playerName, "YOUR GAME AT 15:30");
     EXPECT_NE(page[0].playerId, again.LocalPlayerId());
     // The game being played carries its own row's id; one not played yet carries none of the rows'.
     EXPECT_EQ(again.PlayerIdOf("score", 1), page[2].playerId);
     EXPECT_EQ(again.PlayerIdOf("score", 2), again.LocalPlayerId());
     EXPECT_EQ(again.Best("score", 2).size(), 2u);
     EXPECT_EQ(again.Best("streak", 30).size(), 1u);
-    // Seen on a later day, a run is named by its day.
+    // Seen on a later day, a game is named by its day.
     SettableClock later(LocalTime::FromCivil(2027, 1, 2, 9, 0, 0));
     LocalGamesService nextYear(SaveFile::Open(dir), &later);
-    EXPECT_EQ(nextYear.Best("score", 1).at(0).playerName, "YOUR 24 DEC RUN");
+    EXPECT_EQ(nextYear.Best("score", 1).at(0).playerName, "YOUR GAME OF 24 DEC");
     std::filesystem::remove_all(dir);
 }
 
