@@ -14,6 +14,11 @@ GameObject& ScreensCanvas(Scene& scene);
 // bottom-left corner. Later groups are drawn over earlier ones.
 GameObject& ScreenRoot(Scene& scene, const std::string& name);
 
-// The HUD, the level screen, the counter bar, the overlay, the store panel shell, the slide panel,
-// the intro and the GUI controller that switches between them, laid out from data/screens.json.
+// The match's screens and the GUI controller that switches between them: the HUD, the level
+// screen, the review, the game-over screen, the screens' panels, the counter bar and the intro, each
+// assembled in its own file.
 void AssembleScreens(Scene& scene, const SceneOptions& options);
+
+// The back key's handler, told the review and the share pop-up; with the built-in player, its hand on
+// the screens' buttons and the back key.
+void AssembleBackKey(Scene& scene, GameObject& canvas, const SceneOptions& options);

@@ -15,7 +15,9 @@
 #include "platform/ui/UICanvas.h"
 #include "platform/ui/UIEventSystem.h"
 #include "platform/ui/UIRect.h"
-#include "scene/ScreensAssembly2.h"
+#include "scene/GameOverAssembly.h"
+#include "scene/ReviewAssembly.h"
+#include "scene/ScreensAssembly.h"
 #include "ui/AndroidBackButton.h"
 #include "ui/DRSControl.h"
 #include "ui/GameOverGUIControl.h"
@@ -111,7 +113,9 @@ public:
         overLog = flow.AddComponent<OverLog>();
         time = s.CreateObject("TimeControl").AddComponent<TimeControl>();
         adverts = s.CreateObject("Adverts").AddComponent<FakeAdverts>();
-        AssembleReviewAndGameOver(s, canvas.gameObject(), SceneOptions{});
+        AssembleReview(s, canvas.gameObject());
+        AssembleGameOver(s, canvas.gameObject());
+        AssembleBackKey(s, canvas.gameObject(), SceneOptions{});
         s.Begin();
         umpire = ThirdUmpireControl::instance;
         offer = s.FindComponent<DRSControl>();
