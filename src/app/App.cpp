@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -76,6 +77,13 @@ void ReportStoredValues(const Services& services) {
         std::fprintf(stderr, "zintara: %s\n", line.c_str());
 }
 
+// Missing, or a folder with nothing in it.
+bool IsNewFolder(const std::string& dir) {
+    std::error_code error;
+    if (!std::filesystem::exists(dir, error)) return !error;
+    return std::filesystem::is_directory(dir, error) && std::filesystem::is_empty(dir, error) && !error;
+}
+
 // With no stop condition a headless run still ends, after this much game time.
 constexpr double DEFAULT_HEADLESS_SECONDS = 60.0;
 
@@ -102,7 +110,17 @@ int RunHeadless(const Options& given) {
         std::fprintf(stderr, "zintara: %s\n", error.c_str());
         return 2;
     }
-    ServiceHost host(o.dataDir, false);
+    // A replay is played in memory alone: the player's save is neither read nor written.
+    if (recordReplay.replaying() && !o.dataDir.empty() && !IsNewFolder(o.dataDir)) {
+        std::fprintf(
+            stderr,
+            "zintara: --data-dir with --replay keeps what the replay writes and needs a new or empty "
+            "folder; %s is not\n",
+            o.dataDir.c_str());
+        return 2;
+    }
+    ServiceHost host(o.dataDir, false,
+                     recordReplay.replaying() ? ServiceHost::Keep::Replay : ServiceHost::Keep::Save);
     if (!host.saveInUse().empty()) {
         ReportSaveInUse(host);
         return 2;
@@ -111,7 +129,7 @@ int RunHeadless(const Options& given) {
     scene.services() = host.services();
     // The analytics file and the leaderboard keep the scene's clock (pinned, in most headless runs).
     const FollowingClock::Lead clockLead(host.clock(), scene);
-    recordReplay.UseServices(scene.services(), o);
+    recordReplay.UseServices(scene.services(), host.games(), o);
     ReportStoredValues(scene.services());
     AssembleScene(scene, SceneOptionsFrom(o, true));
     if (StopForDataFault()) return 2;

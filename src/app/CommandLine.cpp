@@ -141,7 +141,8 @@ const std::vector<Flag>& Flags() {
              return std::string();
          }},
         {"--replay", "FILE", Group::Runs,
-         "play back a recorded run, headless, in a save of its own (no other flag)",
+         "play back a recorded run, headless, from the file alone: no save is read or written (no other "
+         "flag but --data-dir, a new folder to keep what the replay writes)",
          [](Options& o, const std::string& v) {
              if (v.empty()) return std::string("--replay needs a file name");
              o.replay = v;

@@ -47,6 +47,29 @@ std::vector<std::string> SnapshotOf(const Services& services) {
     return lines;
 }
 
+constexpr size_t MAX_BOARD_NAME = 64;
+constexpr size_t MAX_PLAYED_TEXT = 32;
+
+json RowLine(const LocalGamesService::KeptRow& row) {
+    return json{{"board", row.board}, {"value", row.value}, {"played", row.played}};
+}
+
+// A leaderboard row of a record file, checked as outside input; "" or the reason it is refused.
+std::string ReadRow(const json& line, LocalGamesService::KeptRow& row) {
+    if (!line["board"].is_string() || !line.contains("value") || !line["value"].is_number_integer() ||
+        !line.contains("played") || !line["played"].is_string())
+        return "a leaderboard row needs a board, a whole value and a time";
+    row.board = line["board"].get<std::string>();
+    row.played = line["played"].get<std::string>();
+    if (row.board.empty() || row.board.size() > MAX_BOARD_NAME || row.played.size() > MAX_PLAYED_TEXT)
+        return "a leaderboard row's board or time is too long";
+    if (line["value"].is_number_unsigned() && line["value"].get<uint64_t>() > INT64_MAX)
+        return "a leaderboard row's value is out of range";
+    row.value = line["value"].get<long long>();
+    if (row.value <= 0 || row.value > INT32_MAX) return "a leaderboard row's value is out of range";
+    return "";
+}
+
 // A file can ask no more of a run than a user can type: its stop goes through the flag's own check,
 // and its length is bounded by the longest run a flag allows.
 std::string TakeStop(const InputRecording& r, Options& options) {
@@ -162,16 +185,29 @@ std::string RecordReplay::TakeStartLine(const std::string& text, Options& option
         options.tutorial = line["tutorial"].get<bool>();
         return once("tutorial");
     }
-    return "expected {\"key\",\"int\"}, {\"key\",\"text\"}, {\"balance\",\"n\"}, {\"clock\"} or "
-           "{\"tutorial\"}";
+    if (keys({"board", "value", "played"})) {
+        // Two boards of kept rows at most, and a little room for boards added later.
+        constexpr size_t MOST_ROWS = 8 * KEPT_BOARD_ROWS;
+        LocalGamesService::KeptRow row;
+        if (std::string why = ReadRow(line, row); !why.empty()) return why;
+        if (replayRows_.size() >= MOST_ROWS)
+            return "more than " + std::to_string(MOST_ROWS) + " leaderboard rows are given";
+        replayRows_.push_back(std::move(row));
+        return "";
+    }
+    return "expected {\"key\",\"int\"}, {\"key\",\"text\"}, {\"balance\",\"n\"}, {\"clock\"}, "
+           "{\"tutorial\"} or {\"board\",\"value\",\"played\"}";
 }
 
-void RecordReplay::UseServices(Services& services, const Options& options) {
+void RecordReplay::UseServices(Services& services, LocalGamesService& games, const Options& options) {
     if (!replaying_) {
         if (!options.record.empty()) {
             // The economy has its balances once its catalogue is in; the game would do it at start.
             Store::InitialiseEconomy(services.economy);
             recording_.startState = SnapshotOf(services);
+            // The next target and the leaderboard screen come from the best earlier games.
+            for (const LocalGamesService::KeptRow& row : games.BestRows(KEPT_BOARD_ROWS))
+                recording_.startState.push_back(RowLine(row).dump());
             if (options.clock)
                 recording_.startState.push_back(json{{"clock", options.clock->ToText()}}.dump());
             if (options.tutorial) recording_.startState.push_back(json{{"tutorial", true}}.dump());
@@ -180,6 +216,7 @@ void RecordReplay::UseServices(Services& services, const Options& options) {
     }
     services.prefs = replayPrefs_.get();
     services.economy = replayEconomy_.get();
+    games.AddRows(replayRows_);
 }
 
 void RecordReplay::Attach(HeadlessRunner& runner, Scene& scene, const Options& options) {
