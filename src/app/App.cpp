@@ -20,6 +20,7 @@
 #include "app/HeapKeeper.h"
 #include "app/MatchInvariants.h"
 #include "app/RecordReplay.h"
+#include "app/RunResult.h"
 #include "app/SaveInUseScreen.h"
 #include "app/ServiceHost.h"
 #include "app/ThrowawaySave.h"
@@ -103,8 +104,31 @@ SceneOptions SceneOptionsFrom(const Options& o, bool headless) {
     return scene;
 }
 
+// --verify's verdict on stderr, one line; 0 when the file proves what it claims, else 1.
+int Verdict(const std::string& file, const InputRecording& recording, const RunResult& replayed,
+            const HeadlessRunner::Result& run) {
+    const char* why = nullptr;
+    if (run.failed()) {
+        why = "its replay did not end as a run does";
+    } else if (recording.result.empty()) {
+        why = "it claims no result (written by an older build)";
+    } else if (!recording.sealed) {
+        why = "it was altered: its digest does not match its content";
+    } else if (recording.result != replayed.ToJson()) {
+        why = "it claims another result than its replay gives";
+    }
+    if (why == nullptr) {
+        std::fprintf(stderr, "zintara: %s verifies: its replay gives the result it claims\n", file.c_str());
+        return 0;
+    }
+    std::fprintf(stderr, "zintara: %s does not verify: %s\n", file.c_str(), why);
+    return 1;
+}
+
 int RunHeadless(const Options& given) {
     Options o = given;
+    const bool verifying = !o.verify.empty();
+    if (verifying) o.replay = o.verify;
     RecordReplay recordReplay;
     if (const std::string error = recordReplay.Prepare(o); !error.empty()) {
         std::fprintf(stderr, "zintara: %s\n", error.c_str());
@@ -143,13 +167,15 @@ int RunHeadless(const Options& given) {
     }
     OverLog* overLog = scene.FindComponent<OverLog>();
     int oversEnded = 0;
+    RunTally tally;
     // Totals of the counts the field adds to each over (sixes, overthrows, ...), in first-seen order.
     std::vector<std::pair<std::string, long long>> totals;
     runner.afterFrame = [&] {
         if (overLog == nullptr) return;
         for (const OverRecord& record : overLog->Drain()) {
             ++oversEnded;
-            std::printf("%s\n", record.ToJson().c_str());
+            tally.Add(record);
+            if (!verifying) std::printf("%s\n", record.ToJson().c_str());
             for (const auto& [name, n] : record.counts) {
                 auto it = std::find_if(totals.begin(), totals.end(),
                                        [&](const auto& t) { return t.first == name; });
@@ -172,6 +198,11 @@ int RunHeadless(const Options& given) {
     if (StopForDataFault()) return 2;
     if (r.failed()) std::fprintf(stderr, "zintara: %s\n", r.failure.c_str());
 
+    const RunResult result = tally.Result(overLog != nullptr ? overLog->Summary() : OverSummary{});
+    if (verifying) {
+        std::printf("%s\n", result.ToJson().c_str());
+        return Verdict(o.verify, recordReplay.recording(), result, r);
+    }
     nlohmann::ordered_json summary;
     summary["frames"] = r.frames;
     summary["game_seconds"] = r.gameSeconds;
@@ -187,7 +218,7 @@ int RunHeadless(const Options& given) {
         for (const auto& [name, n] : totals) summary[name] = n;
     }
     std::printf("%s\n", summary.dump().c_str());
-    if (const std::string error = recordReplay.Finish(scene, o); !error.empty()) {
+    if (const std::string error = recordReplay.Finish(scene, o, result.ToJson()); !error.empty()) {
         std::fprintf(stderr, "zintara: %s\n", error.c_str());
         return 2;
     }
@@ -375,6 +406,6 @@ int RunApp(int argc, char** argv) {
         }
     }
     // A replay is the real thing played again and ends with its summary line: it needs no window.
-    if (o.headless || !o.replay.empty()) return RunHeadless(o);
+    if (o.headless || !o.replay.empty() || !o.verify.empty()) return RunHeadless(o);
     return RunWindowed(o, launch);
 }

@@ -148,6 +148,14 @@ const std::vector<Flag>& Flags() {
              o.replay = v;
              return std::string();
          }},
+        {"--verify", "FILE", Group::Runs,
+         "replay a run file headless and print its score, streak and over log digest; exit 0 when the "
+         "file is as recorded, 1 when it was altered (no save is read or written)",
+         [](Options& o, const std::string& v) {
+             if (v.empty()) return std::string("--verify needs a file name");
+             o.verify = v;
+             return std::string();
+         }},
         {"--data-dir", "DIR", Group::Save,
          "keep the save in DIR (default: $XDG_DATA_HOME/zintara or ~/.local/share/zintara)",
          [](Options& o, const std::string& v) {
@@ -189,13 +197,14 @@ std::string Combinations(const Options& o, const std::vector<std::string>& given
                 return "--dump-store prints the save and exits; " + other + " cannot be used with it";
         }
     }
-    if (!o.replay.empty()) {
+    for (const char* playing : {"--replay", "--verify"}) {
+        if (!has(playing)) continue;
         // The record file holds its own seed, stop, clock and start, tutorial included.
         for (const char* other :
              {"--record", "--seed", "--seconds", "--overs", "--autoplay", "--autoplay-skill", "--screenshot",
-              "--fullscreen", "--window", "--tutorial", "--clock"}) {
-            if (has(other))
-                return std::string("--replay plays the recorded run as it was; ") + other +
+              "--fullscreen", "--window", "--tutorial", "--clock", "--replay", "--verify"}) {
+            if (std::string(other) != playing && has(other))
+                return std::string(playing) + " plays the recorded run as it was; " + other +
                        " cannot be used with it";
         }
     }

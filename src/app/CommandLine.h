@@ -34,6 +34,7 @@ struct Options {
     float autoplaySkill = 0.8f;
     std::string record;
     std::string replay;
+    std::string verify;  // replay a run file and check that it is as it was recorded
     std::string screenshot;
     std::optional<double> screenshotAt;
     bool fullscreen = false;

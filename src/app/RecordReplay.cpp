@@ -244,8 +244,9 @@ void RecordReplay::Attach(HeadlessRunner& runner, Scene& scene, const Options& o
     };
 }
 
-std::string RecordReplay::Finish(const Scene& scene, const Options& options) {
+std::string RecordReplay::Finish(const Scene& scene, const Options& options, const std::string& result) {
     if (replaying_ || options.record.empty()) return "";
     recording_.frames = scene.time().frameCount;
+    recording_.result = result;
     return recording_.Save(options.record);
 }

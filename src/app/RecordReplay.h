@@ -40,8 +40,9 @@ public:
     static constexpr int KEPT_BOARD_ROWS = 100;
     // Hooks the recording or the replay into the runner's frames.
     void Attach(HeadlessRunner& runner, Scene& scene, const Options& options);
-    // Writes the recording, if one was asked for; "" or the reason it could not be written.
-    std::string Finish(const Scene& scene, const Options& options);
+    // Writes the recording with what the run came to, if one was asked for; "" or the reason it
+    // could not be written.
+    std::string Finish(const Scene& scene, const Options& options, const std::string& result);
 
 private:
     // Takes one start-state line of a record file into the replay's save or the options; "" or what

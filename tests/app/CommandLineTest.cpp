@@ -42,6 +42,8 @@ TEST(CommandLine, RefusesBadInputWithAReason) {
         {{"--headless", "--window", "800x600"}, "--headless"},
         {{"--replay", "r.txt", "--overs", "3"}, "--overs"},
         {{"--replay", "r.txt", "--screenshot", "s.png"}, "--screenshot"},
+        {{"--verify", "r.rec", "--seed", "3"}, "--seed"},
+        {{"--verify", "r.rec", "--replay", "r.rec"}, "--verify"},
         {{"--fullscreen", "--window", "800x600"}, "--window"},
         {{"--window", "800"}, "--window"},
         {{"--window", "10x10"}, "--window"},

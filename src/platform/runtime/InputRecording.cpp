@@ -1,5 +1,7 @@
 #include "platform/runtime/InputRecording.h"
 
+#include "platform/runtime/Sha256.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -8,6 +10,7 @@
 #include <iomanip>
 #include <iterator>
 #include <sstream>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -74,6 +77,7 @@ private:
 };
 
 constexpr const char* MAGIC = "zintara-input";
+constexpr std::string_view DIGEST_WORD = "digest ";
 
 // Nothing but spaces is left on the line: "12abc" is no number, nor "3 4" one value.
 bool AtLineEnd(std::istringstream& s) {
@@ -187,8 +191,7 @@ void InputRecording::Feed(Input& input, int64_t frame, size_t& cursor) const {
 }
 
 std::string InputRecording::Save(const std::string& path) const {
-    std::ofstream out(path, std::ios::trunc);
-    if (!out) return "cannot write " + path;
+    std::ostringstream out;
     // Nine significant digits bring every float back exactly.
     out << std::setprecision(9);
     out << MAGIC << ' ' << VERSION << '\n';
@@ -217,8 +220,16 @@ std::string InputRecording::Save(const std::string& path) const {
         out << '\n';
     }
     out << "end " << frames << '\n';
-    out.flush();
-    if (!out) return "cannot write " + path;
+    // A result is one line: a line break in it would be read as the digest's.
+    std::string oneLine = result;
+    std::replace(oneLine.begin(), oneLine.end(), '\n', ' ');
+    out << "result " << oneLine << '\n';
+    const std::string body = out.str();
+    std::ofstream file(path, std::ios::trunc | std::ios::binary);
+    if (!file) return "cannot write " + path;
+    file << body << DIGEST_WORD << Sha256::Of(body) << '\n';
+    file.flush();
+    if (!file) return "cannot write " + path;
     return "";
 }
 
@@ -235,18 +246,34 @@ InputRecording::Loaded InputRecording::Load(const std::string& path) {
     };
     // Every line is read with a bound on its length and on the file's size, so that a file that is
     // no record (a device, a huge file without line breaks) is refused at once, not read to its end.
-    LineReader lines(in);
+    LineReader reader(in);
+    // Every line read goes into the digest of the file's bytes, until the digest's own line.
+    Sha256 digest;
+    struct Lines {
+        LineReader& reader;
+        Sha256& digest;
+        bool Next(std::string& line) {
+            if (!reader.Next(line)) return false;
+            digest.Add(line);
+            digest.Add("\n");
+            return true;
+        }
+        std::string Problem(const std::string& ended) const { return reader.Problem(ended); }
+        size_t number() const { return reader.number(); }
+    } lines{reader, digest};
     std::string line, word;
+    int fileVersion = 0;
     if (!lines.Next(line)) return refuse(lines.Problem("is empty"));
     {
         std::istringstream head(line);
         int version = 0;
         if (!(head >> word) || word != MAGIC || !(head >> version))
             return refuse("is not a Zintara record file");
-        if (version != VERSION)
-            return refuse("is of version " + std::to_string(version) + "; this build reads version " +
-                          std::to_string(VERSION));
+        if (version < OLDEST_VERSION || version > VERSION)
+            return refuse("is of version " + std::to_string(version) + "; this build reads versions " +
+                          std::to_string(OLDEST_VERSION) + " to " + std::to_string(VERSION));
         if (!AtLineEnd(head)) return refuse("has something after its header on line 1");
+        fileVersion = version;
     }
     InputRecording& r = result.recording;
     long long count = 0;
@@ -327,11 +354,23 @@ InputRecording::Loaded InputRecording::Load(const std::string& path) {
     std::istringstream s(line);
     if (!(s >> word) || word != "end" || !(s >> r.frames) || r.frames < lastFrame || !AtLineEnd(s))
         return refuse("has an unreadable end line");
-    // Only empty lines may follow: anything more is not what this build wrote.
-    while (lines.Next(line)) {
+    if (fileVersion >= 3) {
+        if (!lines.Next(line) || line.rfind("result ", 0) != 0)
+            return refuse(lines.Problem("is truncated (no result)"));
+        r.result = line.substr(7);
+        const std::string expected = digest.Hex();
+        if (!reader.Next(line) || line.rfind(DIGEST_WORD, 0) != 0)
+            return refuse(lines.Problem("is truncated (no digest)"));
+        r.sealed = line.substr(DIGEST_WORD.size()) == expected;
+    }
+    // Only empty lines may follow: anything more is not what this build wrote (nor covered by the
+    // digest).
+    while (reader.Next(line)) {
         std::istringstream rest(line);
         if (!AtLineEnd(rest))
-            return refuse("has something after its end line (line " + std::to_string(lines.number()) + ")");
+            return refuse("has something after its end line" +
+                          std::string(fileVersion >= 3 ? " and its digest" : "") + " (line " +
+                          std::to_string(lines.number()) + ")");
     }
     if (const std::string why = lines.Problem(""); !why.empty()) return refuse(why);
     return result;

@@ -8,10 +8,14 @@
 #include "platform/runtime/Input.h"
 
 // A run's input, frame by frame, with what is needed to play it again: the seed and the stop
-// condition. Saved as a versioned text file whose last line marks it complete.
+// condition. Saved as a versioned text file whose last line marks it complete; from version 3 the
+// file also holds what the run came to (its result) and ends with a digest of every byte above it,
+// so that a file changed afterwards is known.
 class InputRecording {
 public:
-    static constexpr int VERSION = 2;
+    static constexpr int VERSION = 3;
+    // The oldest version still read (it has no result and no digest).
+    static constexpr int OLDEST_VERSION = 2;
     // The line of the file that holds the first start-state line (after the header, seed, stop and
     // state count).
     static constexpr size_t FIRST_STATE_LINE = 5;
@@ -35,6 +39,10 @@ public:
     std::vector<Event> events;
     // Frames the recorded run lasted.
     int64_t frames = 0;
+    // What the run came to, one line of text the recording keeps as it is; empty when unknown.
+    std::string result;
+    // Set by Load: the file has a digest and it matches the file's bytes.
+    bool sealed = false;
 
     // Appends what the input holds for this frame (touches, the back key, keys pressed, an accelerometer
     // change).
