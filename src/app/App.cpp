@@ -13,6 +13,7 @@
 #include <SDL.h>
 #include <nlohmann/json.hpp>
 
+#include "app/ClipMaker.h"
 #include "app/CommandLine.h"
 #include "app/DataLocation.h"
 #include "app/FrameStats.h"
@@ -20,6 +21,7 @@
 #include "app/HeapKeeper.h"
 #include "app/MatchInvariants.h"
 #include "app/RecordReplay.h"
+#include "app/ReplayPlayer.h"
 #include "app/RunResult.h"
 #include "app/SaveInUseScreen.h"
 #include "app/ServiceHost.h"
@@ -29,6 +31,7 @@
 #include "core/Prefs.h"
 #include "core/StoredValueCheck.h"
 #include "platform/art/ArtLibrary.h"
+#include "platform/art/Picture.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/render/FrameGrabber.h"
 #include "platform/render/ScreenPainter.h"
@@ -228,6 +231,50 @@ int RunHeadless(const Options& given) {
 // Time a frame may spend painting pictures ahead of need, after it is shown.
 constexpr double PAINT_AHEAD_SECONDS = 0.001;
 
+// --clip: the clip and one line saying what it holds.
+int RunClip(const Options& o) {
+    ClipRequest request;
+    request.run = o.clip;
+    request.out = o.clipOut;
+    request.from = o.clipFrom;
+    request.to = o.clipTo;
+    request.small = o.clipSmall;
+    const ClipOutcome clip = MakeClip(request);
+    if (!clip.ok()) {
+        std::fprintf(stderr, "zintara: %s\n", clip.error.c_str());
+        return clip.error.rfind("the record file", 0) == 0 || clip.error.rfind("cannot read", 0) == 0 ? 2 : 1;
+    }
+    nlohmann::ordered_json line;
+    line["clip"] = o.clipOut;
+    line["frames"] = clip.frames;
+    line["width"] = clip.width;
+    line["height"] = clip.height;
+    line["from"] = clip.from;
+    line["to"] = clip.to;
+    line["bytes"] = clip.bytes;
+    line["wall_seconds"] = clip.seconds;
+    std::printf("%s\n", line.dump().c_str());
+    return 0;
+}
+
+// --replay with --screenshot: the replay's frame at --at, drawn offscreen.
+int RunReplayScreenshot(const Options& o) {
+    ReplayPlayer player(true);
+    if (const std::string error = player.Open(o.replay); !error.empty()) {
+        std::fprintf(stderr, "zintara: %s\n", error.c_str());
+        return 2;
+    }
+    const double at = o.screenshotAt.value_or(0);
+    // Every frame is drawn, as in the window, for the frame to look as it looked there.
+    if (!player.StepTo(at, 0)) {
+        std::fprintf(stderr, "zintara: the run %s ends at %.2f s of game time, before --at %.2f\n",
+                     o.replay.c_str(), player.scene().time().time, at);
+        return 1;
+    }
+    Picture frame;
+    return player.Render(frame) && Window::SavePng(frame, o.screenshot) ? 0 : 1;
+}
+
 // On the desktop, "send the game to the background" minimises its window, and the game may quit.
 class WindowAppControl : public AppControl {
 public:
@@ -406,6 +453,8 @@ int RunApp(int argc, char** argv) {
         }
     }
     // A replay is the real thing played again and ends with its summary line: it needs no window.
+    if (!o.clip.empty()) return RunClip(o);
+    if (!o.replay.empty() && !o.screenshot.empty()) return RunReplayScreenshot(o);
     if (o.headless || !o.replay.empty() || !o.verify.empty()) return RunHeadless(o);
     return RunWindowed(o, launch);
 }

@@ -142,7 +142,7 @@ const std::vector<Flag>& Flags() {
          }},
         {"--replay", "FILE", Group::Runs,
          "play back a recorded run, headless, from the file alone: no save is read or written (no other "
-         "flag but --data-dir, a new folder to keep what the replay writes)",
+         "flag but --data-dir, a new folder to keep what the replay writes, or --screenshot and --at)",
          [](Options& o, const std::string& v) {
              if (v.empty()) return std::string("--replay needs a file name");
              o.replay = v;
@@ -156,6 +156,26 @@ const std::vector<Flag>& Flags() {
              o.verify = v;
              return std::string();
          }},
+        {"--clip", "FILE", Group::Runs,
+         "make a clip of a run file (with --out), headless: its last six or perfect runs, else its last "
+         "over, as an animated WebP at 30 frames a second",
+         [](Options& o, const std::string& v) {
+             if (v.empty()) return std::string("--clip needs a file name");
+             o.clip = v;
+             return std::string();
+         }},
+        {"--out", "FILE", Group::Runs, "the clip's file (.webp)",
+         [](Options& o, const std::string& v) {
+             if (v.empty()) return std::string("--out needs a file name");
+             o.clipOut = v;
+             return std::string();
+         }},
+        {"--from", "S", Group::Runs, "the clip starts at S seconds of the run's game time (with --to)",
+         [](Options& o, const std::string& v) { return Seconds("--from", v, MAX_GAME_SECONDS, o.clipFrom); }},
+        {"--to", "S", Group::Runs, "the clip ends at S seconds of the run's game time (with --from)",
+         [](Options& o, const std::string& v) { return Seconds("--to", v, MAX_GAME_SECONDS, o.clipTo); }},
+        {"--small", nullptr, Group::Runs, "make the clip half the size each way (270x480)",
+         [](Options& o, const std::string&) { return Set(o.clipSmall); }},
         {"--data-dir", "DIR", Group::Save,
          "keep the save in DIR (default: $XDG_DATA_HOME/zintara or ~/.local/share/zintara)",
          [](Options& o, const std::string& v) {
@@ -197,12 +217,19 @@ std::string Combinations(const Options& o, const std::vector<std::string>& given
                 return "--dump-store prints the save and exits; " + other + " cannot be used with it";
         }
     }
-    for (const char* playing : {"--replay", "--verify"}) {
+    for (const char* clipOnly : {"--out", "--from", "--to", "--small"}) {
+        if (has(clipOnly) && o.clip.empty()) return std::string(clipOnly) + " goes with --clip";
+    }
+    if (!o.clip.empty() && o.clipOut.empty()) return "--clip needs --out FILE for the clip";
+    if (o.clipFrom.has_value() != o.clipTo.has_value()) return "--from and --to go together";
+    for (const char* playing : {"--replay", "--verify", "--clip"}) {
         if (!has(playing)) continue;
         // The record file holds its own seed, stop, clock and start, tutorial included.
-        for (const char* other :
-             {"--record", "--seed", "--seconds", "--overs", "--autoplay", "--autoplay-skill", "--screenshot",
-              "--fullscreen", "--window", "--tutorial", "--clock", "--replay", "--verify"}) {
+        for (const char* other : {"--record", "--seed", "--seconds", "--overs", "--autoplay",
+                                  "--autoplay-skill", "--screenshot", "--fullscreen", "--window",
+                                  "--tutorial", "--clock", "--replay", "--verify", "--clip", "--headless"}) {
+            // A replay can be drawn: its frame at --at.
+            if (std::string(playing) == "--replay" && std::string(other) == "--screenshot") continue;
             if (std::string(other) != playing && has(other))
                 return std::string(playing) + " plays the recorded run as it was; " + other +
                        " cannot be used with it";

@@ -111,6 +111,7 @@ std::string RecordReplay::Prepare(Options& options) {
     options.seconds.reset();
     options.clock.reset();
     options.tutorial = false;
+    options.noAdverts = false;
     replayPrefs_ = std::make_unique<MemoryKeyValueStore>();
     replayEconomy_ = std::make_unique<EconomyStore>();
     Store::InitialiseEconomy(replayEconomy_.get());
@@ -185,6 +186,11 @@ std::string RecordReplay::TakeStartLine(const std::string& text, Options& option
         options.tutorial = line["tutorial"].get<bool>();
         return once("tutorial");
     }
+    if (keys({"noAdverts"})) {
+        if (!line["noAdverts"].is_boolean()) return "\"noAdverts\" must be true or false";
+        options.noAdverts = line["noAdverts"].get<bool>();
+        return once("noAdverts");
+    }
     if (keys({"board", "value", "played"})) {
         // Two boards of kept rows at most, and a little room for boards added later.
         constexpr size_t MOST_ROWS = 8 * KEPT_BOARD_ROWS;
@@ -196,7 +202,7 @@ std::string RecordReplay::TakeStartLine(const std::string& text, Options& option
         return "";
     }
     return "expected {\"key\",\"int\"}, {\"key\",\"text\"}, {\"balance\",\"n\"}, {\"clock\"}, "
-           "{\"tutorial\"} or {\"board\",\"value\",\"played\"}";
+           "{\"tutorial\"}, {\"noAdverts\"} or {\"board\",\"value\",\"played\"}";
 }
 
 void RecordReplay::UseServices(Services& services, LocalGamesService& games, const Options& options) {
@@ -211,6 +217,7 @@ void RecordReplay::UseServices(Services& services, LocalGamesService& games, con
             if (options.clock)
                 recording_.startState.push_back(json{{"clock", options.clock->ToText()}}.dump());
             if (options.tutorial) recording_.startState.push_back(json{{"tutorial", true}}.dump());
+            if (options.noAdverts) recording_.startState.push_back(json{{"noAdverts", true}}.dump());
         }
         return;
     }
