@@ -13,6 +13,7 @@
 #include <SDL.h>
 #include <nlohmann/json.hpp>
 
+#include "app/ChildClipService.h"
 #include "app/ClipMaker.h"
 #include "app/CommandLine.h"
 #include "app/DataLocation.h"
@@ -239,6 +240,12 @@ int RunClip(const Options& o) {
     request.from = o.clipFrom;
     request.to = o.clipTo;
     request.small = o.clipSmall;
+    // For a game that waits for the clip: a line per frame made.
+    if (o.clipProgress)
+        request.progress = [](int done, int total) {
+            std::printf("progress %d %d\n", done, total);
+            std::fflush(stdout);
+        };
     const ClipOutcome clip = MakeClip(request);
     if (!clip.ok()) {
         std::fprintf(stderr, "zintara: %s\n", clip.error.c_str());
@@ -295,10 +302,19 @@ private:
 
 // The window loop: real time, vsync-paced; a --screenshot run steps fixed 60 Hz frames so that
 // "--at S" always shows the same frame.
-int RunWindowed(const Options& o, FrameStats::Clock::time_point launch) {
+int RunWindowed(const Options& given, FrameStats::Clock::time_point launch) {
+    Options o = given;
     const bool shooting = !o.screenshot.empty();
     HeapKeeper::Limit();
     HeapKeeper heap;
+    // The run is recorded in memory as it is played, for its clips: from its save values, seed and
+    // clock (pinned at the start, running frame by frame as a replay's does).
+    RecordReplay recording;
+    if (!shooting) recording.RecordInMemory();
+    if (const std::string error = recording.Prepare(o); !error.empty()) {
+        std::fprintf(stderr, "zintara: %s\n", error.c_str());
+        return 2;
+    }
     // ZINTARA_FRAME_STATS=1 prints how long frames took when the window closes (for measuring).
     std::optional<FrameStats> stats;
     if (const char* env = std::getenv("ZINTARA_FRAME_STATS"); env != nullptr && *env != '\0' && !shooting)
@@ -339,9 +355,14 @@ int RunWindowed(const Options& o, FrameStats::Clock::time_point launch) {
     WindowAppControl app(SDL_RenderGetWindow(window.sdl()));
     scene.services().app = &app;
     ReportStoredValues(scene.services());
+    ChildClipService clips([&recording, &scene] { return recording.SoFar(scene); }, &host.clock());
+    if (!shooting) scene.services().clips = &clips;
 
+    recording.UseServices(scene.services(), host.games(), o);
     AssembleScene(scene, SceneOptionsFrom(o, false));
     if (StopForDataFault()) return 2;
+    recording.Begin(scene);
+    window.input().onPause = [&recording, &scene](bool paused) { recording.Pause(scene, paused); };
 
     UIRenderer ui(window.sdl(), window.textures());
     ui.WantPicturesOf(scene);
@@ -355,6 +376,9 @@ int RunWindowed(const Options& o, FrameStats::Clock::time_point launch) {
     PinnedClock* pinnedClock = scene.FindComponent<PinnedClock>();
 
     constexpr float FRAME = 1.0f / FRAME_RATE;
+    constexpr double FRAME_JITTER = 0.002;
+    constexpr int MOST_STEPS_A_FRAME = 4;
+    double behind = 0;
     uint64_t last = SDL_GetPerformanceCounter();
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     while (window.PumpEvents(scene)) {
@@ -365,6 +389,7 @@ int RunWindowed(const Options& o, FrameStats::Clock::time_point launch) {
         // clock runs on, and the notifications the game left behind come when they are due.
         if (!shooting && !window.input().visible()) {
             if (pinnedClock != nullptr) pinnedClock->PassTimeAway(real);
+            recording.Away(scene, real);
             host.notifier().SetInBackground(true);
             host.notifier().Update();
             SDL_Delay(static_cast<Uint32>(1000 / FRAME_RATE));
@@ -372,7 +397,26 @@ int RunWindowed(const Options& o, FrameStats::Clock::time_point launch) {
         }
         if (stats) stats->BeginFrame();
         if (stats) stats->BeginUpdate();
-        scene.Step(shooting ? FRAME : real);
+        if (shooting) {
+            scene.Step(FRAME);
+        } else {
+            // Whole frames of 1/60 s, as many as real time asks (vsync's jitter taken as one), so that
+            // the recording of the run replays it frame for frame.
+            behind += real;
+            int steps = 0;
+            while (behind >= FRAME - FRAME_JITTER && steps < MOST_STEPS_A_FRAME) {
+                recording.Capture(scene);
+                scene.Step(FRAME);
+                behind -= FRAME;
+                ++steps;
+            }
+            // Far behind (a stall): what cannot be caught up passes as time away, as for a hidden window.
+            if (behind >= FRAME) {
+                if (pinnedClock != nullptr) pinnedClock->PassTimeAway(behind);
+                recording.Away(scene, behind);
+                behind = 0;
+            }
+        }
         if (stats) stats->EndUpdate();
         if (StopForDataFault()) return 2;
         host.notifier().SetInBackground(window.input().paused());

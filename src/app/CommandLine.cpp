@@ -176,6 +176,8 @@ const std::vector<Flag>& Flags() {
          [](Options& o, const std::string& v) { return Seconds("--to", v, MAX_GAME_SECONDS, o.clipTo); }},
         {"--small", nullptr, Group::Runs, "make the clip half the size each way (270x480)",
          [](Options& o, const std::string&) { return Set(o.clipSmall); }},
+        {"--progress", nullptr, Group::Runs, "print \"progress K N\" as each of the clip's N frames is made",
+         [](Options& o, const std::string&) { return Set(o.clipProgress); }},
         {"--data-dir", "DIR", Group::Save,
          "keep the save in DIR (default: $XDG_DATA_HOME/zintara or ~/.local/share/zintara)",
          [](Options& o, const std::string& v) {
@@ -217,7 +219,7 @@ std::string Combinations(const Options& o, const std::vector<std::string>& given
                 return "--dump-store prints the save and exits; " + other + " cannot be used with it";
         }
     }
-    for (const char* clipOnly : {"--out", "--from", "--to", "--small"}) {
+    for (const char* clipOnly : {"--out", "--from", "--to", "--small", "--progress"}) {
         if (has(clipOnly) && o.clip.empty()) return std::string(clipOnly) + " goes with --clip";
     }
     if (!o.clip.empty() && o.clipOut.empty()) return "--clip needs --out FILE for the clip";

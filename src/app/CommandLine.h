@@ -40,6 +40,7 @@ struct Options {
     std::optional<double> clipFrom;  // game seconds of the run; both or neither
     std::optional<double> clipTo;
     bool clipSmall = false;
+    bool clipProgress = false;  // a line on stdout for every frame made
     std::string screenshot;
     std::optional<double> screenshotAt;
     bool fullscreen = false;

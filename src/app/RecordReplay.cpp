@@ -13,6 +13,7 @@
 #include "platform/runtime/Time.h"
 #include "platform/save/EconomyStore.h"
 #include "platform/save/MemoryKeyValueStore.h"
+#include "platform/services/PinnedClock.h"
 #include "platform/services/SystemClock.h"
 
 namespace {
@@ -93,10 +94,12 @@ RecordReplay::RecordReplay() = default;
 RecordReplay::~RecordReplay() = default;
 
 std::string RecordReplay::Prepare(Options& options) {
-    if (!options.record.empty()) {
+    if (!options.record.empty() || inMemory_) {
         // Refused now rather than after the whole run has been played.
-        std::ofstream probe(options.record, std::ios::app);
-        if (!probe) return "cannot write the record file " + options.record;
+        if (!options.record.empty()) {
+            std::ofstream probe(options.record, std::ios::app);
+            if (!probe) return "cannot write the record file " + options.record;
+        }
         // A recorded run keeps a pinned clock, so that its replay reaches 11:00 at the same frame.
         if (!options.clock) options.clock = SystemClock().Now();
     }
@@ -207,7 +210,7 @@ std::string RecordReplay::TakeStartLine(const std::string& text, Options& option
 
 void RecordReplay::UseServices(Services& services, LocalGamesService& games, const Options& options) {
     if (!replaying_) {
-        if (!options.record.empty()) {
+        if (!options.record.empty() || inMemory_) {
             // The economy has its balances once its catalogue is in; the game would do it at start.
             Store::InitialiseEconomy(services.economy);
             recording_.startState = SnapshotOf(services);
@@ -230,9 +233,7 @@ void RecordReplay::Attach(HeadlessRunner& runner, Scene& scene, const Options& o
     if (replaying_) {
         // The recorded run's own length is the last word: the same frames, the same end.
         runner.frameLimit = recording_.frames;
-        runner.beforeFrame = [this, &scene](long long) {
-            recording_.Feed(scene.input(), scene.time().frameCount + 1, cursor_);
-        };
+        runner.beforeFrame = [this, &scene](long long) { FeedFrame(scene); };
         return;
     }
     if (options.record.empty()) return;
@@ -249,6 +250,41 @@ void RecordReplay::Attach(HeadlessRunner& runner, Scene& scene, const Options& o
     runner.beforeFrame = [this, &scene](long long) {
         recording_.Capture(scene.input(), scene.time().frameCount + 1);
     };
+}
+
+void RecordReplay::FeedFrame(Scene& scene) {
+    recording_.Feed(scene.input(), scene.time().frameCount + 1, cursor_,
+                    [&scene](const InputRecording::Event& e) {
+                        if (e.kind == InputRecording::Event::Kind::Pause) {
+                            scene.SendApplicationPause(e.value.x != 0);
+                        } else if (PinnedClock* clock = scene.FindComponent<PinnedClock>()) {
+                            clock->PassTimeAway(e.value.x);
+                        }
+                    });
+}
+
+void RecordReplay::Begin(Scene& scene) {
+    recording_.seed = scene.random().seed();
+    recording_.stopKind.clear();
+}
+
+void RecordReplay::Capture(Scene& scene) {
+    recording_.Capture(scene.input(), scene.time().frameCount + 1);
+}
+
+void RecordReplay::Away(const Scene& scene, double seconds) {
+    recording_.Away(scene.time().frameCount + 1, seconds);
+}
+
+void RecordReplay::Pause(const Scene& scene, bool paused) {
+    recording_.Pause(scene.time().frameCount + 1, paused);
+}
+
+InputRecording RecordReplay::SoFar(const Scene& scene) const {
+    InputRecording copy = recording_;
+    copy.frames = scene.time().frameCount;
+    copy.result.clear();
+    return copy;
 }
 
 std::string RecordReplay::Finish(const Scene& scene, const Options& options, const std::string& result) {

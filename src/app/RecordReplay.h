@@ -40,6 +40,18 @@ public:
     static constexpr int KEPT_BOARD_ROWS = 100;
     // Hooks the recording or the replay into the runner's frames.
     void Attach(HeadlessRunner& runner, Scene& scene, const Options& options);
+    // A replay's input for the scene's next frame (and the time away before it, to the local clock).
+    void FeedFrame(Scene& scene);
+
+    // For the window: the run is recorded in memory as it plays, from its start (call before Prepare;
+    // then Begin once the scene is built, Capture before each frame, Away while it does not step).
+    void RecordInMemory() { inMemory_ = true; }
+    void Begin(Scene& scene);
+    void Capture(Scene& scene);
+    void Away(const Scene& scene, double seconds);
+    void Pause(const Scene& scene, bool paused);
+    // The run so far, as a record file holds it (no result: it has not ended).
+    InputRecording SoFar(const Scene& scene) const;
     // Writes the recording with what the run came to, if one was asked for; "" or the reason it
     // could not be written.
     std::string Finish(const Scene& scene, const Options& options, const std::string& result);
@@ -51,6 +63,7 @@ private:
 
     InputRecording recording_;
     bool replaying_ = false;
+    bool inMemory_ = false;
     size_t cursor_ = 0;
     std::unique_ptr<MemoryKeyValueStore> replayPrefs_;
     std::unique_ptr<EconomyStore> replayEconomy_;

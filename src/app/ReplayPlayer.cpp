@@ -65,7 +65,7 @@ long long ReplayPlayer::frame() const {
 
 bool ReplayPlayer::Step() {
     if (scene_ == nullptr || frame() >= frames()) return false;
-    recordReplay_.recording().Feed(scene_->input(), scene_->time().frameCount + 1, cursor_);
+    recordReplay_.FeedFrame(*scene_);
     scene_->Step(1.0f / FRAME_RATE);
     return true;
 }

@@ -56,5 +56,4 @@ private:
     std::unique_ptr<Window> window_;
     std::unique_ptr<UIRenderer> ui_;
     OverLog* overLog_ = nullptr;
-    size_t cursor_ = 0;
 };

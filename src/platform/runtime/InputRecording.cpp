@@ -75,6 +75,8 @@ private:
     bool tooLong_ = false;
     bool tooLarge_ = false;
 };
+// A year.
+constexpr float MAX_AWAY_SECONDS = 3.2e7f;
 
 constexpr const char* MAGIC = "zintara-input";
 constexpr std::string_view DIGEST_WORD = "digest ";
@@ -107,14 +109,19 @@ const char* KindName(InputRecording::Event::Kind k) {
             return "back";
         case InputRecording::Event::Kind::KeyDown:
             return "key";
+        case InputRecording::Event::Kind::Away:
+            return "away";
+        case InputRecording::Event::Kind::Pause:
+            return "pause";
     }
     return "?";
 }
 
 // The keys by their names in the file, in the order of the Key enumeration.
-constexpr const char* KEY_NAMES[] = {"left", "right", "up", "down", "enter", "pause", "power", "picture"};
+constexpr const char* KEY_NAMES[] = {"left",  "right", "up",      "down", "enter",
+                                     "pause", "power", "picture", "clip"};
 constexpr int KEY_COUNT = static_cast<int>(std::size(KEY_NAMES));
-static_assert(KEY_COUNT == static_cast<int>(Key::Picture) + 1, "every key has its name in record files");
+static_assert(KEY_COUNT == static_cast<int>(Key::Clip) + 1, "every key has its name in record files");
 
 bool KeyFrom(const std::string& name, Key& key) {
     for (int i = 0; i < KEY_COUNT; ++i) {
@@ -138,6 +145,10 @@ bool KindFrom(const std::string& s, InputRecording::Event::Kind& k) {
         k = K::Back;
     else if (s == "key")
         k = K::KeyDown;
+    else if (s == "away")
+        k = K::Away;
+    else if (s == "pause")
+        k = K::Pause;
     else
         return false;
     return true;
@@ -166,7 +177,16 @@ void InputRecording::Capture(const Input& input, int64_t frame) {
     frames = frame;
 }
 
-void InputRecording::Feed(Input& input, int64_t frame, size_t& cursor) const {
+void InputRecording::Away(int64_t frame, double seconds) {
+    events.push_back(Event{frame, Event::Kind::Away, {static_cast<float>(seconds), 0, 0}, 0});
+}
+
+void InputRecording::Pause(int64_t frame, bool paused) {
+    events.push_back(Event{frame, Event::Kind::Pause, {paused ? 1.0f : 0.0f, 0, 0}, 0});
+}
+
+void InputRecording::Feed(Input& input, int64_t frame, size_t& cursor,
+                          const std::function<void(const Event&)>& other) const {
     while (cursor < events.size() && events[cursor].frame < frame) ++cursor;
     for (; cursor < events.size() && events[cursor].frame == frame; ++cursor) {
         const Event& e = events[cursor];
@@ -185,6 +205,10 @@ void InputRecording::Feed(Input& input, int64_t frame, size_t& cursor) const {
                 break;
             case Event::Kind::KeyDown:
                 input.PressKey(e.key);
+                break;
+            case Event::Kind::Away:
+            case Event::Kind::Pause:
+                if (other) other(e);
                 break;
         }
     }
@@ -215,6 +239,10 @@ std::string InputRecording::Save(const std::string& path) const {
                 break;
             case Event::Kind::KeyDown:
                 out << ' ' << KEY_NAMES[static_cast<int>(e.key)];
+                break;
+            case Event::Kind::Away:
+            case Event::Kind::Pause:
+                out << ' ' << e.value.x;
                 break;
         }
         out << '\n';
@@ -345,6 +373,14 @@ InputRecording::Loaded InputRecording::Load(const std::string& path) {
                 fields = static_cast<bool>(s >> name) && KeyFrom(name, e.key);
                 break;
             }
+            case Event::Kind::Away:
+                // A file asks for no more time away than a run may last.
+                fields = static_cast<bool>(s >> e.value.x) && std::isfinite(e.value.x) && e.value.x >= 0 &&
+                         e.value.x <= MAX_AWAY_SECONDS;
+                break;
+            case Event::Kind::Pause:
+                fields = static_cast<bool>(s >> e.value.x) && (e.value.x == 0 || e.value.x == 1);
+                break;
         }
         if (!fields || !AtLineEnd(s)) return refuse(unreadable);
         lastFrame = e.frame;

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,7 +22,10 @@ public:
     static constexpr size_t FIRST_STATE_LINE = 5;
 
     struct Event {
-        enum class Kind { TouchDown, TouchUp, Acceleration, Back, KeyDown };
+        // Away: real time that passed while the window was hidden and the scene did not step (value.x
+        // seconds), which the local clock counts. Pause: the application went to the background
+        // (value.x 1) or came back (0) before the frame.
+        enum class Kind { TouchDown, TouchUp, Acceleration, Back, KeyDown, Away, Pause };
         int64_t frame = 0;  // the scene's frame count of the frame that saw it
         Kind kind = Kind::TouchDown;
         Vector3 value{};  // touch position (x, y) or the acceleration
@@ -48,7 +52,12 @@ public:
     // change).
     void Capture(const Input& input, int64_t frame);
     // Adds to the input every event of this frame, moving cursor past them; events are in frame order.
-    void Feed(Input& input, int64_t frame, size_t& cursor) const;
+    // Events that are not input (Away, Pause) go to `other`, in order.
+    void Feed(Input& input, int64_t frame, size_t& cursor,
+              const std::function<void(const Event&)>& other = nullptr) const;
+    // Real time passed away before this frame; the application paused or resumed before it.
+    void Away(int64_t frame, double seconds);
+    void Pause(int64_t frame, bool paused);
 
     // "" when written, else the reason.
     std::string Save(const std::string& path) const;
