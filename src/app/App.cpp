@@ -1,6 +1,7 @@
 #include "app/App.h"
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -23,6 +24,7 @@
 #include "app/MatchInvariants.h"
 #include "app/RecordReplay.h"
 #include "app/ReplayPlayer.h"
+#include "app/RunKeeper.h"
 #include "app/RunResult.h"
 #include "app/SaveInUseScreen.h"
 #include "app/ServiceHost.h"
@@ -47,12 +49,14 @@
 #include "platform/services/DesktopNotifier.h"
 #include "platform/services/DesktopTimers.h"
 #include "platform/services/FollowingClock.h"
+#include "platform/services/GamesService.h"
 #include "platform/services/PinnedClock.h"
 #include "platform/services/SpawnCommandRunner.h"
 #include "platform/ui/UICanvas.h"
 #include "platform/ui/UIEventSystem.h"
 #include "platform/ui/UIRenderer.h"
 #include "scene/SceneAssembly.h"
+#include "services/SocialControl.h"
 
 namespace {
 
@@ -80,6 +84,14 @@ void ReportSaveInUse(const ServiceHost& host) {
 void ReportStoredValues(const Services& services) {
     for (const std::string& line : StoredValueCheck::Run(Prefs(services.prefs), Keys::Scores))
         std::fprintf(stderr, "zintara: %s\n", line.c_str());
+}
+
+// Game time a game's run waits for its score to reach the leaderboard.
+constexpr double RUN_POST_WAIT = 10;
+
+bool ParseWhole(const std::string& text, long long& out) {
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size();
 }
 
 // Missing, or a folder with nothing in it.
@@ -164,7 +176,7 @@ int RunHeadless(const Options& given) {
 
     HeadlessRunner runner;
     runner.seconds = o.seconds;
-    if (!o.seconds && !o.overs) {
+    if (!o.seconds && !o.overs && !recordReplay.replaying()) {
         std::fprintf(stderr, "zintara: no --seconds or --overs given; stopping after %.0f game seconds\n",
                      DEFAULT_HEADLESS_SECONDS);
         runner.seconds = DEFAULT_HEADLESS_SECONDS;
@@ -310,7 +322,7 @@ int RunWindowed(const Options& given, FrameStats::Clock::time_point launch) {
     // The run is recorded in memory as it is played, for its clips: from its save values, seed and
     // clock (pinned at the start, running frame by frame as a replay's does).
     RecordReplay recording;
-    if (!shooting) recording.RecordInMemory();
+    recording.RecordInMemory();
     if (const std::string error = recording.Prepare(o); !error.empty()) {
         std::fprintf(stderr, "zintara: %s\n", error.c_str());
         return 2;
@@ -362,6 +374,45 @@ int RunWindowed(const Options& given, FrameStats::Clock::time_point launch) {
     AssembleScene(scene, SceneOptionsFrom(o, false));
     if (StopForDataFault()) return 2;
     recording.Begin(scene);
+    // Each game that enters the local leaderboard keeps its run, with what it came to.
+    std::optional<RunKeeper> keeper;
+    if (!host.keptSaveFolder().empty()) {
+        keeper.emplace(host.keptSaveFolder() / "runs", RunKeeper::Settings::Load());
+        scene.services().runs = &*keeper;
+    }
+    OverLog* overLog = scene.FindComponent<OverLog>();
+    RunTally tally;
+    int endedGame = 0;
+    double endedAt = 0;
+    if (overLog != nullptr && keeper) {
+        overLog->onOverEnded = [&](const OverRecord& over) {
+            tally.Add(over);
+            if (over.won) return;
+            endedGame = over.game;
+            endedAt = scene.time().unscaledTime;
+        };
+    }
+    const auto keepEndedGame = [&] {
+        if (endedGame == 0 || SocialControl::instance == nullptr) return;
+        const std::string& board = SocialControl::instance->scoreId;
+        const std::string id = host.games().PlayerIdOf(board, endedGame);
+        long long row = 0;
+        if (id.rfind("run-", 0) != 0 || !ParseWhole(id.substr(4), row)) {
+            // Its score is posted a moment after the game ends, if it scored at all.
+            if (scene.time().unscaledTime - endedAt > RUN_POST_WAIT) endedGame = 0;
+            return;
+        }
+        endedGame = 0;
+        std::vector<long long> best;
+        for (const LeaderboardEntry& e : host.games().Best(board, SocialControl::PAGE_SIZE)) {
+            long long n = 0;
+            if (e.playerId.rfind("run-", 0) == 0 && ParseWhole(e.playerId.substr(4), n)) best.push_back(n);
+        }
+        if (row <= 0 || std::find(best.begin(), best.end(), row) == best.end()) return;
+        InputRecording run = recording.SoFar(scene);
+        run.result = tally.Result(overLog->Summary()).ToJson();
+        keeper->Keep(std::move(run), row, std::move(best));
+    };
     window.input().onPause = [&recording, &scene](bool paused) { recording.Pause(scene, paused); };
 
     UIRenderer ui(window.sdl(), window.textures());
@@ -397,12 +448,10 @@ int RunWindowed(const Options& given, FrameStats::Clock::time_point launch) {
         }
         if (stats) stats->BeginFrame();
         if (stats) stats->BeginUpdate();
-        if (shooting) {
-            scene.Step(FRAME);
-        } else {
+        {
             // Whole frames of 1/60 s, as many as real time asks (vsync's jitter taken as one), so that
-            // the recording of the run replays it frame for frame.
-            behind += real;
+            // the recording of the run replays it frame for frame; a screenshot's run steps one a loop.
+            behind = shooting ? FRAME : behind + real;
             int steps = 0;
             while (behind >= FRAME - FRAME_JITTER && steps < MOST_STEPS_A_FRAME) {
                 recording.Capture(scene);
@@ -410,6 +459,7 @@ int RunWindowed(const Options& given, FrameStats::Clock::time_point launch) {
                 behind -= FRAME;
                 ++steps;
             }
+            if (steps > 0) keepEndedGame();
             // Far behind (a stall): what cannot be caught up passes as time away, as for a hidden window.
             if (behind >= FRAME) {
                 if (pinnedClock != nullptr) pinnedClock->PassTimeAway(behind);

@@ -64,6 +64,7 @@ ServiceHost::ServiceHost(const std::string& dataDir, bool openAudio, Keep keep) 
         }
     }
     save_ = haveFolder ? SaveFile::Open(dir) : SaveFile::InMemoryOnly();
+    if (haveFolder && save_->persistent()) saveFolder_ = dir;
     prefs_ = std::make_unique<SqliteKeyValueStore>(save_);
     economy_ = std::make_unique<EconomyStore>(std::make_unique<SqliteBalanceStorage>(save_));
     clock_ = std::make_unique<FollowingClock>();

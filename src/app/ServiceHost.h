@@ -58,6 +58,8 @@ public:
     // once it follows one.
     FollowingClock& clock() { return *clock_; }
     LocalGamesService& games() { return *games_; }
+    // The save's folder when the save is kept in a file there; empty otherwise.
+    const std::filesystem::path& keptSaveFolder() const { return saveFolder_; }
 
 private:
     std::filesystem::path folder_;
@@ -79,6 +81,7 @@ private:
     std::unique_ptr<FrameGrabber> grabber_;
     bool desktop_ = false;
     Keep keep_ = Keep::Save;
+    std::filesystem::path saveFolder_;
     std::unique_ptr<AudioDevice> audio_;
     std::unique_ptr<LocalAdvertService> adverts_;
 };

@@ -2,6 +2,8 @@
 
 #include "platform/runtime/Sha256.h"
 
+#include <zlib.h>
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -154,7 +156,48 @@ bool KindFrom(const std::string& s, InputRecording::Event::Kind& k) {
     return true;
 }
 
+// A compressed file, and what it holds, are at most this.
+constexpr size_t MAX_PACKED_BYTES = size_t{64} << 20;
+
+// zlib's header: deflate with a 32 KB window, its two bytes a multiple of 31. No text record starts so.
+bool IsZlib(char first, char second) {
+    const auto a = static_cast<unsigned char>(first);
+    const auto b = static_cast<unsigned char>(second);
+    return a == 0x78 && (a * 256 + b) % 31 == 0;
+}
+
+// Inflated in pieces, refused once it passes the size a record file may have.
+bool Inflate(const std::string& in, std::string& out) {
+    z_stream z{};
+    if (inflateInit(&z) != Z_OK) return false;
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(in.data()));
+    z.avail_in = static_cast<uInt>(in.size());
+    char piece[65536];
+    int status = Z_OK;
+    while (status == Z_OK) {
+        z.next_out = reinterpret_cast<Bytef*>(piece);
+        z.avail_out = sizeof piece;
+        status = inflate(&z, Z_NO_FLUSH);
+        if (status != Z_OK && status != Z_STREAM_END) break;
+        out.append(piece, sizeof piece - z.avail_out);
+        if (out.size() > MAX_PACKED_BYTES) status = Z_BUF_ERROR;
+        if (status == Z_OK && z.avail_in == 0 && z.avail_out != 0) status = Z_DATA_ERROR;
+    }
+    inflateEnd(&z);
+    return status == Z_STREAM_END;
+}
+
 }  // namespace
+
+std::string InputRecording::Compress(const std::string& text) {
+    uLongf size = compressBound(text.size());
+    std::string out(size, '\0');
+    if (compress2(reinterpret_cast<Bytef*>(out.data()), &size, reinterpret_cast<const Bytef*>(text.data()),
+                  text.size(), Z_BEST_COMPRESSION) != Z_OK)
+        return {};
+    out.resize(size);
+    return out;
+}
 
 void InputRecording::Capture(const Input& input, int64_t frame) {
     for (const TouchEvent& t : input.touches()) {
@@ -215,6 +258,16 @@ void InputRecording::Feed(Input& input, int64_t frame, size_t& cursor,
 }
 
 std::string InputRecording::Save(const std::string& path) const {
+    const std::string text = Text();
+    std::ofstream file(path, std::ios::trunc | std::ios::binary);
+    if (!file) return "cannot write " + path;
+    file << text;
+    file.flush();
+    if (!file) return "cannot write " + path;
+    return "";
+}
+
+std::string InputRecording::Text() const {
     std::ostringstream out;
     // Nine significant digits bring every float back exactly.
     out << std::setprecision(9);
@@ -253,12 +306,7 @@ std::string InputRecording::Save(const std::string& path) const {
     std::replace(oneLine.begin(), oneLine.end(), '\n', ' ');
     out << "result " << oneLine << '\n';
     const std::string body = out.str();
-    std::ofstream file(path, std::ios::trunc | std::ios::binary);
-    if (!file) return "cannot write " + path;
-    file << body << DIGEST_WORD << Sha256::Of(body) << '\n';
-    file.flush();
-    if (!file) return "cannot write " + path;
-    return "";
+    return body + std::string(DIGEST_WORD) + Sha256::Of(body) + "\n";
 }
 
 InputRecording::Loaded InputRecording::Load(const std::string& path) {
@@ -272,9 +320,32 @@ InputRecording::Loaded InputRecording::Load(const std::string& path) {
         result.error = "the record file " + path + " " + why;
         return result;
     };
+    // A kept run is compressed: it is read whole, within bounds, and its text read as a file's.
+    std::istringstream inflated;
+    std::istream* source = &in;
+    char head[2] = {};
+    in.read(head, 2);
+    const bool compressed = in.gcount() == 2 && IsZlib(head[0], head[1]);
+    in.clear();
+    in.seekg(0);
+    if (!in) {
+        result.error = "cannot read the record file " + path;
+        return result;
+    }
+    if (compressed) {
+        std::string packed(MAX_PACKED_BYTES + 1, '\0');
+        in.read(packed.data(), static_cast<std::streamsize>(packed.size()));
+        packed.resize(static_cast<size_t>(in.gcount()));
+        std::string text;
+        if (packed.size() > MAX_PACKED_BYTES || !Inflate(packed, text))
+            return refuse("is compressed but cannot be read, or is larger than " +
+                          std::to_string(MAX_PACKED_BYTES >> 20) + " MiB when read");
+        inflated.str(std::move(text));
+        source = &inflated;
+    }
     // Every line is read with a bound on its length and on the file's size, so that a file that is
     // no record (a device, a huge file without line breaks) is refused at once, not read to its end.
-    LineReader reader(in);
+    LineReader reader(*source);
     // Every line read goes into the digest of the file's bytes, until the digest's own line.
     Sha256 digest;
     struct Lines {

@@ -61,8 +61,13 @@ public:
 
     // "" when written, else the reason.
     std::string Save(const std::string& path) const;
+    // The file's text, as Save writes it.
+    std::string Text() const;
+    // A file's text compressed as Load reads it (empty on failure).
+    static std::string Compress(const std::string& text);
     struct Loaded;
-    // Refuses an unreadable, truncated or other-version file with a reason.
+    // Refuses an unreadable, truncated or other-version file with a reason. A file compressed with
+    // zlib (a kept run) is read as its text.
     static Loaded Load(const std::string& path);
 
 private:

@@ -16,6 +16,7 @@ class LivePictures;
 class PictureSource;
 class AppControl;
 class ClipService;
+class RunArchive;
 
 // The outside services a scene reaches. Pointers are not owned; a missing service is nullptr and
 // its callers skip the action.
@@ -42,4 +43,6 @@ struct Services {
     AppControl* app = nullptr;
     // Clips of the run being played; nullptr where none can be made (headless runs, replays, tests).
     ClipService* clips = nullptr;
+    // The runs kept of the leaderboard's games; nullptr where none are kept.
+    RunArchive* runs = nullptr;
 };
