@@ -367,8 +367,6 @@ int RunWindowed(const Options& given, FrameStats::Clock::time_point launch) {
     WindowAppControl app(SDL_RenderGetWindow(window.sdl()));
     scene.services().app = &app;
     ReportStoredValues(scene.services());
-    ChildClipService clips([&recording, &scene] { return recording.SoFar(scene); }, &host.clock());
-    if (!shooting) scene.services().clips = &clips;
 
     recording.UseServices(scene.services(), host.games(), o);
     AssembleScene(scene, SceneOptionsFrom(o, false));
@@ -384,7 +382,16 @@ int RunWindowed(const Options& given, FrameStats::Clock::time_point launch) {
     RunTally tally;
     int endedGame = 0;
     double endedAt = 0;
-    if (overLog != nullptr && keeper) {
+    // A clip's run carries what it came to, so that the friend it is shared with can check it.
+    ChildClipService clips(
+        [&] {
+            InputRecording run = recording.SoFar(scene);
+            if (overLog != nullptr) run.result = tally.Result(overLog->Summary()).ToJson();
+            return run;
+        },
+        &host.clock());
+    if (!shooting) scene.services().clips = &clips;
+    if (overLog != nullptr) {
         overLog->onOverEnded = [&](const OverRecord& over) {
             tally.Add(over);
             if (over.won) return;
@@ -459,7 +466,8 @@ int RunWindowed(const Options& given, FrameStats::Clock::time_point launch) {
                 behind -= FRAME;
                 ++steps;
             }
-            if (steps > 0) keepEndedGame();
+            if (steps > 0 && keeper) keepEndedGame();
+            clips.AfterFrame();
             // Far behind (a stall): what cannot be caught up passes as time away, as for a hidden window.
             if (behind >= FRAME) {
                 if (pinnedClock != nullptr) pinnedClock->PassTimeAway(behind);

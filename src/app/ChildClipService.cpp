@@ -70,12 +70,26 @@ bool ChildClipService::Start(int score, const std::string& text) {
     std::filesystem::path clip = folder / (stem + ".webp");
     for (int n = 2; std::filesystem::exists(clip) && n < 1000; ++n)
         clip = folder / (stem + "-" + std::to_string(n) + ".webp");
-    if (worker_.joinable()) worker_.join();
     busy_ = true;
     status_ = Status{Status::State::Making, 0, 0, "", ""};
-    // The run's input is copied here, on the frame loop's thread; all the rest is the worker's.
-    worker_ = std::thread(&ChildClipService::Make, this, soFar_(), clip.string(), text);
+    pending_ = true;
+    pendingClip_ = clip.string();
+    pendingText_ = text;
     return true;
+}
+
+void ChildClipService::AfterFrame() {
+    std::string clip, text;
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        if (!pending_) return;
+        pending_ = false;
+        clip.swap(pendingClip_);
+        text.swap(pendingText_);
+    }
+    if (worker_.joinable()) worker_.join();
+    // The run's input is copied here, on the frame loop's thread; all the rest is the worker's.
+    worker_ = std::thread(&ChildClipService::Make, this, soFar_(), std::move(clip), std::move(text));
 }
 
 ClipService::Status ChildClipService::Poll() {
@@ -107,14 +121,10 @@ void ChildClipService::Finish(Status::State state, const std::string& path, cons
 }
 
 void ChildClipService::Make(InputRecording run, std::string clip, std::string text) {
-    char name[] = "/tmp/zintara-run-XXXXXX";
-    const int fd = mkstemp(name);
-    if (fd < 0) {
-        Finish(Status::State::Failed, "", "NO CLIP: NO ROOM FOR THE RUN");
-        return;
-    }
-    close(fd);
-    const std::string runFile = name;
+    // The run goes beside the clip: the copy makes the clip from it, and it is shared with it.
+    std::filesystem::path runPath = clip;
+    runPath.replace_extension(".rec");
+    const std::string runFile = runPath.string();
     if (!run.Save(runFile).empty()) {
         std::remove(runFile.c_str());
         Finish(Status::State::Failed, "", "NO CLIP: NO ROOM FOR THE RUN");
@@ -163,14 +173,17 @@ void ChildClipService::Make(InputRecording run, std::string clip, std::string te
     if (lines != nullptr) std::fclose(lines);
     int status = 0;
     waitpid(pid, &status, 0);
-    std::remove(runFile.c_str());
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        std::remove(runFile.c_str());
         Finish(Status::State::Failed, "", "NO CLIP: IT COULD NOT BE MADE");
         return;
     }
     std::filesystem::path note = clip;
     note.replace_extension(".txt");
-    std::ofstream(note, std::ios::binary) << text << "\n" << clip << "\n";
+    std::ofstream(note, std::ios::binary)
+        << text << "\n"
+        << clip << "\n"
+        << "The run, to check the score with zintara --verify: " << runFile << "\n";
     // The message holds what goes to the clipboard, after its first line.
     {
         const std::lock_guard<std::mutex> lock(mutex_);

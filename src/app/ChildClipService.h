@@ -16,8 +16,8 @@ class LocalClock;
 // the file, starts the copy and reads its progress; Poll only reads what that thread noted.
 //
 // Clips are kept in the shared pictures folder (~/Pictures/Zintara, as pictures are), named
-// "zintara-clip-<date and time>-<score>.webp", the text beside as .txt; the text and the clip's path
-// go to the clipboard.
+// "zintara-clip-<date and time>-<score>.webp", with the run file beside it (.rec, for a friend's copy
+// of the game to --verify) and the text (.txt); the text and the clip's path go to the clipboard.
 class ChildClipService : public ClipService {
 public:
     // soFar gives the run so far (called on the frame loop's thread, in Start); clock names the clip
@@ -29,6 +29,8 @@ public:
 
     bool Start(int score, const std::string& text) override;
     Status Poll() override;
+    // After the frame that asked for a clip: the run is taken whole, as a replay ends it.
+    void AfterFrame();
 
     // The game binary the copy runs (this process's own by default).
     std::string binary;
@@ -47,4 +49,8 @@ private:
     bool busy_ = false;
     std::thread worker_;
     int childPid_ = -1;
+    // Asked for, to start after the frame.
+    bool pending_ = false;
+    std::string pendingClip_;
+    std::string pendingText_;
 };

@@ -38,7 +38,10 @@ TEST(ChildClipService, AClipOfTheRunSoFarLandsInThePicturesFolder) {
         &clock, (dir / "pictures").string());
     clips.binary = ZINTARA_BINARY;
     ASSERT_TRUE(clips.Start(42, "I just scored 42 in Zintara!"));
+    EXPECT_EQ(asked, 0) << "the run is taken after the frame";
+    clips.AfterFrame();
     EXPECT_FALSE(clips.Start(42, "again")) << "one clip at a time";
+    clips.AfterFrame();
     EXPECT_EQ(asked, 1);
     ClipService::Status status;
     int sawProgress = 0;
@@ -61,6 +64,11 @@ TEST(ChildClipService, AClipOfTheRunSoFarLandsInThePicturesFolder) {
     const std::string text{std::istreambuf_iterator<char>(note), {}};
     EXPECT_NE(text.find("I just scored 42 in Zintara!"), std::string::npos) << text;
     EXPECT_NE(text.find(clip.string()), std::string::npos) << text;
+    // The run beside the clip proves its score.
+    const std::filesystem::path runBeside = dir / "pictures" / "zintara-clip-20261222-190500-42.rec";
+    ASSERT_TRUE(std::filesystem::exists(runBeside));
+    const ShellRun verified = RunGameBinary("--verify " + runBeside.string());
+    EXPECT_EQ(verified.exitCode, 0) << verified.out;
     EXPECT_NE(status.message.find("CLIP SAVED IN"), std::string::npos) << status.message;
     EXPECT_EQ(clips.Poll().state, ClipService::Status::State::Idle) << "a result is told once";
 
@@ -71,6 +79,7 @@ TEST(ChildClipService, AClipOfTheRunSoFarLandsInThePicturesFolder) {
     ChildClipService none([&] { return empty; }, &clock, (dir / "pictures").string());
     none.binary = ZINTARA_BINARY;
     ASSERT_TRUE(none.Start(0, ""));
+    none.AfterFrame();
     do {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
         status = none.Poll();
