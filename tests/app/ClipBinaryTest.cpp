@@ -182,19 +182,23 @@ TEST_F(ClipBinary, AClipFrameIsTheScreenshotOfTheSameGameTime) {
         std::ofstream(data / "clip.json") << settings.dump(2);
     }
     const std::string run = Record(7, 4);
-    for (const double from : {30.0, 50.0}) {
-        SCOPED_TRACE("clip from " + std::to_string(from));
+    const double froms[] = {30.0, 50.0};
+    std::vector<Decoded> clips;
+    for (const double from : froms) {
         const ShellRun made = RunShell("env -u DISPLAY ZINTARA_DATA=" + data.string() + " " + ZINTARA_BINARY +
                                        " --clip " + run + " --out " + Path("c.webp") + " --from " +
                                        std::to_string(from) + " --to " + std::to_string(from + 1) + " 2>&1");
         ASSERT_EQ(made.exitCode, 0) << made.out;
-        const Decoded clip = Decode(Path("c.webp"));
-        ASSERT_TRUE(clip.ok);
-        ASSERT_EQ(clip.shownFrames(), 30);
+        clips.push_back(Decode(Path("c.webp")));
+        ASSERT_TRUE(clips.back().ok);
+        ASSERT_EQ(clips.back().shownFrames(), 30);
+    }
+    for (size_t c = 0; c < clips.size(); ++c) {
+        SCOPED_TRACE("clip from " + std::to_string(froms[c]));
         for (const int k : {0, 7, 29}) {
             SCOPED_TRACE("frame " + std::to_string(k));
             char when[32];
-            std::snprintf(when, sizeof when, "%.9f", from + k / 30.0);
+            std::snprintf(when, sizeof when, "%.9f", froms[c] + k / 30.0);
             const ShellRun shot =
                 RunShell("env -u DISPLAY " + std::string(ZINTARA_BINARY) + " --autoplay --seed 7 --clock " +
                          CLOCK + " --screenshot " + Path("shot.png") + " --at " + when + " 2>&1");
@@ -203,10 +207,10 @@ TEST_F(ClipBinary, AClipFrameIsTheScreenshotOfTheSameGameTime) {
             const std::vector<uint8_t> png = LoadPng(Path("shot.png"), w, h);
             ASSERT_EQ(w, 540);
             ASSERT_EQ(h, 960);
-            ASSERT_NE(clip.Shown(k), nullptr);
-            EXPECT_EQ(MeanDifference(*clip.Shown(k), png), 0) << "the clip frame is the screenshot";
-            const std::vector<uint8_t>* other = clip.Shown(k == 29 ? 0 : 29);
-            EXPECT_GT(MeanDifference(*other, png), 0.5) << "and another moment is not";
+            ASSERT_NE(clips[c].Shown(k), nullptr);
+            EXPECT_EQ(MeanDifference(*clips[c].Shown(k), png), 0) << "the clip frame is the screenshot";
+            // The same frame of the clip of another moment is not.
+            EXPECT_GT(MeanDifference(*clips[1 - c].Shown(k), png), 0.5) << "and another moment is not";
         }
     }
 }

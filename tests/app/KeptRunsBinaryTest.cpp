@@ -19,8 +19,8 @@ std::vector<std::pair<long long, long long>> ScoreRows(const std::filesystem::pa
     sqlite3* db = nullptr;
     if (sqlite3_open_v2((save / "save.db").c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
         sqlite3_stmt* select = nullptr;
-        if (sqlite3_prepare_v2(db, "SELECT id, value FROM leaderboard WHERE board LIKE '%score%'", -1,
-                               &select, nullptr) == SQLITE_OK) {
+        if (sqlite3_prepare_v2(db, "SELECT id, value FROM leaderboard WHERE board LIKE '%score%' ORDER BY id",
+                               -1, &select, nullptr) == SQLITE_OK) {
             while (sqlite3_step(select) == SQLITE_ROW)
                 rows.emplace_back(sqlite3_column_int64(select, 0), sqlite3_column_int64(select, 1));
         }
@@ -43,8 +43,11 @@ TEST(KeptRunsBinary, EveryGameOnTheBoardKeepsARunThatVerifies) {
                                          " --clock 2026-12-22T15:00:00 --data-dir " + save.string() +
                                          " --screenshot " + (dir / "shot.png").string() + " --at 240 2>&1");
         ASSERT_EQ(played.exitCode, 0) << played.out;
-        const auto rows = ScoreRows(save);
-        ASSERT_FALSE(rows.empty()) << "the built-in player finishes a game in four minutes";
+        auto rows = ScoreRows(save);
+        // A game's score is posted after each won over too: the last row may be of the game still in
+        // play when the run stopped, which has not ended and keeps nothing yet.
+        ASSERT_GE(rows.size(), 2u) << "the built-in player finishes a game in four minutes";
+        rows.pop_back();
         for (const auto& [id, value] : rows) {
             SCOPED_TRACE("row " + std::to_string(id));
             const std::filesystem::path run = save / "runs" / ("run-" + std::to_string(id) + ".rec.z");
