@@ -97,6 +97,7 @@ void ClipControl::Update() {
     if (frameLeft_ > 0) return;
     LivePictures* live = scene().services().livePictures;
     if (live == nullptr) return;
-    const int ms = player_.Next(live->Slot(PICTURE));
-    frameLeft_ += ms > 0 ? ms / 1000.0f : previewLeft_;
+    // Decoded away from the frame: a frame not ready yet is asked for again on the next.
+    const int ms = player_.TakeNext(live->Slot(PICTURE));
+    if (ms > 0) frameLeft_ = std::max(0.0f, frameLeft_) + ms / 1000.0f;
 }

@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/render/WebpPlayer.h"
+#include "platform/render/WebpPreview.h"
 #include "platform/runtime/Component.h"
 
 class GameObject;
@@ -49,7 +49,7 @@ private:
     void Say(const std::string& message);
 
     bool making_ = false;
-    WebpPlayer player_;
+    WebpPreview player_;
     float previewLeft_ = 0;
     float frameLeft_ = 0;
     std::string lastPath_;

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "SceneHarness.h"
@@ -97,15 +100,23 @@ TEST(ClipControl, TheClipKeyMakesAClipWithABarThenAPreview) {
     EXPECT_EQ(ShareControl::instance->lastMessage(), "CLIP SAVED IN ~/Pictures");
     EXPECT_TRUE(control->previewing());
     EXPECT_TRUE(control->preview->activeSelf());
-    h.Frame();
     const Picture& shown = live.Slot(ClipControl::PICTURE);
+    // Decoded away from the frame loop: frames go on while it comes (a frame here takes no time, so
+    // each waits a little for the decoder).
+    const auto stepUntil = [&](const std::function<bool()>& done, int frames) {
+        for (int i = 0; i < frames && !done(); ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            h.Frame();
+        }
+    };
+    stepUntil([&] { return shown.width == 54; }, 500);
     EXPECT_EQ(shown.width, 54);
     ASSERT_FALSE(shown.pixels.empty());
     EXPECT_TRUE(Near(shown.pixels[0], 0xff2080c0u))
         << std::hex << shown.pixels[0] << ": the clip's first frame";
-    h.clock = SceneStepper::Clock::Real;
-    h.RunUntil([&] { return !Near(shown.pixels[0], 0xff2080c0u); }, 1.0);
+    stepUntil([&] { return !Near(shown.pixels[0], 0xff2080c0u); }, 500);
     EXPECT_TRUE(Near(shown.pixels[0], 0xffc08020u)) << std::hex << shown.pixels[0] << ": then its second";
+    h.clock = SceneStepper::Clock::Real;
     h.RunUntil([&] { return !control->previewing(); }, control->previewTime + 1);
     EXPECT_FALSE(control->preview->activeSelf()) << "the preview closes by itself";
     std::remove(path.c_str());
