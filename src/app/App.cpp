@@ -1,9 +1,11 @@
 #include "app/App.h"
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,6 +14,8 @@
 #include <SDL.h>
 #include <nlohmann/json.hpp>
 
+#include "app/ChildClipService.h"
+#include "app/ClipMaker.h"
 #include "app/CommandLine.h"
 #include "app/DataLocation.h"
 #include "app/FrameStats.h"
@@ -19,6 +23,9 @@
 #include "app/HeapKeeper.h"
 #include "app/MatchInvariants.h"
 #include "app/RecordReplay.h"
+#include "app/ReplayPlayer.h"
+#include "app/RunKeeper.h"
+#include "app/RunResult.h"
 #include "app/SaveInUseScreen.h"
 #include "app/ServiceHost.h"
 #include "app/ThrowawaySave.h"
@@ -27,6 +34,7 @@
 #include "core/Prefs.h"
 #include "core/StoredValueCheck.h"
 #include "platform/art/ArtLibrary.h"
+#include "platform/art/Picture.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/render/FrameGrabber.h"
 #include "platform/render/ScreenPainter.h"
@@ -41,12 +49,14 @@
 #include "platform/services/DesktopNotifier.h"
 #include "platform/services/DesktopTimers.h"
 #include "platform/services/FollowingClock.h"
+#include "platform/services/GamesService.h"
 #include "platform/services/PinnedClock.h"
 #include "platform/services/SpawnCommandRunner.h"
 #include "platform/ui/UICanvas.h"
 #include "platform/ui/UIEventSystem.h"
 #include "platform/ui/UIRenderer.h"
 #include "scene/SceneAssembly.h"
+#include "services/SocialControl.h"
 
 namespace {
 
@@ -76,6 +86,21 @@ void ReportStoredValues(const Services& services) {
         std::fprintf(stderr, "zintara: %s\n", line.c_str());
 }
 
+// Game time a game's run waits for its score to reach the leaderboard.
+constexpr double RUN_POST_WAIT = 10;
+
+bool ParseWhole(const std::string& text, long long& out) {
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size();
+}
+
+// Missing, or a folder with nothing in it.
+bool IsNewFolder(const std::string& dir) {
+    std::error_code error;
+    if (!std::filesystem::exists(dir, error)) return !error;
+    return std::filesystem::is_directory(dir, error) && std::filesystem::is_empty(dir, error) && !error;
+}
+
 // With no stop condition a headless run still ends, after this much game time.
 constexpr double DEFAULT_HEADLESS_SECONDS = 60.0;
 
@@ -95,14 +120,47 @@ SceneOptions SceneOptionsFrom(const Options& o, bool headless) {
     return scene;
 }
 
+// --verify's verdict on stderr, one line; 0 when the file proves what it claims, else 1.
+int Verdict(const std::string& file, const InputRecording& recording, const RunResult& replayed,
+            const HeadlessRunner::Result& run) {
+    const char* why = nullptr;
+    if (run.failed()) {
+        why = "its replay did not end as a run does";
+    } else if (recording.result.empty()) {
+        why = "it claims no result (written by an older build)";
+    } else if (!recording.sealed) {
+        why = "it was altered: its digest does not match its content";
+    } else if (recording.result != replayed.ToJson()) {
+        why = "it claims another result than its replay gives";
+    }
+    if (why == nullptr) {
+        std::fprintf(stderr, "zintara: %s verifies: its replay gives the result it claims\n", file.c_str());
+        return 0;
+    }
+    std::fprintf(stderr, "zintara: %s does not verify: %s\n", file.c_str(), why);
+    return 1;
+}
+
 int RunHeadless(const Options& given) {
     Options o = given;
+    const bool verifying = !o.verify.empty();
+    if (verifying) o.replay = o.verify;
     RecordReplay recordReplay;
     if (const std::string error = recordReplay.Prepare(o); !error.empty()) {
         std::fprintf(stderr, "zintara: %s\n", error.c_str());
         return 2;
     }
-    ServiceHost host(o.dataDir, false);
+    // A replay is played in memory alone: the player's save is neither read nor written.
+    if (recordReplay.replaying() && !o.dataDir.empty() && !IsNewFolder(o.dataDir)) {
+        std::fprintf(
+            stderr,
+            "zintara: --data-dir with --replay keeps what the replay writes and needs a new or empty "
+            "folder; %s is not\n",
+            o.dataDir.c_str());
+        return 2;
+    }
+    ServiceHost host(o.dataDir, false,
+                     recordReplay.replaying() ? ServiceHost::Keep::Replay : ServiceHost::Keep::Save);
     if (!host.saveInUse().empty()) {
         ReportSaveInUse(host);
         return 2;
@@ -111,27 +169,29 @@ int RunHeadless(const Options& given) {
     scene.services() = host.services();
     // The analytics file and the leaderboard keep the scene's clock (pinned, in most headless runs).
     const FollowingClock::Lead clockLead(host.clock(), scene);
-    recordReplay.UseServices(scene.services(), o);
+    recordReplay.UseServices(scene.services(), host.games(), o);
     ReportStoredValues(scene.services());
     AssembleScene(scene, SceneOptionsFrom(o, true));
     if (StopForDataFault()) return 2;
 
     HeadlessRunner runner;
     runner.seconds = o.seconds;
-    if (!o.seconds && !o.overs) {
+    if (!o.seconds && !o.overs && !recordReplay.replaying()) {
         std::fprintf(stderr, "zintara: no --seconds or --overs given; stopping after %.0f game seconds\n",
                      DEFAULT_HEADLESS_SECONDS);
         runner.seconds = DEFAULT_HEADLESS_SECONDS;
     }
     OverLog* overLog = scene.FindComponent<OverLog>();
     int oversEnded = 0;
+    RunTally tally;
     // Totals of the counts the field adds to each over (sixes, overthrows, ...), in first-seen order.
     std::vector<std::pair<std::string, long long>> totals;
     runner.afterFrame = [&] {
         if (overLog == nullptr) return;
         for (const OverRecord& record : overLog->Drain()) {
             ++oversEnded;
-            std::printf("%s\n", record.ToJson().c_str());
+            tally.Add(record);
+            if (!verifying) std::printf("%s\n", record.ToJson().c_str());
             for (const auto& [name, n] : record.counts) {
                 auto it = std::find_if(totals.begin(), totals.end(),
                                        [&](const auto& t) { return t.first == name; });
@@ -154,6 +214,11 @@ int RunHeadless(const Options& given) {
     if (StopForDataFault()) return 2;
     if (r.failed()) std::fprintf(stderr, "zintara: %s\n", r.failure.c_str());
 
+    const RunResult result = tally.Result(overLog != nullptr ? overLog->Summary() : OverSummary{});
+    if (verifying) {
+        std::printf("%s\n", result.ToJson().c_str());
+        return Verdict(o.verify, recordReplay.recording(), result, r);
+    }
     nlohmann::ordered_json summary;
     summary["frames"] = r.frames;
     summary["game_seconds"] = r.gameSeconds;
@@ -169,7 +234,7 @@ int RunHeadless(const Options& given) {
         for (const auto& [name, n] : totals) summary[name] = n;
     }
     std::printf("%s\n", summary.dump().c_str());
-    if (const std::string error = recordReplay.Finish(scene, o); !error.empty()) {
+    if (const std::string error = recordReplay.Finish(scene, o, result.ToJson()); !error.empty()) {
         std::fprintf(stderr, "zintara: %s\n", error.c_str());
         return 2;
     }
@@ -178,6 +243,56 @@ int RunHeadless(const Options& given) {
 
 // Time a frame may spend painting pictures ahead of need, after it is shown.
 constexpr double PAINT_AHEAD_SECONDS = 0.001;
+
+// --clip: the clip and one line saying what it holds.
+int RunClip(const Options& o) {
+    ClipRequest request;
+    request.run = o.clip;
+    request.out = o.clipOut;
+    request.from = o.clipFrom;
+    request.to = o.clipTo;
+    request.small = o.clipSmall;
+    // For a game that waits for the clip: a line per frame made.
+    if (o.clipProgress)
+        request.progress = [](int done, int total) {
+            std::printf("progress %d %d\n", done, total);
+            std::fflush(stdout);
+        };
+    const ClipOutcome clip = MakeClip(request);
+    if (!clip.ok()) {
+        std::fprintf(stderr, "zintara: %s\n", clip.error.c_str());
+        return clip.error.rfind("the record file", 0) == 0 || clip.error.rfind("cannot read", 0) == 0 ? 2 : 1;
+    }
+    nlohmann::ordered_json line;
+    line["clip"] = o.clipOut;
+    line["frames"] = clip.frames;
+    line["width"] = clip.width;
+    line["height"] = clip.height;
+    line["from"] = clip.from;
+    line["to"] = clip.to;
+    line["bytes"] = clip.bytes;
+    line["wall_seconds"] = clip.seconds;
+    std::printf("%s\n", line.dump().c_str());
+    return 0;
+}
+
+// --replay with --screenshot: the replay's frame at --at, drawn offscreen.
+int RunReplayScreenshot(const Options& o) {
+    ReplayPlayer player(true);
+    if (const std::string error = player.Open(o.replay); !error.empty()) {
+        std::fprintf(stderr, "zintara: %s\n", error.c_str());
+        return 2;
+    }
+    const double at = o.screenshotAt.value_or(0);
+    // Every frame is drawn, as in the window, for the frame to look as it looked there.
+    if (!player.StepTo(at, 0)) {
+        std::fprintf(stderr, "zintara: the run %s ends at %.2f s of game time, before --at %.2f\n",
+                     o.replay.c_str(), player.scene().time().time, at);
+        return 1;
+    }
+    Picture frame;
+    return player.Render(frame) && Window::SavePng(frame, o.screenshot) ? 0 : 1;
+}
 
 // On the desktop, "send the game to the background" minimises its window, and the game may quit.
 class WindowAppControl : public AppControl {
@@ -199,10 +314,19 @@ private:
 
 // The window loop: real time, vsync-paced; a --screenshot run steps fixed 60 Hz frames so that
 // "--at S" always shows the same frame.
-int RunWindowed(const Options& o, FrameStats::Clock::time_point launch) {
+int RunWindowed(const Options& given, FrameStats::Clock::time_point launch) {
+    Options o = given;
     const bool shooting = !o.screenshot.empty();
     HeapKeeper::Limit();
     HeapKeeper heap;
+    // The run is recorded in memory as it is played, for its clips: from its save values, seed and
+    // clock (pinned at the start, running frame by frame as a replay's does).
+    RecordReplay recording;
+    recording.RecordInMemory();
+    if (const std::string error = recording.Prepare(o); !error.empty()) {
+        std::fprintf(stderr, "zintara: %s\n", error.c_str());
+        return 2;
+    }
     // ZINTARA_FRAME_STATS=1 prints how long frames took when the window closes (for measuring).
     std::optional<FrameStats> stats;
     if (const char* env = std::getenv("ZINTARA_FRAME_STATS"); env != nullptr && *env != '\0' && !shooting)
@@ -244,8 +368,59 @@ int RunWindowed(const Options& o, FrameStats::Clock::time_point launch) {
     scene.services().app = &app;
     ReportStoredValues(scene.services());
 
+    recording.UseServices(scene.services(), host.games(), o);
     AssembleScene(scene, SceneOptionsFrom(o, false));
     if (StopForDataFault()) return 2;
+    recording.Begin(scene);
+    // Each game that enters the local leaderboard keeps its run, with what it came to.
+    std::optional<RunKeeper> keeper;
+    if (!host.keptSaveFolder().empty()) {
+        keeper.emplace(host.keptSaveFolder() / "runs", RunKeeper::Settings::Load());
+        scene.services().runs = &*keeper;
+    }
+    OverLog* overLog = scene.FindComponent<OverLog>();
+    RunTally tally;
+    int endedGame = 0;
+    double endedAt = 0;
+    // A clip's run carries what it came to, so that the friend it is shared with can check it.
+    ChildClipService clips(
+        [&] {
+            InputRecording run = recording.SoFar(scene);
+            if (overLog != nullptr) run.result = tally.Result(overLog->Summary()).ToJson();
+            return run;
+        },
+        &host.clock());
+    if (!shooting) scene.services().clips = &clips;
+    if (overLog != nullptr) {
+        overLog->onOverEnded = [&](const OverRecord& over) {
+            tally.Add(over);
+            if (over.won) return;
+            endedGame = over.game;
+            endedAt = scene.time().unscaledTime;
+        };
+    }
+    const auto keepEndedGame = [&] {
+        if (endedGame == 0 || SocialControl::instance == nullptr) return;
+        const std::string& board = SocialControl::instance->scoreId;
+        const std::string id = host.games().PlayerIdOf(board, endedGame);
+        long long row = 0;
+        if (id.rfind("run-", 0) != 0 || !ParseWhole(id.substr(4), row)) {
+            // Its score is posted a moment after the game ends, if it scored at all.
+            if (scene.time().unscaledTime - endedAt > RUN_POST_WAIT) endedGame = 0;
+            return;
+        }
+        endedGame = 0;
+        std::vector<long long> best;
+        for (const LeaderboardEntry& e : host.games().Best(board, SocialControl::PAGE_SIZE)) {
+            long long n = 0;
+            if (e.playerId.rfind("run-", 0) == 0 && ParseWhole(e.playerId.substr(4), n)) best.push_back(n);
+        }
+        if (row <= 0 || std::find(best.begin(), best.end(), row) == best.end()) return;
+        InputRecording run = recording.SoFar(scene);
+        run.result = tally.Result(overLog->Summary()).ToJson();
+        keeper->Keep(std::move(run), row, std::move(best));
+    };
+    window.input().onPause = [&recording, &scene](bool paused) { recording.Pause(scene, paused); };
 
     UIRenderer ui(window.sdl(), window.textures());
     ui.WantPicturesOf(scene);
@@ -259,6 +434,9 @@ int RunWindowed(const Options& o, FrameStats::Clock::time_point launch) {
     PinnedClock* pinnedClock = scene.FindComponent<PinnedClock>();
 
     constexpr float FRAME = 1.0f / FRAME_RATE;
+    constexpr double FRAME_JITTER = 0.002;
+    constexpr int MOST_STEPS_A_FRAME = 4;
+    double behind = 0;
     uint64_t last = SDL_GetPerformanceCounter();
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     while (window.PumpEvents(scene)) {
@@ -269,6 +447,7 @@ int RunWindowed(const Options& o, FrameStats::Clock::time_point launch) {
         // clock runs on, and the notifications the game left behind come when they are due.
         if (!shooting && !window.input().visible()) {
             if (pinnedClock != nullptr) pinnedClock->PassTimeAway(real);
+            recording.Away(scene, real);
             host.notifier().SetInBackground(true);
             host.notifier().Update();
             SDL_Delay(static_cast<Uint32>(1000 / FRAME_RATE));
@@ -276,7 +455,26 @@ int RunWindowed(const Options& o, FrameStats::Clock::time_point launch) {
         }
         if (stats) stats->BeginFrame();
         if (stats) stats->BeginUpdate();
-        scene.Step(shooting ? FRAME : real);
+        {
+            // Whole frames of 1/60 s, as many as real time asks (vsync's jitter taken as one), so that
+            // the recording of the run replays it frame for frame; a screenshot's run steps one a loop.
+            behind = shooting ? FRAME : behind + real;
+            int steps = 0;
+            while (behind >= FRAME - FRAME_JITTER && steps < MOST_STEPS_A_FRAME) {
+                recording.Capture(scene);
+                scene.Step(FRAME);
+                behind -= FRAME;
+                ++steps;
+            }
+            if (steps > 0 && keeper) keepEndedGame();
+            clips.AfterFrame();
+            // Far behind (a stall): what cannot be caught up passes as time away, as for a hidden window.
+            if (behind >= FRAME) {
+                if (pinnedClock != nullptr) pinnedClock->PassTimeAway(behind);
+                recording.Away(scene, behind);
+                behind = 0;
+            }
+        }
         if (stats) stats->EndUpdate();
         if (StopForDataFault()) return 2;
         host.notifier().SetInBackground(window.input().paused());
@@ -357,6 +555,8 @@ int RunApp(int argc, char** argv) {
         }
     }
     // A replay is the real thing played again and ends with its summary line: it needs no window.
-    if (o.headless || !o.replay.empty()) return RunHeadless(o);
+    if (!o.clip.empty()) return RunClip(o);
+    if (!o.replay.empty() && !o.screenshot.empty()) return RunReplayScreenshot(o);
+    if (o.headless || !o.replay.empty() || !o.verify.empty()) return RunHeadless(o);
     return RunWindowed(o, launch);
 }

@@ -141,12 +141,43 @@ const std::vector<Flag>& Flags() {
              return std::string();
          }},
         {"--replay", "FILE", Group::Runs,
-         "play back a recorded run, headless, in a save of its own (no other flag)",
+         "play back a recorded run, headless, from the file alone: no save is read or written (no other "
+         "flag but --data-dir, a new folder to keep what the replay writes, or --screenshot and --at)",
          [](Options& o, const std::string& v) {
              if (v.empty()) return std::string("--replay needs a file name");
              o.replay = v;
              return std::string();
          }},
+        {"--verify", "FILE", Group::Runs,
+         "replay a run file headless and print its score, streak and over log digest; exit 0 when the "
+         "file is as recorded, 1 when it was altered (no save is read or written)",
+         [](Options& o, const std::string& v) {
+             if (v.empty()) return std::string("--verify needs a file name");
+             o.verify = v;
+             return std::string();
+         }},
+        {"--clip", "FILE", Group::Runs,
+         "make a clip of a run file (with --out), headless: its last six or perfect runs, else its last "
+         "over, as an animated WebP at 30 frames a second",
+         [](Options& o, const std::string& v) {
+             if (v.empty()) return std::string("--clip needs a file name");
+             o.clip = v;
+             return std::string();
+         }},
+        {"--out", "FILE", Group::Runs, "the clip's file (.webp)",
+         [](Options& o, const std::string& v) {
+             if (v.empty()) return std::string("--out needs a file name");
+             o.clipOut = v;
+             return std::string();
+         }},
+        {"--from", "S", Group::Runs, "the clip starts at S seconds of the run's game time (with --to)",
+         [](Options& o, const std::string& v) { return Seconds("--from", v, MAX_GAME_SECONDS, o.clipFrom); }},
+        {"--to", "S", Group::Runs, "the clip ends at S seconds of the run's game time (with --from)",
+         [](Options& o, const std::string& v) { return Seconds("--to", v, MAX_GAME_SECONDS, o.clipTo); }},
+        {"--small", nullptr, Group::Runs, "make the clip half the size each way (270x480)",
+         [](Options& o, const std::string&) { return Set(o.clipSmall); }},
+        {"--progress", nullptr, Group::Runs, "print \"progress K N\" as each of the clip's N frames is made",
+         [](Options& o, const std::string&) { return Set(o.clipProgress); }},
         {"--data-dir", "DIR", Group::Save,
          "keep the save in DIR (default: $XDG_DATA_HOME/zintara or ~/.local/share/zintara)",
          [](Options& o, const std::string& v) {
@@ -188,13 +219,21 @@ std::string Combinations(const Options& o, const std::vector<std::string>& given
                 return "--dump-store prints the save and exits; " + other + " cannot be used with it";
         }
     }
-    if (!o.replay.empty()) {
+    for (const char* clipOnly : {"--out", "--from", "--to", "--small", "--progress"}) {
+        if (has(clipOnly) && o.clip.empty()) return std::string(clipOnly) + " goes with --clip";
+    }
+    if (!o.clip.empty() && o.clipOut.empty()) return "--clip needs --out FILE for the clip";
+    if (o.clipFrom.has_value() != o.clipTo.has_value()) return "--from and --to go together";
+    for (const char* playing : {"--replay", "--verify", "--clip"}) {
+        if (!has(playing)) continue;
         // The record file holds its own seed, stop, clock and start, tutorial included.
-        for (const char* other :
-             {"--record", "--seed", "--seconds", "--overs", "--autoplay", "--autoplay-skill", "--screenshot",
-              "--fullscreen", "--window", "--tutorial", "--clock"}) {
-            if (has(other))
-                return std::string("--replay plays the recorded run as it was; ") + other +
+        for (const char* other : {"--record", "--seed", "--seconds", "--overs", "--autoplay",
+                                  "--autoplay-skill", "--screenshot", "--fullscreen", "--window",
+                                  "--tutorial", "--clock", "--replay", "--verify", "--clip", "--headless"}) {
+            // A replay can be drawn: its frame at --at.
+            if (std::string(playing) == "--replay" && std::string(other) == "--screenshot") continue;
+            if (std::string(other) != playing && has(other))
+                return std::string(playing) + " plays the recorded run as it was; " + other +
                        " cannot be used with it";
         }
     }

@@ -34,6 +34,13 @@ struct Options {
     float autoplaySkill = 0.8f;
     std::string record;
     std::string replay;
+    std::string verify;  // replay a run file and check that it is as it was recorded
+    std::string clip;    // a run file to make a clip of, into clipOut
+    std::string clipOut;
+    std::optional<double> clipFrom;  // game seconds of the run; both or neither
+    std::optional<double> clipTo;
+    bool clipSmall = false;
+    bool clipProgress = false;  // a line on stdout for every frame made
     std::string screenshot;
     std::optional<double> screenshotAt;
     bool fullscreen = false;

@@ -13,6 +13,7 @@
 #include "platform/runtime/Time.h"
 #include "platform/save/EconomyStore.h"
 #include "platform/save/MemoryKeyValueStore.h"
+#include "platform/services/PinnedClock.h"
 #include "platform/services/SystemClock.h"
 
 namespace {
@@ -47,6 +48,29 @@ std::vector<std::string> SnapshotOf(const Services& services) {
     return lines;
 }
 
+constexpr size_t MAX_BOARD_NAME = 64;
+constexpr size_t MAX_PLAYED_TEXT = 32;
+
+json RowLine(const LocalGamesService::KeptRow& row) {
+    return json{{"board", row.board}, {"value", row.value}, {"played", row.played}};
+}
+
+// A leaderboard row of a record file, checked as outside input; "" or the reason it is refused.
+std::string ReadRow(const json& line, LocalGamesService::KeptRow& row) {
+    if (!line["board"].is_string() || !line.contains("value") || !line["value"].is_number_integer() ||
+        !line.contains("played") || !line["played"].is_string())
+        return "a leaderboard row needs a board, a whole value and a time";
+    row.board = line["board"].get<std::string>();
+    row.played = line["played"].get<std::string>();
+    if (row.board.empty() || row.board.size() > MAX_BOARD_NAME || row.played.size() > MAX_PLAYED_TEXT)
+        return "a leaderboard row's board or time is too long";
+    if (line["value"].is_number_unsigned() && line["value"].get<uint64_t>() > INT64_MAX)
+        return "a leaderboard row's value is out of range";
+    row.value = line["value"].get<long long>();
+    if (row.value <= 0 || row.value > INT32_MAX) return "a leaderboard row's value is out of range";
+    return "";
+}
+
 // A file can ask no more of a run than a user can type: its stop goes through the flag's own check,
 // and its length is bounded by the longest run a flag allows.
 std::string TakeStop(const InputRecording& r, Options& options) {
@@ -70,10 +94,12 @@ RecordReplay::RecordReplay() = default;
 RecordReplay::~RecordReplay() = default;
 
 std::string RecordReplay::Prepare(Options& options) {
-    if (!options.record.empty()) {
+    if (!options.record.empty() || inMemory_) {
         // Refused now rather than after the whole run has been played.
-        std::ofstream probe(options.record, std::ios::app);
-        if (!probe) return "cannot write the record file " + options.record;
+        if (!options.record.empty()) {
+            std::ofstream probe(options.record, std::ios::app);
+            if (!probe) return "cannot write the record file " + options.record;
+        }
         // A recorded run keeps a pinned clock, so that its replay reaches 11:00 at the same frame.
         if (!options.clock) options.clock = SystemClock().Now();
     }
@@ -88,6 +114,7 @@ std::string RecordReplay::Prepare(Options& options) {
     options.seconds.reset();
     options.clock.reset();
     options.tutorial = false;
+    options.noAdverts = false;
     replayPrefs_ = std::make_unique<MemoryKeyValueStore>();
     replayEconomy_ = std::make_unique<EconomyStore>();
     Store::InitialiseEconomy(replayEconomy_.get());
@@ -162,33 +189,51 @@ std::string RecordReplay::TakeStartLine(const std::string& text, Options& option
         options.tutorial = line["tutorial"].get<bool>();
         return once("tutorial");
     }
-    return "expected {\"key\",\"int\"}, {\"key\",\"text\"}, {\"balance\",\"n\"}, {\"clock\"} or "
-           "{\"tutorial\"}";
+    if (keys({"noAdverts"})) {
+        if (!line["noAdverts"].is_boolean()) return "\"noAdverts\" must be true or false";
+        options.noAdverts = line["noAdverts"].get<bool>();
+        return once("noAdverts");
+    }
+    if (keys({"board", "value", "played"})) {
+        // Two boards of kept rows at most, and a little room for boards added later.
+        constexpr size_t MOST_ROWS = 8 * KEPT_BOARD_ROWS;
+        LocalGamesService::KeptRow row;
+        if (std::string why = ReadRow(line, row); !why.empty()) return why;
+        if (replayRows_.size() >= MOST_ROWS)
+            return "more than " + std::to_string(MOST_ROWS) + " leaderboard rows are given";
+        replayRows_.push_back(std::move(row));
+        return "";
+    }
+    return "expected {\"key\",\"int\"}, {\"key\",\"text\"}, {\"balance\",\"n\"}, {\"clock\"}, "
+           "{\"tutorial\"}, {\"noAdverts\"} or {\"board\",\"value\",\"played\"}";
 }
 
-void RecordReplay::UseServices(Services& services, const Options& options) {
+void RecordReplay::UseServices(Services& services, LocalGamesService& games, const Options& options) {
     if (!replaying_) {
-        if (!options.record.empty()) {
+        if (!options.record.empty() || inMemory_) {
             // The economy has its balances once its catalogue is in; the game would do it at start.
             Store::InitialiseEconomy(services.economy);
             recording_.startState = SnapshotOf(services);
+            // The next target and the leaderboard screen come from the best earlier games.
+            for (const LocalGamesService::KeptRow& row : games.BestRows(KEPT_BOARD_ROWS))
+                recording_.startState.push_back(RowLine(row).dump());
             if (options.clock)
                 recording_.startState.push_back(json{{"clock", options.clock->ToText()}}.dump());
             if (options.tutorial) recording_.startState.push_back(json{{"tutorial", true}}.dump());
+            if (options.noAdverts) recording_.startState.push_back(json{{"noAdverts", true}}.dump());
         }
         return;
     }
     services.prefs = replayPrefs_.get();
     services.economy = replayEconomy_.get();
+    games.AddRows(replayRows_);
 }
 
 void RecordReplay::Attach(HeadlessRunner& runner, Scene& scene, const Options& options) {
     if (replaying_) {
         // The recorded run's own length is the last word: the same frames, the same end.
         runner.frameLimit = recording_.frames;
-        runner.beforeFrame = [this, &scene](long long) {
-            recording_.Feed(scene.input(), scene.time().frameCount + 1, cursor_);
-        };
+        runner.beforeFrame = [this, &scene](long long) { FeedFrame(scene); };
         return;
     }
     if (options.record.empty()) return;
@@ -207,8 +252,44 @@ void RecordReplay::Attach(HeadlessRunner& runner, Scene& scene, const Options& o
     };
 }
 
-std::string RecordReplay::Finish(const Scene& scene, const Options& options) {
+void RecordReplay::FeedFrame(Scene& scene) {
+    recording_.Feed(scene.input(), scene.time().frameCount + 1, cursor_,
+                    [&scene](const InputRecording::Event& e) {
+                        if (e.kind == InputRecording::Event::Kind::Pause) {
+                            scene.SendApplicationPause(e.value.x != 0);
+                        } else if (PinnedClock* clock = scene.FindComponent<PinnedClock>()) {
+                            clock->PassTimeAway(e.value.x);
+                        }
+                    });
+}
+
+void RecordReplay::Begin(Scene& scene) {
+    recording_.seed = scene.random().seed();
+    recording_.stopKind.clear();
+}
+
+void RecordReplay::Capture(Scene& scene) {
+    recording_.Capture(scene.input(), scene.time().frameCount + 1);
+}
+
+void RecordReplay::Away(const Scene& scene, double seconds) {
+    recording_.Away(scene.time().frameCount + 1, seconds);
+}
+
+void RecordReplay::Pause(const Scene& scene, bool paused) {
+    recording_.Pause(scene.time().frameCount + 1, paused);
+}
+
+InputRecording RecordReplay::SoFar(const Scene& scene) const {
+    InputRecording copy = recording_;
+    copy.frames = scene.time().frameCount;
+    copy.result.clear();
+    return copy;
+}
+
+std::string RecordReplay::Finish(const Scene& scene, const Options& options, const std::string& result) {
     if (replaying_ || options.record.empty()) return "";
     recording_.frames = scene.time().frameCount;
+    recording_.result = result;
     return recording_.Save(options.record);
 }

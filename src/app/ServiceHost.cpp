@@ -41,13 +41,15 @@ std::string HostOf(const std::string& address) {
 
 }  // namespace
 
-ServiceHost::ServiceHost(const std::string& dataDir, bool openAudio) {
+ServiceHost::ServiceHost(const std::string& dataDir, bool openAudio, Keep keep) : keep_(keep) {
     // A write past a file-size limit would end the game by a signal; ignored, the write fails instead,
     // and the save and the analytics file report it once as they do a full disk, and play goes on.
     std::signal(SIGXFSZ, SIG_IGN);
-    const std::filesystem::path dir = SaveDirectory::Resolve(dataDir);
+    // A replay never falls back on the default folder, which is the player's.
+    const bool useFolder = keep == Keep::Save || !dataDir.empty();
+    const std::filesystem::path dir = useFolder ? SaveDirectory::Resolve(dataDir) : std::filesystem::path();
     folder_ = dir;
-    bool haveFolder = SaveDirectory::Ensure(dir);
+    bool haveFolder = useFolder && SaveDirectory::Ensure(dir);
     if (haveFolder) {
         // One game per save: two copies writing one save would each put back its own values over the
         // other's.
@@ -62,6 +64,7 @@ ServiceHost::ServiceHost(const std::string& dataDir, bool openAudio) {
         }
     }
     save_ = haveFolder ? SaveFile::Open(dir) : SaveFile::InMemoryOnly();
+    if (haveFolder && save_->persistent()) saveFolder_ = dir;
     prefs_ = std::make_unique<SqliteKeyValueStore>(save_);
     economy_ = std::make_unique<EconomyStore>(std::make_unique<SqliteBalanceStorage>(save_));
     clock_ = std::make_unique<FollowingClock>();
@@ -101,17 +104,19 @@ PictureSource& ServiceHost::pictures() {
 }
 
 Services ServiceHost::services() const {
+    const bool keepSave = keep_ == Keep::Save;
     Services s;
     s.prefs = prefs_.get();
     s.economy = economy_.get();
     s.analytics = analytics_.get();
     s.clock = clock_.get();
-    s.notifier = notifier_.get();
+    s.notifier = keepSave ? notifier_.get() : nullptr;
     s.pictures = live_.get();
     s.livePictures = live_.get();
     s.games = games_.get();
-    s.http = http_.get();
-    s.share = share_.get();
+    // A replay downloads nothing: the ticker keeps its built-in tips.
+    s.http = keepSave ? http_.get() : nullptr;
+    s.share = keepSave ? share_.get() : nullptr;
     if (desktop_) {
         s.links = guardedLinks_.get();
         s.capture = grabber_.get();

@@ -29,8 +29,12 @@ class LocalAdvertService;
 // notifier, and hands them to the scene.
 class ServiceHost {
 public:
+    // Whether the run keeps the player's save, or is a replay's: in memory alone unless a folder is
+    // given (a new one, checked by the caller, to look at what the replay wrote), and it shares,
+    // notifies and downloads nothing.
+    enum class Keep { Save, Replay };
     // openAudio false keeps the sound silent (headless and --mute runs), though it still plays.
-    ServiceHost(const std::string& dataDir, bool openAudio);
+    ServiceHost(const std::string& dataDir, bool openAudio, Keep keep = Keep::Save);
     ServiceHost(const ServiceHost&) = delete;
     ServiceHost& operator=(const ServiceHost&) = delete;
     ~ServiceHost();
@@ -53,6 +57,9 @@ public:
     // The clock of the analytics file, the leaderboard, the notifier and saved pictures: the scene's,
     // once it follows one.
     FollowingClock& clock() { return *clock_; }
+    LocalGamesService& games() { return *games_; }
+    // The save's folder when the save is kept in a file there; empty otherwise.
+    const std::filesystem::path& keptSaveFolder() const { return saveFolder_; }
 
 private:
     std::filesystem::path folder_;
@@ -73,6 +80,8 @@ private:
     std::unique_ptr<GuardedLinkOpener> guardedLinks_;
     std::unique_ptr<FrameGrabber> grabber_;
     bool desktop_ = false;
+    Keep keep_ = Keep::Save;
+    std::filesystem::path saveFolder_;
     std::unique_ptr<AudioDevice> audio_;
     std::unique_ptr<LocalAdvertService> adverts_;
 };

@@ -65,6 +65,14 @@ void OverLog::AddCount(const std::string& name, int n) {
     current_.counts.emplace_back(name, n);
 }
 
+int OverLog::CountInPlay(const std::string& name) const {
+    if (!inPlay_) return 0;
+    for (const auto& [key, value] : current_.counts) {
+        if (key == name) return value;
+    }
+    return 0;
+}
+
 void OverLog::EndOver(bool won, int ballsBowled, int runs) {
     // A second ending of the same over (an out upheld after the over was already closed) is ignored.
     if (!inPlay_) return;

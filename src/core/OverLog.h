@@ -60,6 +60,8 @@ public:
     std::vector<OverRecord> Drain();
     OverSummary Summary() const;
     bool overInPlay() const { return inPlay_; }
+    // A named count of the over in play so far (0 between overs).
+    int CountInPlay(const std::string& name) const;
 
 private:
     OverRecord current_;

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/GST.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Scene.h"
 #include "platform/ui/UIImage.h"
@@ -9,6 +10,7 @@
 #include "platform/ui/UIText.h"
 #include "scene/PanelLayout.h"
 #include "scene/ScreensAssembly.h"
+#include "services/ClipControl.h"
 #include "services/ScreenShot.h"
 #include "services/ShareControl.h"
 #include "ui/GUIControl.h"
@@ -78,6 +80,36 @@ void AssembleSharing(Scene& scene) {
     const LayoutBox box = l.Box("shot.image");
     shot->previewScale = box.w;
     shot->image = &image;
+
+    // The clip of the moment: a bar while it is made, then its preview playing.
+    auto* clip = scene.CreateObject("ClipControl").AddComponent<ClipControl>();
+    clip->score = [] { return GST::instance != nullptr ? GST::instance->GetScore() : 0; };
+    clip->text = [&scene] {
+        const GUIControl* gui = scene.FindComponent<GUIControl>();
+        return gui != nullptr ? gui->GameOverShareText() : std::string();
+    };
+    GameObject& previewRoot = l.Root("ClipPreview");
+    l.Plate(previewRoot.transform, "Frame", "clip.frame", Color::White()).raycastTarget = false;
+    UIImage& clipImage = l.ui().Image(previewRoot.transform, "Image", "", {0, 0});
+    clipImage.raycastTarget = false;
+    clipImage.preserveAspect = true;
+    if (auto* rect = clipImage.gameObject().GetComponent<UIRect>()) {
+        const LayoutBox box = l.Box("clip.image");
+        rect->PlaceByFraction(box.x, box.y);
+        rect->SetSizeByFraction(box.w, box.h);
+    }
+    clip->preview = &previewRoot;
+    clip->previewImage = &clipImage;
+    GameObject& progressRoot = l.Root("ClipProgress");
+    l.Plate(progressRoot.transform, "Panel", "clip.panel", Color::FromHex("#14233CF2")).raycastTarget = false;
+    l.Label(progressRoot.transform, "Title", l.Text("clipMaking", "MAKING YOUR CLIP"), "clip.title", 22);
+    l.Plate(progressRoot.transform, "Bar", "clip.bar", Color::FromHex("#FFFFFF40")).raycastTarget = false;
+    UIImage& fill = l.Plate(progressRoot.transform, "Fill", "clip.bar", Color::FromHex("#F7C531"));
+    fill.raycastTarget = false;
+    clip->progress = &progressRoot;
+    clip->progressFill = &fill.gameObject();
+    const LayoutBox bar = l.Box("clip.bar");
+    clip->fillBox = {bar.x, bar.y, bar.w, bar.h};
 
     GameObject& noticeRoot = ScreenRoot(scene, "ShareNotice");
     auto* control = scene.CreateObject("ShareControl").AddComponent<ShareControl>();

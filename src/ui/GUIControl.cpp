@@ -17,6 +17,7 @@
 #include "platform/runtime/Scene.h"
 #include "platform/ui/ScreenParts.h"
 #include "services/Analytics.h"
+#include "services/ClipControl.h"
 #include "services/ShareControl.h"
 #include "ui/ICDControl.h"
 #include "ui/ICreditPanelControl.h"
@@ -516,6 +517,9 @@ std::string GUIControl::GiftShareText() const {
 void GUIControl::UI_GameOverShare() {
     if (ShareControl* share = ShareControl::instance)
         share->Share("Zintara", GameOverShareText(), ShareCards::Card::Score);
+    // And the clip of the game's moment, where clips can be made.
+    if (ClipControl* clip = ClipControl::instance; clip != nullptr && scene().services().clips != nullptr)
+        clip->Request();
 }
 
 void GUIControl::UI_GiftShare() {

@@ -3,6 +3,7 @@
 #include "core/IAndroidBackButton.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Scene.h"
+#include "platform/services/RunArchive.h"
 #include "platform/ui/ScreenParts.h"
 #include "services/SocialControl.h"
 
@@ -70,7 +71,11 @@ void LeaderboardPanel::Refresh() {
         if (!has) continue;
         SetText(rankTexts[i], std::to_string(i + 1) + ".");
         if (i < scoreTexts.size()) SetText(scoreTexts[i], page[i].score);
-        if (i < dateTexts.size()) SetText(dateTexts[i], DateText(page[i].timestamp));
+        // A game whose run is kept can be watched and checked: it is marked.
+        const RunArchive* runs = scene().services().runs;
+        const bool kept = runs != nullptr && runs->Has(page[i].playerId);
+        if (i < dateTexts.size())
+            SetText(dateTexts[i], (kept ? "\u25B6 " : "") + DateText(page[i].timestamp));
     }
     const bool haveStreak = social_ != nullptr && !social_->streaks.empty();
     Show(streak, haveStreak);

@@ -88,7 +88,10 @@ TEST_F(BadInputTest, RecordFileValuesPassTheChecksOfTheFlags) {
     for (const auto& c : cases) {
         std::string bad = text;
         if (!c.stop.empty()) bad.replace(bad.find("stop seconds 1\n"), 15, c.stop + "\n");
-        if (!c.end.empty()) bad = bad.substr(0, bad.rfind("\nend ") + 1) + c.end + "\n";
+        if (!c.end.empty()) {
+            const size_t at = bad.rfind("\nend ") + 1;
+            bad.replace(at, bad.find('\n', at) - at, c.end);
+        }
         const std::filesystem::path file = dir / "bad.rec";
         std::ofstream(file) << bad;
         const Said said = RunGame("--replay " + file.string());

@@ -22,6 +22,7 @@
 #include "platform/services/HttpClient.h"
 #include "platform/services/LinkOpener.h"
 #include "platform/services/LocalGamesService.h"
+#include "platform/services/RunArchive.h"
 #include "platform/ui/ScreenParts.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIRect.h"
@@ -487,6 +488,33 @@ TEST(Panels, TopShowsThisComputersBestGamesAndTheBackKeyLeavesIt) {
     EXPECT_FALSE(board->shown());
     h.Press(LevelGUIControl::instance->TapButton);
     EXPECT_TRUE(h.RunUntil([&] { return h.State() == GST::GAME_PLAY; }, 3));
+}
+
+// A game whose run is kept is marked on the board, and no other.
+TEST(Panels, TopMarksTheGamesWhoseRunsAreKept) {
+    LocalGamesService games(SaveFile::InMemoryOnly(), nullptr);
+    for (int game = 1; game <= 3; ++game) games.SubmitScore("zintara.highscore", 100 * game, game);
+    struct OneKept : RunArchive {
+        std::string id;
+        bool Has(const std::string& playerId) const override { return playerId == id; }
+    } kept;
+    kept.id = games.Best("zintara.highscore", 3)[1].playerId;
+    Game h(9, false, [&](RecordedScreensHarness& g) {
+        g.scene.services().games = &games;
+        g.scene.services().runs = &kept;
+    });
+    ToLevelScreen(h);
+    const auto* board = h.scene.FindComponent<LeaderboardPanel>();
+    h.Press(LevelGUIControl::instance->LeaderButton);
+    h.Run(0.2);
+    ASSERT_TRUE(board->shown());
+    EXPECT_EQ(ScreenParts::Text(board->scoreTexts[1]), "200");
+    EXPECT_EQ(ScreenParts::Text(board->dateTexts[1]).rfind("\u25B6 ", 0), 0u)
+        << ScreenParts::Text(board->dateTexts[1]);
+    for (const int other : {0, 2})
+        EXPECT_EQ(ScreenParts::Text(board->dateTexts[other]).find("\u25B6"), std::string::npos);
+    ScreenShots shots(h.scene);
+    if (shots.on()) shots.Take(h.scene, "leaderboard-kept-run");
 }
 
 TEST(Panels, TheHudChasesTheEarlierGamesAndSaysWhenOneIsBeaten) {

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <map>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -79,6 +81,66 @@ TEST_F(Replay, ARunFromAnOldSaveReplaysFromTheSameSave) {
     EXPECT_EQ(Summary(recorded.out), Summary(replayed.out));
 }
 
+// Every file of a folder with its bytes, to see that nothing in it changed.
+std::map<std::string, std::string> FolderContents(const std::filesystem::path& dir) {
+    std::map<std::string, std::string> files;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(dir, error)) {
+        if (!entry.is_regular_file()) {
+            files[entry.path().string()] = "(folder)";
+            continue;
+        }
+        std::ifstream in(entry.path(), std::ios::binary);
+        files[entry.path().string()] = std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    return files;
+}
+
+// Careers recorded on a save used for many earlier games (its leaderboard full of them) replay over
+// for over, with the player's own save folder where the game looks for it by default, and that
+// folder is not touched by the replays; with no save folder at all, a replay makes none.
+TEST_F(Replay, ACareerOnALongUsedSaveReplaysTheSameAndLeavesTheSaveAlone) {
+    const std::filesystem::path home = dir / "home";
+    const std::filesystem::path data = dir / "xdg";
+    const std::filesystem::path save = data / "zintara";
+    const std::string env = "HOME=" + home.string() + " XDG_DATA_HOME=" + data.string() + " ";
+    std::filesystem::create_directories(home);
+    for (const int seed : {3, 4, 5, 6})
+        ASSERT_EQ(
+            RunShell(env + ZINTARA_BINARY + " --headless --autoplay --overs 12 --autoplay-skill 0.5 --seed " +
+                     std::to_string(seed) + " --data-dir " + save.string() + " 2>&1")
+                .exitCode,
+            0);
+    for (const int seed : {21, 22, 23}) {
+        SCOPED_TRACE("career of seed " + std::to_string(seed));
+        const std::string rec = Path(("career" + std::to_string(seed) + ".rec").c_str());
+        // Recorded as the player plays: in the default save folder, which the earlier games filled.
+        const GameRun recorded =
+            RunShell(env + ZINTARA_BINARY + " --headless --autoplay --overs 20 --seed " +
+                     std::to_string(seed) + " --data-dir " + save.string() + " --record " + rec + " 2>&1");
+        ASSERT_EQ(recorded.exitCode, 0) << recorded.out;
+        const auto before = FolderContents(save);
+        ASSERT_FALSE(before.empty());
+        const GameRun replayed = RunShell(env + ZINTARA_BINARY + " --replay " + rec + " 2>&1");
+        ASSERT_EQ(replayed.exitCode, 0) << replayed.out;
+        EXPECT_EQ(recorded.out.substr(0, recorded.out.rfind('{')),
+                  replayed.out.substr(0, replayed.out.rfind('{')))
+            << "every over ends the same";
+        EXPECT_EQ(Summary(recorded.out), Summary(replayed.out));
+        EXPECT_TRUE(FolderContents(save) == before) << "the replay changed the player's save folder";
+        const GameRun intoTheSave =
+            RunShell(env + ZINTARA_BINARY + " --replay " + rec + " --data-dir " + save.string() + " 2>&1");
+        EXPECT_EQ(intoTheSave.exitCode, 2) << "a replay is not played into a folder holding a save";
+        EXPECT_NE(intoTheSave.out.find("needs a new or empty folder"), std::string::npos) << intoTheSave.out;
+        EXPECT_TRUE(FolderContents(save) == before);
+    }
+    std::filesystem::remove_all(save);
+    const GameRun again = RunShell(env + ZINTARA_BINARY + " --replay " + Path("career21.rec") + " 2>&1");
+    EXPECT_EQ(again.exitCode, 0) << again.out;
+    EXPECT_FALSE(std::filesystem::exists(save)) << "a replay made a save folder";
+    EXPECT_FALSE(std::filesystem::exists(home / ".local")) << "a replay made a save folder under HOME";
+}
+
 TEST_F(Replay, RefusedFilesExitWithTwoAndSayWhy) {
     const GameRun cannotWrite = RunGame("--headless --autoplay --overs 1 --seed 1 --data-dir " +
                                         Path("save") + " --record " + Path("no/such/folder/run.rec"));
@@ -95,6 +157,16 @@ TEST_F(Replay, RefusedFilesExitWithTwoAndSayWhy) {
     const GameRun otherVersion = RunGame("--replay " + Path("old.rec") + " --data-dir " + Path("save"));
     EXPECT_EQ(otherVersion.exitCode, 2);
     EXPECT_NE(otherVersion.out.find("version 1"), std::string::npos) << otherVersion.out;
+
+    for (const std::string row : {R"({"board":"score","value":-5,"played":"2026-12-01T10:00:00"})",
+                                  R"({"board":"score","value":99999999999,"played":"2026-12-01T10:00:00"})",
+                                  R"({"board":"score","value":"12","played":"2026-12-01T10:00:00"})"}) {
+        std::ofstream(Path("row.rec")) << "zintara-input 2\nseed 4\nstop overs 2\nstate 1\n"
+                                       << row << "\nevents 0\nend 10\n";
+        const GameRun badRow = RunGame("--replay " + Path("row.rec"));
+        EXPECT_EQ(badRow.exitCode, 2) << row;
+        EXPECT_NE(badRow.out.find("leaderboard row"), std::string::npos) << badRow.out;
+    }
 
     const GameRun missing = RunGame("--replay " + Path("none.rec"));
     EXPECT_EQ(missing.exitCode, 2);

@@ -56,6 +56,14 @@ std::string Stamp(LocalTime now) {
 DesktopShareSheet::DesktopShareSheet(std::filesystem::path folder, const LocalClock* clock)
     : folder_(std::move(folder)), clock_(clock != nullptr ? clock : &system_) {}
 
+std::string DesktopShareSheet::ShownPath(const std::filesystem::path& path) {
+    return Shown(path);
+}
+
+std::string DesktopShareSheet::NameStamp(LocalTime moment) {
+    return Stamp(moment);
+}
+
 std::filesystem::path DesktopShareSheet::PicturesFolder() {
     if (const char* xdg = std::getenv("XDG_PICTURES_DIR"); xdg != nullptr && *xdg == '/') return xdg;
     const std::filesystem::path home = Home();

@@ -21,6 +21,10 @@ public:
 
     // XDG_PICTURES_DIR from the environment, else from ~/.config/user-dirs.dirs, else ~/Pictures.
     static std::filesystem::path PicturesFolder();
+    // A path as the player knows it ("~/Pictures/Zintara/..."), and a moment as names carry it
+    // ("20261222-190500").
+    static std::string ShownPath(const std::filesystem::path& path);
+    static std::string NameStamp(LocalTime moment);
     const std::filesystem::path& lastSaved() const { return lastSaved_; }
 
 private:

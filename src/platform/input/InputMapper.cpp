@@ -118,7 +118,9 @@ void InputMapper::PadAxis(Scene& scene, int axis, int value) {
 void InputMapper::SetPauseFlag(Scene& scene, bool& flag, bool value) {
     const bool was = paused();
     flag = value;
-    if (paused() != was) scene.SendApplicationPause(paused());
+    if (paused() == was) return;
+    if (onPause) onPause(paused());
+    scene.SendApplicationPause(paused());
 }
 
 bool InputMapper::Handle(const SDL_Event& event, Scene& scene) {
@@ -175,6 +177,9 @@ bool InputMapper::Handle(const SDL_Event& event, Scene& scene) {
                     break;
                 case SDLK_F12:
                     scene.input().PressKey(Key::Picture);
+                    break;
+                case SDLK_F10:
+                    scene.input().PressKey(Key::Clip);
                     break;
                 case SDLK_ESCAPE:
                 case SDLK_BACKSPACE:

@@ -33,6 +33,8 @@ public:
     // The output is drawn at a different size from the window (high-DPI): pointer positions are scaled.
     void SetPixelScale(Vector2 scale) { pixelScale_ = scale; }
     bool paused() const { return minimised_ || hidden_ || !focused_; }
+    // Told before the scene whenever paused() changes (for a recording of the run).
+    std::function<void(bool)> onPause;
     // Nobody can see the window (minimised or hidden): the match should not go on.
     bool visible() const { return !minimised_ && !hidden_; }
 

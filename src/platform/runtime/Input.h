@@ -15,7 +15,7 @@ struct TouchEvent {
 
 // The keys a screen answers besides the back key: the arrows to choose, Enter for its main button,
 // Pause for the match's pause (a gamepad's Start), Power for the match's power shot (the six button).
-enum class Key { Left, Right, Up, Down, Enter, Pause, Power, Picture };
+enum class Key { Left, Right, Up, Down, Enter, Pause, Power, Picture, Clip };
 
 // What the player did this frame. The window or a test fills it before the frame; it is cleared after.
 class Input {

@@ -1,5 +1,9 @@
 #include "platform/runtime/InputRecording.h"
 
+#include "platform/runtime/Sha256.h"
+
+#include <zlib.h>
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -8,6 +12,7 @@
 #include <iomanip>
 #include <iterator>
 #include <sstream>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -72,8 +77,11 @@ private:
     bool tooLong_ = false;
     bool tooLarge_ = false;
 };
+// A year.
+constexpr float MAX_AWAY_SECONDS = 3.2e7f;
 
 constexpr const char* MAGIC = "zintara-input";
+constexpr std::string_view DIGEST_WORD = "digest ";
 
 // Nothing but spaces is left on the line: "12abc" is no number, nor "3 4" one value.
 bool AtLineEnd(std::istringstream& s) {
@@ -103,14 +111,19 @@ const char* KindName(InputRecording::Event::Kind k) {
             return "back";
         case InputRecording::Event::Kind::KeyDown:
             return "key";
+        case InputRecording::Event::Kind::Away:
+            return "away";
+        case InputRecording::Event::Kind::Pause:
+            return "pause";
     }
     return "?";
 }
 
 // The keys by their names in the file, in the order of the Key enumeration.
-constexpr const char* KEY_NAMES[] = {"left", "right", "up", "down", "enter", "pause", "power", "picture"};
+constexpr const char* KEY_NAMES[] = {"left",  "right", "up",      "down", "enter",
+                                     "pause", "power", "picture", "clip"};
 constexpr int KEY_COUNT = static_cast<int>(std::size(KEY_NAMES));
-static_assert(KEY_COUNT == static_cast<int>(Key::Picture) + 1, "every key has its name in record files");
+static_assert(KEY_COUNT == static_cast<int>(Key::Clip) + 1, "every key has its name in record files");
 
 bool KeyFrom(const std::string& name, Key& key) {
     for (int i = 0; i < KEY_COUNT; ++i) {
@@ -134,12 +147,57 @@ bool KindFrom(const std::string& s, InputRecording::Event::Kind& k) {
         k = K::Back;
     else if (s == "key")
         k = K::KeyDown;
+    else if (s == "away")
+        k = K::Away;
+    else if (s == "pause")
+        k = K::Pause;
     else
         return false;
     return true;
 }
 
+// A compressed file, and what it holds, are at most this.
+constexpr size_t MAX_PACKED_BYTES = size_t{64} << 20;
+
+// zlib's header: deflate with a 32 KB window, its two bytes a multiple of 31. No text record starts so.
+bool IsZlib(char first, char second) {
+    const auto a = static_cast<unsigned char>(first);
+    const auto b = static_cast<unsigned char>(second);
+    return a == 0x78 && (a * 256 + b) % 31 == 0;
+}
+
+// Inflated in pieces, refused once it passes the size a record file may have.
+bool Inflate(const std::string& in, std::string& out) {
+    z_stream z{};
+    if (inflateInit(&z) != Z_OK) return false;
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(in.data()));
+    z.avail_in = static_cast<uInt>(in.size());
+    char piece[65536];
+    int status = Z_OK;
+    while (status == Z_OK) {
+        z.next_out = reinterpret_cast<Bytef*>(piece);
+        z.avail_out = sizeof piece;
+        status = inflate(&z, Z_NO_FLUSH);
+        if (status != Z_OK && status != Z_STREAM_END) break;
+        out.append(piece, sizeof piece - z.avail_out);
+        if (out.size() > MAX_PACKED_BYTES) status = Z_BUF_ERROR;
+        if (status == Z_OK && z.avail_in == 0 && z.avail_out != 0) status = Z_DATA_ERROR;
+    }
+    inflateEnd(&z);
+    return status == Z_STREAM_END;
+}
+
 }  // namespace
+
+std::string InputRecording::Compress(const std::string& text) {
+    uLongf size = compressBound(text.size());
+    std::string out(size, '\0');
+    if (compress2(reinterpret_cast<Bytef*>(out.data()), &size, reinterpret_cast<const Bytef*>(text.data()),
+                  text.size(), Z_BEST_COMPRESSION) != Z_OK)
+        return {};
+    out.resize(size);
+    return out;
+}
 
 void InputRecording::Capture(const Input& input, int64_t frame) {
     for (const TouchEvent& t : input.touches()) {
@@ -162,7 +220,16 @@ void InputRecording::Capture(const Input& input, int64_t frame) {
     frames = frame;
 }
 
-void InputRecording::Feed(Input& input, int64_t frame, size_t& cursor) const {
+void InputRecording::Away(int64_t frame, double seconds) {
+    events.push_back(Event{frame, Event::Kind::Away, {static_cast<float>(seconds), 0, 0}, 0});
+}
+
+void InputRecording::Pause(int64_t frame, bool paused) {
+    events.push_back(Event{frame, Event::Kind::Pause, {paused ? 1.0f : 0.0f, 0, 0}, 0});
+}
+
+void InputRecording::Feed(Input& input, int64_t frame, size_t& cursor,
+                          const std::function<void(const Event&)>& other) const {
     while (cursor < events.size() && events[cursor].frame < frame) ++cursor;
     for (; cursor < events.size() && events[cursor].frame == frame; ++cursor) {
         const Event& e = events[cursor];
@@ -182,13 +249,26 @@ void InputRecording::Feed(Input& input, int64_t frame, size_t& cursor) const {
             case Event::Kind::KeyDown:
                 input.PressKey(e.key);
                 break;
+            case Event::Kind::Away:
+            case Event::Kind::Pause:
+                if (other) other(e);
+                break;
         }
     }
 }
 
 std::string InputRecording::Save(const std::string& path) const {
-    std::ofstream out(path, std::ios::trunc);
-    if (!out) return "cannot write " + path;
+    const std::string text = Text();
+    std::ofstream file(path, std::ios::trunc | std::ios::binary);
+    if (!file) return "cannot write " + path;
+    file << text;
+    file.flush();
+    if (!file) return "cannot write " + path;
+    return "";
+}
+
+std::string InputRecording::Text() const {
+    std::ostringstream out;
     // Nine significant digits bring every float back exactly.
     out << std::setprecision(9);
     out << MAGIC << ' ' << VERSION << '\n';
@@ -213,13 +293,20 @@ std::string InputRecording::Save(const std::string& path) const {
             case Event::Kind::KeyDown:
                 out << ' ' << KEY_NAMES[static_cast<int>(e.key)];
                 break;
+            case Event::Kind::Away:
+            case Event::Kind::Pause:
+                out << ' ' << e.value.x;
+                break;
         }
         out << '\n';
     }
     out << "end " << frames << '\n';
-    out.flush();
-    if (!out) return "cannot write " + path;
-    return "";
+    // A result is one line: a line break in it would be read as the digest's.
+    std::string oneLine = result;
+    std::replace(oneLine.begin(), oneLine.end(), '\n', ' ');
+    out << "result " << oneLine << '\n';
+    const std::string body = out.str();
+    return body + std::string(DIGEST_WORD) + Sha256::Of(body) + "\n";
 }
 
 InputRecording::Loaded InputRecording::Load(const std::string& path) {
@@ -233,20 +320,59 @@ InputRecording::Loaded InputRecording::Load(const std::string& path) {
         result.error = "the record file " + path + " " + why;
         return result;
     };
+    // A kept run is compressed: it is read whole, within bounds, and its text read as a file's.
+    std::istringstream inflated;
+    std::istream* source = &in;
+    char head[2] = {};
+    in.read(head, 2);
+    const bool compressed = in.gcount() == 2 && IsZlib(head[0], head[1]);
+    in.clear();
+    in.seekg(0);
+    if (!in) {
+        result.error = "cannot read the record file " + path;
+        return result;
+    }
+    if (compressed) {
+        std::string packed(MAX_PACKED_BYTES + 1, '\0');
+        in.read(packed.data(), static_cast<std::streamsize>(packed.size()));
+        packed.resize(static_cast<size_t>(in.gcount()));
+        std::string text;
+        if (packed.size() > MAX_PACKED_BYTES || !Inflate(packed, text))
+            return refuse("is compressed but cannot be read, or is larger than " +
+                          std::to_string(MAX_PACKED_BYTES >> 20) + " MiB when read");
+        inflated.str(std::move(text));
+        source = &inflated;
+    }
     // Every line is read with a bound on its length and on the file's size, so that a file that is
     // no record (a device, a huge file without line breaks) is refused at once, not read to its end.
-    LineReader lines(in);
+    LineReader reader(*source);
+    // Every line read goes into the digest of the file's bytes, until the digest's own line.
+    Sha256 digest;
+    struct Lines {
+        LineReader& reader;
+        Sha256& digest;
+        bool Next(std::string& line) {
+            if (!reader.Next(line)) return false;
+            digest.Add(line);
+            digest.Add("\n");
+            return true;
+        }
+        std::string Problem(const std::string& ended) const { return reader.Problem(ended); }
+        size_t number() const { return reader.number(); }
+    } lines{reader, digest};
     std::string line, word;
+    int fileVersion = 0;
     if (!lines.Next(line)) return refuse(lines.Problem("is empty"));
     {
         std::istringstream head(line);
         int version = 0;
         if (!(head >> word) || word != MAGIC || !(head >> version))
             return refuse("is not a Zintara record file");
-        if (version != VERSION)
-            return refuse("is of version " + std::to_string(version) + "; this build reads version " +
-                          std::to_string(VERSION));
+        if (version < OLDEST_VERSION || version > VERSION)
+            return refuse("is of version " + std::to_string(version) + "; this build reads versions " +
+                          std::to_string(OLDEST_VERSION) + " to " + std::to_string(VERSION));
         if (!AtLineEnd(head)) return refuse("has something after its header on line 1");
+        fileVersion = version;
     }
     InputRecording& r = result.recording;
     long long count = 0;
@@ -318,6 +444,14 @@ InputRecording::Loaded InputRecording::Load(const std::string& path) {
                 fields = static_cast<bool>(s >> name) && KeyFrom(name, e.key);
                 break;
             }
+            case Event::Kind::Away:
+                // A file asks for no more time away than a run may last.
+                fields = static_cast<bool>(s >> e.value.x) && std::isfinite(e.value.x) && e.value.x >= 0 &&
+                         e.value.x <= MAX_AWAY_SECONDS;
+                break;
+            case Event::Kind::Pause:
+                fields = static_cast<bool>(s >> e.value.x) && (e.value.x == 0 || e.value.x == 1);
+                break;
         }
         if (!fields || !AtLineEnd(s)) return refuse(unreadable);
         lastFrame = e.frame;
@@ -327,11 +461,23 @@ InputRecording::Loaded InputRecording::Load(const std::string& path) {
     std::istringstream s(line);
     if (!(s >> word) || word != "end" || !(s >> r.frames) || r.frames < lastFrame || !AtLineEnd(s))
         return refuse("has an unreadable end line");
-    // Only empty lines may follow: anything more is not what this build wrote.
-    while (lines.Next(line)) {
+    if (fileVersion >= 3) {
+        if (!lines.Next(line) || line.rfind("result ", 0) != 0)
+            return refuse(lines.Problem("is truncated (no result)"));
+        r.result = line.substr(7);
+        const std::string expected = digest.Hex();
+        if (!reader.Next(line) || line.rfind(DIGEST_WORD, 0) != 0)
+            return refuse(lines.Problem("is truncated (no digest)"));
+        r.sealed = line.substr(DIGEST_WORD.size()) == expected;
+    }
+    // Only empty lines may follow: anything more is not what this build wrote (nor covered by the
+    // digest).
+    while (reader.Next(line)) {
         std::istringstream rest(line);
         if (!AtLineEnd(rest))
-            return refuse("has something after its end line (line " + std::to_string(lines.number()) + ")");
+            return refuse("has something after its end line" +
+                          std::string(fileVersion >= 3 ? " and its digest" : "") + " (line " +
+                          std::to_string(lines.number()) + ")");
     }
     if (const std::string why = lines.Problem(""); !why.empty()) return refuse(why);
     return result;

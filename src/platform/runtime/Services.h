@@ -15,6 +15,8 @@ class ScreenCapture;
 class LivePictures;
 class PictureSource;
 class AppControl;
+class ClipService;
+class RunArchive;
 
 // The outside services a scene reaches. Pointers are not owned; a missing service is nullptr and
 // its callers skip the action.
@@ -39,4 +41,8 @@ struct Services {
     PictureSource* pictures = nullptr;
     // The application around the scene; nullptr in headless runs.
     AppControl* app = nullptr;
+    // Clips of the run being played; nullptr where none can be made (headless runs, replays, tests).
+    ClipService* clips = nullptr;
+    // The runs kept of the leaderboard's games; nullptr where none are kept.
+    RunArchive* runs = nullptr;
 };

@@ -126,7 +126,7 @@ void LocalGamesService::SubmitScore(const std::string& board, long long value, i
     }
 }
 
-std::vector<LeaderboardEntry> LocalGamesService::Best(const std::string& board, int maxEntries) const {
+std::vector<const LocalGamesService::Row*> LocalGamesService::Ranked(const std::string& board) const {
     std::vector<const Row*> rows;
     for (const Row& r : rows_) {
         if (r.board == board) rows.push_back(&r);
@@ -136,6 +136,30 @@ std::vector<LeaderboardEntry> LocalGamesService::Best(const std::string& board, 
         if (a->value != b->value) return a->value > b->value;
         return a->played < b->played;
     });
+    return rows;
+}
+
+std::vector<LocalGamesService::KeptRow> LocalGamesService::BestRows(int perBoard) const {
+    std::vector<std::string> boards;
+    for (const Row& r : rows_) {
+        if (std::find(boards.begin(), boards.end(), r.board) == boards.end()) boards.push_back(r.board);
+    }
+    std::vector<KeptRow> kept;
+    for (const std::string& board : boards) {
+        std::vector<const Row*> rows = Ranked(board);
+        if (rows.size() > static_cast<size_t>(std::max(perBoard, 0)))
+            rows.resize(static_cast<size_t>(perBoard));
+        for (const Row* r : rows) kept.push_back(KeptRow{r->board, r->value, r->played});
+    }
+    return kept;
+}
+
+void LocalGamesService::AddRows(const std::vector<KeptRow>& rows) {
+    for (const KeptRow& r : rows) rows_.push_back(Row{nextId_++, r.board, r.value, r.played});
+}
+
+std::vector<LeaderboardEntry> LocalGamesService::Best(const std::string& board, int maxEntries) const {
+    std::vector<const Row*> rows = Ranked(board);
     if (maxEntries >= 0 && rows.size() > static_cast<size_t>(maxEntries))
         rows.resize(static_cast<size_t>(maxEntries));
     const std::string today = clock_ != nullptr ? clock_->Now().ToText().substr(0, 10) : "";

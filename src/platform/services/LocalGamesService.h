@@ -42,6 +42,18 @@ public:
     std::vector<LeaderboardEntry> Best(const std::string& board, int maxEntries) const;
     size_t rowCount() const { return rows_.size(); }
 
+    // A game's value on a board as a run can carry it elsewhere (a record file).
+    struct KeptRow {
+        std::string board;
+        long long value = 0;
+        std::string played;
+    };
+    // The best rows of every board, at most perBoard each, best first within a board. A board's page
+    // of up to perBoard entries is the same from these alone as from every row, whatever games follow.
+    std::vector<KeptRow> BestRows(int perBoard) const;
+    // Adds rows kept elsewhere, in memory only, after those there are (in the order given).
+    void AddRows(const std::vector<KeptRow>& rows);
+
 private:
     struct Row {
         long long id = 0;
@@ -52,6 +64,8 @@ private:
     };
 
     void LoadRows();
+    // This board's rows, best first.
+    std::vector<const Row*> Ranked(const std::string& board) const;
     bool CreateTable();
     bool HasPending() const override { return !pending_.empty(); }
     bool WritePending(sqlite3* db, bool everything) override;

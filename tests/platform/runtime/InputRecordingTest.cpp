@@ -46,7 +46,8 @@ protected:
 };
 
 TEST_F(InputRecordingFile, SavedRunComesBackExactly) {
-    const InputRecording r = Sample();
+    InputRecording r = Sample();
+    r.result = R"({"score":12,"log":"ab"})";
     ASSERT_EQ(r.Save(path), "");
     const InputRecording::Loaded loaded = InputRecording::Load(path);
     ASSERT_TRUE(loaded.ok()) << loaded.error;
@@ -56,6 +57,8 @@ TEST_F(InputRecordingFile, SavedRunComesBackExactly) {
     EXPECT_EQ(back.stopValue, 50);
     EXPECT_EQ(back.frames, 900);
     EXPECT_EQ(back.startState, r.startState);
+    EXPECT_EQ(back.result, r.result);
+    EXPECT_TRUE(back.sealed) << "a file as written matches its digest";
     ASSERT_EQ(back.events.size(), r.events.size());
     for (size_t i = 0; i < r.events.size(); ++i) {
         EXPECT_EQ(back.events[i].frame, r.events[i].frame);
@@ -86,6 +89,22 @@ TEST_F(InputRecordingFile, FeedGivesEachFrameItsOwnEvents) {
     EXPECT_FALSE(input.keyDown(Key::Enter));
 }
 
+// A file changed after it was written still loads (a replay plays it) but is known as changed.
+TEST_F(InputRecordingFile, AChangedByteBreaksTheSeal) {
+    ASSERT_EQ(Sample().Save(path), "");
+    const std::string good = Read();
+    for (const std::string& from :
+         {std::string("stop overs "), std::string("end "), std::string("result ")}) {
+        std::string changed = good;
+        const size_t at = changed.find(from) + from.size();
+        changed.insert(at, "1");
+        Write(changed);
+        const InputRecording::Loaded loaded = InputRecording::Load(path);
+        ASSERT_TRUE(loaded.ok()) << from << loaded.error;
+        EXPECT_FALSE(loaded.recording.sealed) << from;
+    }
+}
+
 TEST_F(InputRecordingFile, DamagedFilesAreRefusedWithAReason) {
     ASSERT_EQ(Sample().Save(path), "");
     const std::string good = Read();
@@ -96,7 +115,14 @@ TEST_F(InputRecordingFile, DamagedFilesAreRefusedWithAReason) {
     } cases[] = {
         {"empty", "", "empty"},
         {"another program's file", "hello world\n", "not a Zintara record file"},
-        {"another version", "zintara-input 3\n" + good.substr(good.find('\n') + 1), "version 3"},
+        {"another version", "zintara-input 4\n" + good.substr(good.find('\n') + 1), "version 4"},
+        {"an older version", "zintara-input 1\n" + good.substr(good.find('\n') + 1), "version 1"},
+        {"cut before the digest", good.substr(0, good.find("digest ")), "no digest"},
+        {"cut before the result", good.substr(0, good.find("result ")), "no result"},
+        {"more after the digest", good + "end 5\n", "and its digest"},
+        {"compressed, cut short", InputRecording::Compress(good).substr(0, 40),
+         "compressed but cannot be read"},
+        {"compressed, damaged", "\x78\x9c" + std::string(200, 'z'), "compressed but cannot be read"},
         {"cut in the events", good.substr(0, good.find("15 up")), "truncated"},
         {"cut before the end line", good.substr(0, good.find("end ")), "truncated"},
         {"a bad event", "zintara-input 2\nseed 1\nstop none 0\nstate 0\nevents 1\n3 wiggle\nend 4\n",
