@@ -163,7 +163,9 @@ TEST_F(ClipBinary, AClipHasTheFramesAskedForAndTheSameBytesEachTime) {
             const double frames = end * 30.0 / 1000;
             EXPECT_NEAR(frames, std::round(frames), 0.02) << end;
         }
-        if (c.frames == 240) EXPECT_LE(bytesA.size(), 3u << 20) << "8 s at 540x960 is at most 3 MB";
+        if (c.frames == 240) {
+            EXPECT_LE(bytesA.size(), 3u << 20) << "8 s at 540x960 is at most 3 MB";
+        }
     }
     EXPECT_FALSE(std::filesystem::exists(Path("xdg")));
     EXPECT_FALSE(std::filesystem::exists(Path("home")));

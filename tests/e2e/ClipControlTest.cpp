@@ -28,10 +28,10 @@ public:
         return true;
     }
     Status Poll() override {
-        return std::exchange(next, Status{Status::State::Making, next.framesDone, next.frames});
+        return std::exchange(next, Status{Status::State::Making, next.framesDone, next.frames, "", ""});
     }
     std::vector<std::pair<int, std::string>> starts;
-    Status next{Status::State::Making, 0, 0};
+    Status next{Status::State::Making, 0, 0, "", ""};
 };
 
 // Colours the same but for the clip's compression.
@@ -68,7 +68,9 @@ TEST(ClipControl, TheClipKeyMakesAClipWithABarThenAPreview) {
     LivePictures live(nullptr);
     h.scene.services().clips = &clips;
     h.scene.services().livePictures = &live;
-    h.Assemble(SceneOptions{.headless = true, .autoplay = true});
+    SceneOptions options;
+    options.autoplay = true;
+    h.Assemble(options);
     // Some play first: the key works in play.
     h.RunUntil([] { return false; }, 20);
     ClipControl* control = ClipControl::instance;
@@ -80,7 +82,7 @@ TEST(ClipControl, TheClipKeyMakesAClipWithABarThenAPreview) {
     EXPECT_TRUE(control->making());
     EXPECT_TRUE(control->progress->activeSelf());
 
-    clips.next = ClipService::Status{ClipService::Status::State::Making, 30, 120};
+    clips.next = ClipService::Status{ClipService::Status::State::Making, 30, 120, "", ""};
     h.Frame();
     const float quarter = control->fillBox[2] * 0.25f * h.scene.screenSize().x;
     EXPECT_NEAR(control->progressFill->GetComponent<UIRect>()->size.x, quarter, 0.5f) << "a quarter done";
