@@ -22,6 +22,7 @@
 #include "app/HeadlessRunner.h"
 #include "app/HeapKeeper.h"
 #include "app/MatchInvariants.h"
+#include "app/PlaybackControls.h"
 #include "app/RecordReplay.h"
 #include "app/ReplayPlayer.h"
 #include "app/RunKeeper.h"
@@ -294,10 +295,97 @@ int RunReplayScreenshot(const Options& o) {
     return player.Render(frame) && Window::SavePng(frame, o.screenshot) ? 0 : 1;
 }
 
+// What a key or button asks of a kept run played back; nothing for the others.
+std::optional<PlaybackControls::Ask> AskOf(const SDL_Event& e) {
+    using Ask = PlaybackControls::Ask;
+    if (e.type == SDL_KEYDOWN && e.key.repeat == 0) {
+        switch (e.key.keysym.sym) {
+            case SDLK_SPACE:
+            case SDLK_p:
+                return Ask::TogglePause;
+            case SDLK_1:
+                return Ask::Speed1;
+            case SDLK_2:
+                return Ask::Speed2;
+            case SDLK_4:
+                return Ask::Speed4;
+            case SDLK_s:
+                return Ask::CycleSpeed;
+            case SDLK_ESCAPE:
+            case SDLK_BACKSPACE:
+            case SDLK_AC_BACK:
+                return Ask::Back;
+            default:
+                return std::nullopt;
+        }
+    }
+    // A tap or left click pauses and goes on, a right click changes the speed.
+    if (e.type == SDL_MOUSEBUTTONUP)
+        return e.button.button == SDL_BUTTON_RIGHT ? Ask::CycleSpeed : Ask::TogglePause;
+    if (e.type == SDL_CONTROLLERBUTTONDOWN) {
+        switch (e.cbutton.button) {
+            case SDL_CONTROLLER_BUTTON_A:
+            case SDL_CONTROLLER_BUTTON_START:
+                return Ask::TogglePause;
+            case SDL_CONTROLLER_BUTTON_X:
+                return Ask::CycleSpeed;
+            case SDL_CONTROLLER_BUTTON_B:
+            case SDL_CONTROLLER_BUTTON_BACK:
+                return Ask::Back;
+            default:
+                return std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
+
+// A kept run played back in a window of the game's size, from its file alone (the player's save is
+// neither read nor written), until back is asked. False when the window was closed instead.
+bool RunPlayback(const std::string& file, const Options& o) {
+    ReplayPlayer player(true);
+    const Window::Options shape;
+    player.ShowOnScreen(o.windowWidth.value_or(shape.width), o.windowHeight.value_or(shape.height),
+                        o.fullscreen);
+    if (const std::string error = player.Open(file); !error.empty()) {
+        std::fprintf(stderr, "zintara: cannot play %s: %s\n", file.c_str(), error.c_str());
+        return true;
+    }
+    PlaybackControls controls;
+    SDL_Window* sdlWindow = SDL_RenderGetWindow(player.window()->sdl());
+    std::string title;
+    while (!controls.back()) {
+        SDL_Event e;
+        while (SDL_PollEvent(&e) != 0) {
+            if (e.type == SDL_QUIT) return false;
+            if (const std::optional<PlaybackControls::Ask> ask = AskOf(e)) controls.Apply(*ask);
+        }
+        for (int i = 0; i < controls.StepsThisFrame(); ++i) {
+            if (!player.Step()) {
+                controls.Ended();
+                break;
+            }
+        }
+        // The title says how it plays: the window shows the game as it was, nothing over it.
+        const std::string now = "Zintara: replay " + std::to_string(controls.speed()) + "x" +
+                                (controls.ended()    ? ", ended (Esc: back)"
+                                 : controls.paused() ? ", paused"
+                                                     : "");
+        if (now != title) {
+            title = now;
+            SDL_SetWindowTitle(sdlWindow, title.c_str());
+        }
+        player.Draw();
+        player.window()->WaitForNextFrame();
+    }
+    return true;
+}
+
 // On the desktop, "send the game to the background" minimises its window, and the game may quit.
 class WindowAppControl : public AppControl {
 public:
     explicit WindowAppControl(SDL_Window* window) : window_(window) {}
+    void PlayRun(const std::string& file) override { playRequest_ = file; }
+    const std::string& playRequest() const { return playRequest_; }
     void SendToBackground() override {
         if (window_ != nullptr) SDL_MinimizeWindow(window_);
     }
@@ -310,11 +398,15 @@ public:
 
 private:
     SDL_Window* window_;
+    std::string playRequest_;
 };
 
 // The window loop: real time, vsync-paced; a --screenshot run steps fixed 60 Hz frames so that
 // "--at S" always shows the same frame.
-int RunWindowed(const Options& given, FrameStats::Clock::time_point launch) {
+// playRun gets the kept run the player asked to watch (the game is left for it, its save committed
+// when this returns); openBoard starts on the leaderboard, as after watching one.
+int RunWindowed(const Options& given, FrameStats::Clock::time_point launch, std::string& playRun,
+                bool openBoard) {
     Options o = given;
     const bool shooting = !o.screenshot.empty();
     HeapKeeper::Limit();
@@ -432,6 +524,7 @@ int RunWindowed(const Options& given, FrameStats::Clock::time_point launch) {
     if (events != nullptr)
         window.input().isBlocked = [events](Vector2 p) { return events->IsOverInteractable(p); };
     PinnedClock* pinnedClock = scene.FindComponent<PinnedClock>();
+    if (openBoard && SocialControl::instance != nullptr) SocialControl::instance->ShowLeaderBoard(true);
 
     constexpr float FRAME = 1.0f / FRAME_RATE;
     constexpr double FRAME_JITTER = 0.002;
@@ -493,6 +586,10 @@ int RunWindowed(const Options& given, FrameStats::Clock::time_point launch) {
         heap.AfterFrame();
         // The frame's work ends with its present: the pacing sleep after it is not counted.
         if (stats) stats->EndFrame();
+        if (!app.playRequest().empty()) {
+            playRun = app.playRequest();
+            return 0;
+        }
         window.WaitForNextFrame();
     }
     // Closing the window leaves the game as going to the background does: what it schedules then
@@ -558,5 +655,14 @@ int RunApp(int argc, char** argv) {
     if (!o.clip.empty()) return RunClip(o);
     if (!o.replay.empty() && !o.screenshot.empty()) return RunReplayScreenshot(o);
     if (o.headless || !o.replay.empty() || !o.verify.empty()) return RunHeadless(o);
-    return RunWindowed(o, launch);
+    // Watching a kept run sets the game aside (its scene and window go, its save committed) and brings
+    // it back on the leaderboard: the game's controllers are one of each, so one scene lives at a time.
+    bool openBoard = false;
+    while (true) {
+        std::string playRun;
+        const int code = RunWindowed(o, launch, playRun, openBoard);
+        if (playRun.empty()) return code;
+        if (!RunPlayback(playRun, o)) return 0;
+        openBoard = true;
+    }
 }

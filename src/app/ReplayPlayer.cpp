@@ -24,6 +24,13 @@ ReplayPlayer::~ReplayPlayer() {
     host_.reset();
 }
 
+void ReplayPlayer::ShowOnScreen(int width, int height, bool fullscreen) {
+    onScreen_ = true;
+    screenWidth_ = width;
+    screenHeight_ = height;
+    fullscreen_ = fullscreen;
+}
+
 std::string ReplayPlayer::Open(const std::string& file) {
     options_ = Options{};
     options_.replay = file;
@@ -34,9 +41,15 @@ std::string ReplayPlayer::Open(const std::string& file) {
     lead_ = std::make_unique<FollowingClock::Lead>(host_->clock(), *scene_);
     if (draw_) {
         window_ = std::make_unique<Window>();
-        const Window::Options shape;
-        if (!window_->OpenOffscreen(shape.width, shape.height, &host_->pictures()))
+        Window::Options shape;
+        if (onScreen_) {
+            shape.width = screenWidth_;
+            shape.height = screenHeight_;
+            shape.fullscreen = fullscreen_;
+            if (!window_->Open(shape, &host_->pictures())) return "no window could be opened to play the run";
+        } else if (!window_->OpenOffscreen(shape.width, shape.height, &host_->pictures())) {
             return "cannot draw offscreen";
+        }
         window_->Attach(*scene_);
         scene_->services().pictures = window_->textures();
     }

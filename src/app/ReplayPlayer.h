@@ -25,6 +25,8 @@ public:
     ReplayPlayer(const ReplayPlayer&) = delete;
     ReplayPlayer& operator=(const ReplayPlayer&) = delete;
 
+    // Before Open: the run is drawn in a window of this size on the screen instead of offscreen.
+    void ShowOnScreen(int width, int height, bool fullscreen);
     // Reads the run file and builds its scene; "" or the reason it cannot be played (one line).
     std::string Open(const std::string& file);
     // One frame of the run; false once the run's recorded frames are all played.
@@ -40,6 +42,7 @@ public:
     void Draw();
 
     Scene& scene() { return *scene_; }
+    Window* window() const { return window_.get(); }
     OverLog* overLog() const { return overLog_; }
     const InputRecording& recording() const { return recordReplay_.recording(); }
     // Frames stepped so far, and how many the run has.
@@ -48,6 +51,10 @@ public:
 
 private:
     bool draw_;
+    bool onScreen_ = false;
+    int screenWidth_ = 0;
+    int screenHeight_ = 0;
+    bool fullscreen_ = false;
     Options options_;
     RecordReplay recordReplay_;
     std::unique_ptr<ServiceHost> host_;

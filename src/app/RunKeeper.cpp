@@ -72,6 +72,12 @@ bool RunKeeper::Has(const std::string& playerId) const {
     return RowIdOf(std::filesystem::path(playerId + SUFFIX), id) && Has(id);
 }
 
+std::string RunKeeper::FileOf(const std::string& playerId) const {
+    long long id = 0;
+    if (!RowIdOf(std::filesystem::path(playerId + SUFFIX), id) || !Has(id)) return "";
+    return PathOf(id).string();
+}
+
 void RunKeeper::Keep(InputRecording run, long long rowId, std::vector<long long> best) {
     // One at a time: a game lasts far longer than its run takes to write.
     Wait();

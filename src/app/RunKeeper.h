@@ -33,6 +33,7 @@ public:
     // The run of this row is kept (asked by the leaderboard each time it is shown).
     bool Has(long long rowId) const;
     bool Has(const std::string& playerId) const override;
+    std::string FileOf(const std::string& playerId) const override;
     std::filesystem::path PathOf(long long rowId) const;
     // Waits for the run being written (for tests and the end of the game).
     void Wait();

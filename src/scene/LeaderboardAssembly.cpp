@@ -61,15 +61,20 @@ void AssembleLeaderboard(Scene& scene) {
         board->rankTexts.push_back(&rank.gameObject());
         board->scoreTexts.push_back(&score.gameObject());
         board->dateTexts.push_back(&date.gameObject());
+        // The date carries the ▶ of a kept run: pressing it plays that game back.
+        auto* play = date.gameObject().AddComponent<UIButton>();
+        play->onClick = [board, i] { board->PlayRow(static_cast<size_t>(i)); };
     }
     board->streak = &l.Label(r, "Streak", "", "board.streak", 24, Palette("gold")).gameObject();
     board->streak->SetActive(false);
     board->backButton = &l.Button(r, "BackButton", "BACK", "board.back", Palette("green"), [board] {
                               board->ShowBoard(false);
                           }).gameObject();
-    // Enter is BACK too, as the back key is.
+    // Enter is BACK too, as the back key is; the arrows reach the ▶ of the kept runs.
     auto* keys = board->gameObject().AddComponent<KeyChoice>();
     keys->buttons = {board->backButton};
+    keys->buttons.insert(keys->buttons.end(), board->dateTexts.begin(), board->dateTexts.end());
+    keys->mainButton = 0;
     keys->onTop = [board] { return board->shown(); };
 
     if (LevelGUIControl* level = scene.FindComponent<LevelGUIControl>()) {

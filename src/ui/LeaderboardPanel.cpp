@@ -1,10 +1,12 @@
 #include "ui/LeaderboardPanel.h"
 
 #include "core/IAndroidBackButton.h"
+#include "platform/runtime/AppControl.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Scene.h"
 #include "platform/services/RunArchive.h"
 #include "platform/ui/ScreenParts.h"
+#include "platform/ui/UIButton.h"
 #include "services/SocialControl.h"
 
 using namespace ScreenParts;
@@ -51,6 +53,11 @@ void LeaderboardPanel::LateUpdate() {
     ShowBoard(false);
 }
 
+void LeaderboardPanel::PlayRow(size_t row) {
+    if (!shown() || row >= rowFiles_.size() || rowFiles_[row].empty()) return;
+    if (AppControl* app = scene().services().app) app->PlayRun(rowFiles_[row]);
+}
+
 void LeaderboardPanel::Update() {
     if (!shown()) return;
     if (social_ == nullptr) social_ = SocialControl::instance;
@@ -63,6 +70,7 @@ void LeaderboardPanel::Refresh() {
     shownVersion_ = social_ != nullptr ? social_->pageVersion() : 0;
     const std::vector<LeaderboardEntry> none;
     const std::vector<LeaderboardEntry>& page = social_ != nullptr ? social_->ldb : none;
+    rowFiles_.assign(rankTexts.size(), "");
     for (size_t i = 0; i < rankTexts.size(); ++i) {
         const bool has = i < page.size();
         Show(rankTexts[i], has);
@@ -74,6 +82,12 @@ void LeaderboardPanel::Refresh() {
         // A game whose run is kept can be watched and checked: it is marked.
         const RunArchive* runs = scene().services().runs;
         const bool kept = runs != nullptr && runs->Has(page[i].playerId);
+        if (kept) rowFiles_[i] = runs->FileOf(page[i].playerId);
+        // Only a row with a run to play takes a press (and the arrows' ring).
+        if (i < dateTexts.size()) {
+            if (auto* play = dateTexts[i]->GetComponent<UIButton>())
+                play->SetInteractable(!rowFiles_[i].empty());
+        }
         if (i < dateTexts.size())
             SetText(dateTexts[i], (kept ? "\u25B6 " : "") + DateText(page[i].timestamp));
     }

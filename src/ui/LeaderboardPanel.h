@@ -32,11 +32,15 @@ public:
     void ShowBoard(bool em) override;
 
     bool shown() const;
+    // The ▶ of a row: asks the application to play that game's kept run (nothing for a row without).
+    void PlayRow(size_t row);
 
 private:
     void Refresh();
 
     SocialControl* social_ = nullptr;
+    // The kept run's file of each shown row, "" for none.
+    std::vector<std::string> rowFiles_;
     uint64_t shownVersion_ = UINT64_MAX;
     int stateBelow_ = 0;
     bool closeAfterKey_ = false;

@@ -40,6 +40,9 @@ TEST(RunKeeper, RunsAreKeptCompressedAndTheOldestOutsideTheBestGoFirst) {
         EXPECT_TRUE(keeper.Has("run-5"));
         EXPECT_FALSE(keeper.Has("run-6"));
         EXPECT_FALSE(keeper.Has("this-computer"));
+        EXPECT_EQ(keeper.FileOf("run-5"), keeper.PathOf(5).string()) << "the leaderboard's ▶ plays this file";
+        EXPECT_EQ(keeper.FileOf("run-6"), "");
+        EXPECT_EQ(keeper.FileOf("this-computer"), "");
         const std::string text = ARun(400).Text();
         EXPECT_LT(std::filesystem::file_size(keeper.PathOf(5)), text.size() / 3) << "compressed";
         const InputRecording::Loaded back = InputRecording::Load(keeper.PathOf(5).string());

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "ScreenShots.h"
 #include "TestTemp.h"
@@ -16,6 +17,7 @@
 #include "platform/art/Picture.h"
 #include "platform/desktop/DesktopShareSheet.h"
 #include "platform/render/ScreenCapture.h"
+#include "platform/runtime/AppControl.h"
 #include "platform/runtime/DataFile.h"
 #include "platform/save/SaveFile.h"
 #include "platform/services/GuardedLinkOpener.h"
@@ -490,14 +492,20 @@ TEST(Panels, TopShowsThisComputersBestGamesAndTheBackKeyLeavesIt) {
     EXPECT_TRUE(h.RunUntil([&] { return h.State() == GST::GAME_PLAY; }, 3));
 }
 
+// One game's run kept, in a file named after it.
+struct OneKept : RunArchive {
+    std::string id;
+    bool Has(const std::string& playerId) const override { return playerId == id; }
+    std::string FileOf(const std::string& playerId) const override {
+        return Has(playerId) ? "/kept/" + playerId + ".rec.z" : "";
+    }
+};
+
 // A game whose run is kept is marked on the board, and no other.
 TEST(Panels, TopMarksTheGamesWhoseRunsAreKept) {
     LocalGamesService games(SaveFile::InMemoryOnly(), nullptr);
     for (int game = 1; game <= 3; ++game) games.SubmitScore("zintara.highscore", 100 * game, game);
-    struct OneKept : RunArchive {
-        std::string id;
-        bool Has(const std::string& playerId) const override { return playerId == id; }
-    } kept;
+    OneKept kept;
     kept.id = games.Best("zintara.highscore", 3)[1].playerId;
     Game h(9, false, [&](RecordedScreensHarness& g) {
         g.scene.services().games = &games;
@@ -515,6 +523,46 @@ TEST(Panels, TopMarksTheGamesWhoseRunsAreKept) {
         EXPECT_EQ(ScreenParts::Text(board->dateTexts[other]).find("\u25B6"), std::string::npos);
     ScreenShots shots(h.scene);
     if (shots.on()) shots.Take(h.scene, "leaderboard-kept-run");
+}
+
+// Pressing the ▶ of a kept run asks the application to play that run's file; a row without one
+// asks nothing. Each kept place is tried, so a row's button cannot pass on another row's file.
+TEST(Panels, TopPlaysAKeptRunWhenItsMarkIsPressed) {
+    struct Watching : AppControl {
+        std::vector<std::string> asked;
+        void SendToBackground() override {}
+        void PlayRun(const std::string& file) override { asked.push_back(file); }
+    };
+    for (const int keptPlace : {0, 1, 2}) {
+        SCOPED_TRACE("kept place " + std::to_string(keptPlace));
+        LocalGamesService games(SaveFile::InMemoryOnly(), nullptr);
+        for (int game = 1; game <= 3; ++game) games.SubmitScore("zintara.highscore", 100 * game, game);
+        OneKept kept;
+        kept.id = games.Best("zintara.highscore", 3)[keptPlace].playerId;
+        Watching app;
+        Game h(9, false, [&](RecordedScreensHarness& g) {
+            g.scene.services().games = &games;
+            g.scene.services().runs = &kept;
+        });
+        // Given after the scene is built: with an application from the start, a first launch asks
+        // about the tutorial.
+        h.scene.services().app = &app;
+        ToLevelScreen(h);
+        auto* board = h.scene.FindComponent<LeaderboardPanel>();
+        h.Press(LevelGUIControl::instance->LeaderButton);
+        h.Run(0.2);
+        ASSERT_TRUE(board->shown());
+        for (int place = 0; place < 3; ++place) {
+            if (place != keptPlace) h.Press(board->dateTexts[place]);
+        }
+        EXPECT_TRUE(app.asked.empty()) << "a row with no kept run played " << app.asked.front();
+        h.Press(board->dateTexts[keptPlace]);
+        ASSERT_EQ(app.asked.size(), 1u) << "place " << keptPlace;
+        EXPECT_EQ(app.asked[0], "/kept/" + kept.id + ".rec.z");
+        EXPECT_TRUE(board->shown()) << "the board stays for the application to set aside";
+        h.Press(board->backButton);
+        EXPECT_FALSE(board->shown());
+    }
 }
 
 TEST(Panels, TheHudChasesTheEarlierGamesAndSaysWhenOneIsBeaten) {

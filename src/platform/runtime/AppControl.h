@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 // What the game may ask of the application around it (the window on a desktop, the activity on a
 // phone).
 class AppControl {
@@ -12,4 +14,7 @@ public:
     virtual bool CanQuit() const { return false; }
     // Ends the run as closing the window does.
     virtual void Quit() {}
+    // Asks for a kept run to be played back in the window; the game is set aside meanwhile and comes
+    // back on its leaderboard. Does nothing where there is no window to play it in.
+    virtual void PlayRun(const std::string& file) { (void)file; }
 };
