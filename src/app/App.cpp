@@ -299,6 +299,11 @@ int RunReplayScreenshot(const Options& o) {
 // A kept run played back in the game's window, from its file alone (the player's save is neither
 // read nor written), until back is asked. False when the window was closed instead.
 bool RunPlayback(const std::string& file, Window& window) {
+    // Drawn into memory (a screenshot's run) nobody could press back: it is not played.
+    if (window.offscreen()) {
+        std::fprintf(stderr, "zintara: cannot play %s: the game has no window on the screen\n", file.c_str());
+        return true;
+    }
     PlaybackScreen playback(window);
     if (const char* env = std::getenv("ZINTARA_FRAME_STATS"); env != nullptr && *env != '\0')
         playback.MeasureFrames(FrameStats::Clock::now());

@@ -65,6 +65,10 @@ PlaybackBar AssemblePlaybackBar(Scene& scene) {
     }
     bar.back = &BarButton(ui, s, "Back", layout.Text("texts", "back"), layout.Box("back"),
                           layout.Colour("colours", "back"));
+    // The line has a plate of its own: the run's own texts (the ticker) pass behind it.
+    Plain(ui, s, "StateBack", layout.Colour("colours", "stateBack"), layout.Box("stateBack"),
+          layout.Box("stateBack").h * scene.screenSize().y / 2)
+        .raycastTarget = false;
     bar.state = &Label(ui, s, "State", bar.playingText, layout.Box("state"), layout.Number("", "stateSize"),
                        layout.Colour("colours", "state"));
 

@@ -158,6 +158,15 @@ TEST(PlaybackScreen, TheBarAnswersTouchMouseKeysAndPadInTheGamesOwnWindow) {
         player.Pad(SDL_CONTROLLER_BUTTON_START);
         EXPECT_EQ(played(1), 0);
         EXPECT_FALSE(screen.back());
+        // Played to its end, it holds its last frame and says so.
+        player.Pad(SDL_CONTROLLER_BUTTON_START);
+        player.Key(SDLK_4);
+        for (int i = 0; i < 4000 && !screen.controls().ended(); ++i) ASSERT_TRUE(screen.Frame());
+        ASSERT_TRUE(screen.controls().ended());
+        EXPECT_EQ(screen.player().frame(), screen.player().frames()) << "every recorded frame was played";
+        EXPECT_EQ(played(3), 0);
+        EXPECT_EQ(state(), "ENDED 4x");
+        EXPECT_FALSE(screen.back());
         player.Pad(SDL_CONTROLLER_BUTTON_B);
         played(1);
         EXPECT_TRUE(screen.back());
