@@ -22,7 +22,7 @@
 #include "app/HeadlessRunner.h"
 #include "app/HeapKeeper.h"
 #include "app/MatchInvariants.h"
-#include "app/PlaybackControls.h"
+#include "app/PlaybackScreen.h"
 #include "app/RecordReplay.h"
 #include "app/ReplayPlayer.h"
 #include "app/RunKeeper.h"
@@ -30,6 +30,7 @@
 #include "app/SaveInUseScreen.h"
 #include "app/ServiceHost.h"
 #include "app/ThrowawaySave.h"
+#include "core/GST.h"
 #include "core/Keys.h"
 #include "core/OverLog.h"
 #include "core/Prefs.h"
@@ -295,96 +296,40 @@ int RunReplayScreenshot(const Options& o) {
     return player.Render(frame) && Window::SavePng(frame, o.screenshot) ? 0 : 1;
 }
 
-// What a key or button asks of a kept run played back; nothing for the others.
-std::optional<PlaybackControls::Ask> AskOf(const SDL_Event& e) {
-    using Ask = PlaybackControls::Ask;
-    if (e.type == SDL_KEYDOWN && e.key.repeat == 0) {
-        switch (e.key.keysym.sym) {
-            case SDLK_SPACE:
-            case SDLK_p:
-                return Ask::TogglePause;
-            case SDLK_1:
-                return Ask::Speed1;
-            case SDLK_2:
-                return Ask::Speed2;
-            case SDLK_4:
-                return Ask::Speed4;
-            case SDLK_s:
-                return Ask::CycleSpeed;
-            case SDLK_ESCAPE:
-            case SDLK_BACKSPACE:
-            case SDLK_AC_BACK:
-                return Ask::Back;
-            default:
-                return std::nullopt;
-        }
+// A kept run played back in the game's window, from its file alone (the player's save is neither
+// read nor written), until back is asked. False when the window was closed instead.
+bool RunPlayback(const std::string& file, Window& window) {
+    // Drawn into memory (a screenshot's run) nobody could press back: it is not played.
+    if (window.offscreen()) {
+        std::fprintf(stderr, "zintara: cannot play %s: the game has no window on the screen\n", file.c_str());
+        return true;
     }
-    // A tap or left click pauses and goes on, a right click changes the speed.
-    if (e.type == SDL_MOUSEBUTTONUP)
-        return e.button.button == SDL_BUTTON_RIGHT ? Ask::CycleSpeed : Ask::TogglePause;
-    if (e.type == SDL_CONTROLLERBUTTONDOWN) {
-        switch (e.cbutton.button) {
-            case SDL_CONTROLLER_BUTTON_A:
-            case SDL_CONTROLLER_BUTTON_START:
-                return Ask::TogglePause;
-            case SDL_CONTROLLER_BUTTON_X:
-                return Ask::CycleSpeed;
-            case SDL_CONTROLLER_BUTTON_B:
-            case SDL_CONTROLLER_BUTTON_BACK:
-                return Ask::Back;
-            default:
-                return std::nullopt;
-        }
-    }
-    return std::nullopt;
-}
-
-// A kept run played back in a window of the game's size, from its file alone (the player's save is
-// neither read nor written), until back is asked. False when the window was closed instead.
-bool RunPlayback(const std::string& file, const Options& o) {
-    ReplayPlayer player(true);
-    const Window::Options shape;
-    player.ShowOnScreen(o.windowWidth.value_or(shape.width), o.windowHeight.value_or(shape.height),
-                        o.fullscreen);
-    if (const std::string error = player.Open(file); !error.empty()) {
+    PlaybackScreen playback(window);
+    if (const char* env = std::getenv("ZINTARA_FRAME_STATS"); env != nullptr && *env != '\0')
+        playback.MeasureFrames(FrameStats::Clock::now());
+    if (const std::string error = playback.Open(file); !error.empty()) {
         std::fprintf(stderr, "zintara: cannot play %s: %s\n", file.c_str(), error.c_str());
         return true;
     }
-    PlaybackControls controls;
-    SDL_Window* sdlWindow = SDL_RenderGetWindow(player.window()->sdl());
-    std::string title;
-    while (!controls.back()) {
-        SDL_Event e;
-        while (SDL_PollEvent(&e) != 0) {
-            if (e.type == SDL_QUIT) return false;
-            if (const std::optional<PlaybackControls::Ask> ask = AskOf(e)) controls.Apply(*ask);
-        }
-        for (int i = 0; i < controls.StepsThisFrame(); ++i) {
-            if (!player.Step()) {
-                controls.Ended();
-                break;
-            }
-        }
-        // The title says how it plays: the window shows the game as it was, nothing over it.
-        const std::string now = "Zintara: replay " + std::to_string(controls.speed()) + "x" +
-                                (controls.ended()    ? ", ended (Esc: back)"
-                                 : controls.paused() ? ", paused"
-                                                     : "");
-        if (now != title) {
-            title = now;
-            SDL_SetWindowTitle(sdlWindow, title.c_str());
-        }
-        player.Draw();
-        player.window()->WaitForNextFrame();
-    }
-    return true;
+    SDL_Window* sdlWindow = window.sdlWindow();
+    if (sdlWindow != nullptr) SDL_SetWindowTitle(sdlWindow, "Zintara: replay");
+    bool open = true;
+    while (open && !playback.back()) open = playback.Frame();
+    if (sdlWindow != nullptr) SDL_SetWindowTitle(sdlWindow, Window::Options{}.title.c_str());
+    if (const std::string report = playback.FrameReport(); !report.empty())
+        std::fprintf(stderr, "%s", report.c_str());
+    return open;
 }
 
 // On the desktop, "send the game to the background" minimises its window, and the game may quit.
 class WindowAppControl : public AppControl {
 public:
     explicit WindowAppControl(SDL_Window* window) : window_(window) {}
-    void PlayRun(const std::string& file) override { playRequest_ = file; }
+    void PlayRun(const std::string& file) override {
+        playRequest_ = file;
+        // The game is built again from its save afterwards: it keeps the over its level screen shows.
+        if (GST::instance != nullptr) GST::instance->KeepLevelForReturn();
+    }
     const std::string& playRequest() const { return playRequest_; }
     void SendToBackground() override {
         if (window_ != nullptr) SDL_MinimizeWindow(window_);
@@ -406,7 +351,7 @@ private:
 // playRun gets the kept run the player asked to watch (the game is left for it, its save committed
 // when this returns); openBoard starts on the leaderboard, as after watching one.
 int RunWindowed(const Options& given, FrameStats::Clock::time_point launch, std::string& playRun,
-                bool openBoard) {
+                bool openBoard, Window& window) {
     Options o = given;
     const bool shooting = !o.screenshot.empty();
     HeapKeeper::Limit();
@@ -424,6 +369,12 @@ int RunWindowed(const Options& given, FrameStats::Clock::time_point launch, std:
     if (const char* env = std::getenv("ZINTARA_FRAME_STATS"); env != nullptr && *env != '\0' && !shooting)
         stats.emplace(launch);
     ServiceHost host(o.dataDir, !o.mute && !shooting);
+    // The window outlives this game (a kept run plays in it, then the game comes back in it): what it
+    // holds of this one's pictures and hooks goes before the pictures do.
+    struct LetGo {
+        Window& window;
+        ~LetGo() { window.UsePictures(nullptr); }
+    } const letGo{window};
     // A window opens links and can copy what it draws; a headless run does neither.
     host.UseDesktop();
     // The player's own game leaves its reminders with the desktop, to come while it is closed; a run
@@ -436,12 +387,13 @@ int RunWindowed(const Options& given, FrameStats::Clock::time_point launch, std:
     scene.services() = host.services();
     const FollowingClock::Lead clockLead(host.clock(), scene);
 
-    Window window;
     Window::Options shape;
     shape.width = o.windowWidth.value_or(shape.width);
     shape.height = o.windowHeight.value_or(shape.height);
     shape.fullscreen = o.fullscreen;
-    if (!window.Open(shape, &host.pictures())) {
+    if (window.isOpen()) {
+        window.UsePictures(&host.pictures());
+    } else if (!window.Open(shape, &host.pictures())) {
         if (!shooting) {
             std::fprintf(stderr, "zintara: no display could be opened; try --headless\n");
             return 1;
@@ -657,12 +609,14 @@ int RunApp(int argc, char** argv) {
     if (o.headless || !o.replay.empty() || !o.verify.empty()) return RunHeadless(o);
     // Watching a kept run sets the game aside (its scene and window go, its save committed) and brings
     // it back on the leaderboard: the game's controllers are one of each, so one scene lives at a time.
+    // One window throughout: the game, the run it plays, the game again.
+    Window window;
     bool openBoard = false;
     while (true) {
         std::string playRun;
-        const int code = RunWindowed(o, launch, playRun, openBoard);
+        const int code = RunWindowed(o, launch, playRun, openBoard, window);
         if (playRun.empty()) return code;
-        if (!RunPlayback(playRun, o)) return 0;
+        if (!RunPlayback(playRun, window)) return 0;
         openBoard = true;
     }
 }

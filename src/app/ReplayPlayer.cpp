@@ -18,17 +18,12 @@ ReplayPlayer::ReplayPlayer(bool draw) : draw_(draw) {}
 ReplayPlayer::~ReplayPlayer() {
     // The drawing goes before the scene it draws, the scene before the services it uses.
     ui_.reset();
-    window_.reset();
+    // A window lent to the player keeps nothing of the run's pictures or drawing.
+    if (window_ != nullptr && window_ == shownIn_) window_->UsePictures(nullptr);
+    ownWindow_.reset();
     lead_.reset();
     scene_.reset();
     host_.reset();
-}
-
-void ReplayPlayer::ShowOnScreen(int width, int height, bool fullscreen) {
-    onScreen_ = true;
-    screenWidth_ = width;
-    screenHeight_ = height;
-    fullscreen_ = fullscreen;
 }
 
 std::string ReplayPlayer::Open(const std::string& file) {
@@ -40,15 +35,16 @@ std::string ReplayPlayer::Open(const std::string& file) {
     scene_->services() = host_->services();
     lead_ = std::make_unique<FollowingClock::Lead>(host_->clock(), *scene_);
     if (draw_) {
-        window_ = std::make_unique<Window>();
-        Window::Options shape;
-        if (onScreen_) {
-            shape.width = screenWidth_;
-            shape.height = screenHeight_;
-            shape.fullscreen = fullscreen_;
-            if (!window_->Open(shape, &host_->pictures())) return "no window could be opened to play the run";
-        } else if (!window_->OpenOffscreen(shape.width, shape.height, &host_->pictures())) {
-            return "cannot draw offscreen";
+        if (shownIn_ != nullptr) {
+            if (!shownIn_->isOpen()) return "no window to play the run in";
+            window_ = shownIn_;
+            window_->UsePictures(&host_->pictures());
+        } else {
+            ownWindow_ = std::make_unique<Window>();
+            window_ = ownWindow_.get();
+            const Window::Options shape;
+            if (!window_->OpenOffscreen(shape.width, shape.height, &host_->pictures()))
+                return "cannot draw offscreen";
         }
         window_->Attach(*scene_);
         scene_->services().pictures = window_->textures();
@@ -67,6 +63,7 @@ std::string ReplayPlayer::Open(const std::string& file) {
         UICanvas* canvas = scene_->FindComponent<UICanvas>();
         window_->SetOverlay([this, canvas](ScreenPainter&) {
             if (canvas != nullptr) ui_->Draw(*canvas);
+            if (drawOver) drawOver();
         });
     }
     return "";

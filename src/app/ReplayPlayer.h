@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -25,8 +26,11 @@ public:
     ReplayPlayer(const ReplayPlayer&) = delete;
     ReplayPlayer& operator=(const ReplayPlayer&) = delete;
 
-    // Before Open: the run is drawn in a window of this size on the screen instead of offscreen.
-    void ShowOnScreen(int width, int height, bool fullscreen);
+    // Before Open: the run is drawn in this window, already open, instead of offscreen (the window is
+    // the caller's and stays open after the player goes).
+    void ShowIn(Window& window) { shownIn_ = &window; }
+    // Drawn over the run's own screens each frame.
+    std::function<void()> drawOver;
     // Reads the run file and builds its scene; "" or the reason it cannot be played (one line).
     std::string Open(const std::string& file);
     // One frame of the run; false once the run's recorded frames are all played.
@@ -42,7 +46,7 @@ public:
     void Draw();
 
     Scene& scene() { return *scene_; }
-    Window* window() const { return window_.get(); }
+    Window* window() const { return window_; }
     OverLog* overLog() const { return overLog_; }
     const InputRecording& recording() const { return recordReplay_.recording(); }
     // Frames stepped so far, and how many the run has.
@@ -51,16 +55,14 @@ public:
 
 private:
     bool draw_;
-    bool onScreen_ = false;
-    int screenWidth_ = 0;
-    int screenHeight_ = 0;
-    bool fullscreen_ = false;
+    Window* shownIn_ = nullptr;
     Options options_;
     RecordReplay recordReplay_;
     std::unique_ptr<ServiceHost> host_;
     std::unique_ptr<Scene> scene_;
     std::unique_ptr<FollowingClock::Lead> lead_;
-    std::unique_ptr<Window> window_;
+    std::unique_ptr<Window> ownWindow_;
+    Window* window_ = nullptr;
     std::unique_ptr<UIRenderer> ui_;
     OverLog* overLog_ = nullptr;
 };

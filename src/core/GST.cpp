@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <sstream>
 #include <string>
 
 #include "core/IAnalytics.h"
@@ -198,7 +199,56 @@ int GST::LevelRow() const {
     return static_cast<int>(currentLevel);
 }
 
+std::string GST::LevelState() const {
+    std::ostringstream out;
+    out.precision(9);
+    out << "1";
+    for (const uint64_t s : scene().random().State()) out << ' ' << s;
+    out << ' ' << currentLevel << ' ' << happyness << ' ' << currentSlopeNo << ' ' << currentQRNo << ' '
+        << currentMaxNo << ' ' << qrCount << ' ' << currentDropTo;
+    return out.str();
+}
+
+std::string GST::LevelToResume() const {
+    return currentState == GAME_LEVEL ? levelStart_ : std::string();
+}
+
+void GST::KeepLevelForReturn() {
+    const std::string level = LevelToResume();
+    if (!level.empty()) prefs_.Set(Keys::ResumeLevel, level);
+}
+
+bool GST::TakeKeptLevel() {
+    const std::string kept = prefs_.Get(Keys::ResumeLevel);
+    if (kept.empty()) return false;
+    prefs_.Set(Keys::ResumeLevel, "");
+    std::istringstream in(kept);
+    int version = 0;
+    std::array<uint64_t, 4> random{};
+    float level = 0;
+    int happy = 0, slope = 0, qrNo = 0, maxNo = 0, qr = 0, dropTo = 0;
+    in >> version >> random[0] >> random[1] >> random[2] >> random[3] >> level >> happy >> slope >> qrNo >>
+        maxNo >> qr >> dropTo;
+    // A text changed by hand or cut short draws a new over, as if none was kept.
+    if (in.fail() || !(in >> std::ws).eof() || version != 1 || !std::isfinite(level)) return false;
+    if (!scene().random().SetState(random)) return false;
+    currentLevel = level;
+    happyness = happy;
+    currentSlopeNo = slope;
+    currentQRNo = qrNo;
+    currentMaxNo = maxNo;
+    qrCount = qr;
+    currentDropTo = dropTo;
+    return true;
+}
+
 void GST::GameLevel() {
+    // A game built again from its save after it was set aside shows the over it showed then.
+    if (!keptLevelChecked_) {
+        keptLevelChecked_ = true;
+        TakeKeptLevel();
+    }
+    levelStart_ = LevelState();
     const int stars = StarLevel(NumOfWins);
     if (cam != nullptr) {
         cam->StartZoomingToScore([this] {

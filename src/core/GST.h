@@ -116,6 +116,13 @@ public:
     // Games started since launch (the first is 1).
     int gamesSinceLaunch() const { return gamesSinceLaunch_; }
 
+    // The over of the level screen up now, as the save keeps it: where the random draws and the
+    // adaptive difficulty stood when it was drawn. Empty outside the level screen.
+    std::string LevelToResume() const;
+    // Keeps it in the save (the game is set aside and will be built again from the save, to show
+    // this same over); nothing outside the level screen.
+    void KeepLevelForReturn();
+
 private:
     void SwitchState(int curr);
     void GameStart();
@@ -134,10 +141,17 @@ private:
     void ZoomToThirdUmpireOut();
     void ShowNotOut();
     void ShowOut();
+    // Where the draws of an over begin, as LevelToResume gives it.
+    std::string LevelState() const;
+    // A kept over (ResumeLevel) taken back, once a scene, at its first over; false when there is none
+    // or it does not read.
+    bool TakeKeptLevel();
     Routine StartAnim(float t, float wt);
     Routine ThirdUmpireNotOut();
     Routine ThirdUmpireOut();
     int PowerShotK();
+    std::string levelStart_;
+    bool keptLevelChecked_ = false;
     void VolumeDown() const;
     void SendEvent(AnalKeys key, float n) const;
     void SetBackState(int state) const;

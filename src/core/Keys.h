@@ -96,6 +96,9 @@ inline constexpr IntKey WinningFirstTeam{"WinningFirstTeam", 0};
 inline constexpr IntKey FirstMoM{"FirstMoM", 0};
 inline constexpr TextKey NextTargetPlayerName{"NextTargetPlayerName", "none"};
 inline constexpr TextKey NextTargetPlayerScore{"NextTargetPlayerScore", "-1"};
+// The over a level screen showed when the game was set aside (to watch a kept run): the game built
+// again from the save shows that over, not a new one. Read and emptied at the first over drawn.
+inline constexpr TextKey ResumeLevel{"ResumeLevel", ""};
 
 // The 22 objective counters, in kind order (kind k is measured by counter k).
 inline constexpr IntKey scorePerDay{"scorePerDay", 0};

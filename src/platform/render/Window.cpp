@@ -154,6 +154,20 @@ bool Window::Finish(PictureSource* pictures) {
     return true;
 }
 
+void Window::UsePictures(PictureSource* pictures) {
+    if (renderer_ == nullptr) return;
+    overlay_ = nullptr;
+    filter_ = nullptr;
+    input_.isBlocked = nullptr;
+    input_.onPause = nullptr;
+    // Textures belong to the cache that made them: the old cache goes before the new one is made.
+    painter_.reset();
+    world_.reset();
+    textures_.reset();
+    Finish(pictures);
+    if (surface_ != nullptr) world_->SetOutputFormat(surface_->format->format);
+}
+
 void Window::Close() {
     // Textures belong to the renderer: they go before it.
     if (frame_ != nullptr) SDL_DestroyTexture(frame_);
@@ -266,6 +280,7 @@ bool Window::PumpEvents(Scene& scene) {
             ToggleFullscreen();
             continue;
         }
+        if (filter_ && e.type != SDL_QUIT && filter_(e)) continue;
         if (!input_.Handle(e, scene)) keepGoing = false;
     }
     // Some window systems resize without telling (a rotated phone, a tiling desktop).

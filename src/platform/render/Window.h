@@ -60,6 +60,9 @@ public:
     // Draws into memory instead, width x height pixels; needs no display.
     bool OpenOffscreen(int width, int height, PictureSource* pictures);
     void Close();
+    // The same window and renderer drawing another scene's pictures: the textures, the world's and the
+    // painter's kept drawing start again from these, and the overlay and the input's hooks are dropped.
+    void UsePictures(PictureSource* pictures);
     bool isOpen() const { return renderer_ != nullptr; }
     bool offscreen() const { return window_ == nullptr && renderer_ != nullptr; }
     // The output in pixels.
@@ -76,6 +79,8 @@ public:
     void Attach(Scene& scene) const;
     // Feeds the pending window events to the scene; false when the player closed the window.
     bool PumpEvents(Scene& scene);
+    // Sees each window event before the scene's input; true keeps it from the scene.
+    void SetEventFilter(std::function<bool(const SDL_Event&)> filter) { filter_ = std::move(filter); }
     // Drawn over the world every frame (the UI).
     void SetOverlay(std::function<void(ScreenPainter&)> overlay) { overlay_ = std::move(overlay); }
 
@@ -94,6 +99,7 @@ public:
     static bool SavePng(const Picture& picture, const std::string& path);
 
     SDL_Renderer* sdl() const { return renderer_; }
+    SDL_Window* sdlWindow() const { return window_; }
     TextureCache* textures() const { return textures_.get(); }
     WorldRenderer* world() const { return world_.get(); }
     ScreenPainter* painter() const { return painter_.get(); }
@@ -123,6 +129,7 @@ private:
     std::unique_ptr<WorldRenderer> world_;
     std::unique_ptr<ScreenPainter> painter_;
     std::function<void(ScreenPainter&)> overlay_;
+    std::function<bool(const SDL_Event&)> filter_;
     InputMapper input_;
     // What a desktop window draws into, shown scaled to the window.
     SDL_Texture* frame_ = nullptr;

@@ -1,5 +1,7 @@
 #include "platform/runtime/Random.h"
 
+#include <cstddef>
+
 namespace {
 
 uint64_t SplitMix(uint64_t& x) {
@@ -19,6 +21,12 @@ void Random::Seed(uint64_t seed) {
     seed_ = seed;
     uint64_t x = seed;
     for (uint64_t& s : state_) s = SplitMix(x);
+}
+
+bool Random::SetState(const std::array<uint64_t, 4>& state) {
+    if (state[0] == 0 && state[1] == 0 && state[2] == 0 && state[3] == 0) return false;
+    for (std::size_t i = 0; i < state.size(); ++i) state_[i] = state[i];
+    return true;
 }
 
 // xoshiro256**: fast, well distributed, and identical on every platform.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 // The game's one random generator; seedable so that a run can be repeated exactly.
@@ -9,6 +10,10 @@ public:
 
     void Seed(uint64_t seed);
     uint64_t seed() const { return seed_; }
+    // Where the generator stands: taken back with SetState, the same values come again. A state of
+    // zeros, which the generator can never be in, is refused (false).
+    std::array<uint64_t, 4> State() const { return {state_[0], state_[1], state_[2], state_[3]}; }
+    bool SetState(const std::array<uint64_t, 4>& state);
 
     // Uniform in [a, b], both ends included (either order).
     float Range(float a, float b);
