@@ -1,8 +1,11 @@
 #include "ui/CallOutBand.h"
 
+#include <algorithm>
+
 #include "platform/render/TextMesh.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Scene.h"
+#include "platform/ui/UIRect.h"
 #include "platform/ui/UIText.h"
 
 void CallOutBand::Ask(const GameObject& sign) {
@@ -35,6 +38,52 @@ void CallOutBand::Say(const Call& call) {
     line->style.outline = current_.outline;
 }
 
+UIRect* CallOutBand::Place() const {
+    Transform* place = line != nullptr ? line->transform().parent() : nullptr;
+    return place != nullptr ? place->gameObject().GetComponent<UIRect>() : nullptr;
+}
+
+size_t CallOutBand::PlaceCount() const {
+    return heights.size() * std::max<size_t>(across.size(), 1);
+}
+
+Vector2 CallOutBand::CentreOf(size_t place, float lineWidth) const {
+    const Vector2 screen = scene().screenSize();
+    const float a = across.empty() ? 0.5f : across[place / heights.size()];
+    const float room = std::max(0.0f, bandWidth_ - lineWidth);
+    return {bandLeft_ + lineWidth / 2 + a * room, heights[place % heights.size()] * screen.y};
+}
+
+bool CallOutBand::Clear(size_t place) const {
+    const Vector2 size = line->MeasuredSize();
+    const Vector2 c = CentreOf(place, size.x);
+    return !covers({c.x - size.x / 2, c.y - size.y / 2, size.x, size.y}, clearance);
+}
+
+void CallOutBand::ChooseBand(bool fresh) {
+    UIRect* rect = Place();
+    if (rect == nullptr || heights.empty()) return;
+    if (bandWidth_ <= 0) {
+        // The band's own box, as laid out, is the room the line moves in across the screen.
+        bandWidth_ = rect->size.x;
+        bandLeft_ = rect->LocalPosition().x - rect->pivot.x * rect->size.x;
+    }
+    if (fresh) band_ = 0;
+    band_ = std::clamp(band_, 0, static_cast<int>(PlaceCount()) - 1);
+    if (covers && !Clear(static_cast<size_t>(band_))) {
+        for (size_t i = 0; i < PlaceCount(); ++i) {
+            if (Clear(i)) {
+                band_ = static_cast<int>(i);
+                break;
+            }
+        }
+    }
+    const Vector2 screen = scene().screenSize();
+    const Vector2 c = CentreOf(static_cast<size_t>(band_), line->MeasuredSize().x);
+    const Vector2 at = rect->LocalPosition();
+    if (at.x != c.x || at.y != c.y) rect->PlaceByFraction(c.x / screen.x, c.y / screen.y);
+}
+
 void CallOutBand::LateUpdate() {
     const float dt = scene().time().unscaledDeltaTime;
     if (wasActive_.size() != signs.size()) wasActive_.assign(signs.size(), 0);
@@ -56,10 +105,13 @@ void CallOutBand::LateUpdate() {
         waited_ += dt;
         if (waited_ > maxWait) hasPending_ = false;
     }
+    bool fresh = false;
     if (!showing_ && hasPending_ && !bannerUp) {
         hasPending_ = false;
         Say(pending_);
+        fresh = true;
     }
+    if (showing_) ChooseBand(fresh);
     if (line != nullptr && line->gameObject().activeSelf() != showing_)
         line->gameObject().SetActive(showing_);
 }
