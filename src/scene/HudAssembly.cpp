@@ -53,6 +53,8 @@ GameObject& BuildCallOutBand(Scene& scene, ScreensLayout& l, GameObject& banner)
         if (Batsman* b = runner != nullptr ? runner->GetComponent<Batsman>() : nullptr) {
             add(b->perfectText);
             add(b->LateText);
+            // A perfect run's call pops in, as its sign over the runner did.
+            if (b->perfectText != nullptr) band->popping.push_back(b->perfectText);
         }
     }
     for (const char* tag : {"Wicket1", "Wicket2"}) {

@@ -2,9 +2,19 @@
 
 #include <algorithm>
 
+namespace {
+
+// The largest the out-back pop makes the line, as a share of its size.
+constexpr float POP_PEAK = 1.1f;
+constexpr float POP_FROM = 0.4f;
+
+}  // namespace
+
+#include "core/MotionSetting.h"
 #include "platform/render/TextMesh.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Scene.h"
+#include "platform/tween/Ease.h"
 #include "platform/ui/UIRect.h"
 #include "platform/ui/UIText.h"
 
@@ -32,7 +42,10 @@ void CallOutBand::Say(const Call& call) {
     current_.outline = call.outline;
     showing_ = true;
     shown_ = 0;
+    const bool pops = std::find(popping.begin(), popping.end(), call.sign) != popping.end();
+    popAge_ = pops && popTime > 0 && !MotionReduced(scene()) ? 0.0f : -1.0f;
     if (line == nullptr) return;
+    line->transform().localScale = {1, 1, 1};
     line->SetText(current_.text);
     line->style.color = current_.color;
     line->style.outline = current_.outline;
@@ -55,7 +68,8 @@ Vector2 CallOutBand::CentreOf(size_t place, float lineWidth) const {
 }
 
 bool CallOutBand::Clear(size_t place) const {
-    const Vector2 size = line->MeasuredSize();
+    // While it pops, the line overshoots its size for a moment.
+    const Vector2 size = line->MeasuredSize() * (popAge_ >= 0 ? POP_PEAK : 1.0f);
     const Vector2 c = CentreOf(place, size.x);
     return !covers({c.x - size.x / 2, c.y - size.y / 2, size.x, size.y}, clearance);
 }
@@ -82,6 +96,16 @@ void CallOutBand::ChooseBand(bool fresh) {
     const Vector2 c = CentreOf(static_cast<size_t>(band_), line->MeasuredSize().x);
     const Vector2 at = rect->LocalPosition();
     if (at.x != c.x || at.y != c.y) rect->PlaceByFraction(c.x / screen.x, c.y / screen.y);
+}
+
+void CallOutBand::Pop(float dt) {
+    if (popAge_ < 0 || line == nullptr) return;
+    popAge_ += dt;
+    // From a readable size up: the call is there from its first frame.
+    const float k =
+        popAge_ >= popTime ? 1.0f : POP_FROM + (1 - POP_FROM) * Evaluate(Ease::OutBack, popAge_ / popTime);
+    line->transform().localScale = {k, k, 1};
+    if (popAge_ >= popTime) popAge_ = -1;
 }
 
 void CallOutBand::LateUpdate() {
@@ -111,7 +135,10 @@ void CallOutBand::LateUpdate() {
         Say(pending_);
         fresh = true;
     }
-    if (showing_) ChooseBand(fresh);
+    if (showing_) {
+        ChooseBand(fresh);
+        Pop(fresh ? 0.0f : dt);
+    }
     if (line != nullptr && line->gameObject().activeSelf() != showing_)
         line->gameObject().SetActive(showing_);
 }

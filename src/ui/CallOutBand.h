@@ -39,6 +39,10 @@ public:
     // the player watches; unset, the line keeps its first height.
     std::function<bool(const ScreenRect&, float clearance)> covers;
     float clearance = 6.0f;
+    // Signs whose call grows in with a pop (PERFECT!), over popTime seconds of real time; still with
+    // REDUCE MOTION.
+    std::vector<const GameObject*> popping;
+    float popTime = 0.3f;
     float minTime = 0.6f;
     // A call-out waiting longer than this is stale and dropped (the moment it named has passed).
     float maxWait = 1.2f;
@@ -68,6 +72,7 @@ private:
     bool Clear(size_t place) const;
     // Keeps the line at its height while that is clear, else takes the first clear one.
     void ChooseBand(bool fresh);
+    void Pop(float dt);
 
     std::vector<char> wasActive_;
     Call current_;
@@ -76,6 +81,8 @@ private:
     bool hasPending_ = false;
     float shown_ = 0;
     float waited_ = 0;
+    // Seconds into the line's pop; negative when it does not pop.
+    float popAge_ = -1;
     int band_ = 0;
     float bandLeft_ = 0;
     float bandWidth_ = 0;

@@ -193,3 +193,40 @@ TEST(CallOutBand, TheLineKeepsItsPlaceWhileClearAndMovesWhenPlayComesUnderIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// PERFECT! grows in with a short pop from a readable size, as its sign over the runner did; with
+// REDUCE MOTION it is said at its full size at once.
+TEST(CallOutBand, PerfectPopsInUnlessMotionIsReduced) {
+    for (const bool reduced : {false, true}) {
+        SCOPED_TRACE(reduced ? "reduce motion on" : "reduce motion off");
+        SceneHarness h(5, false, 0.8f,
+                       [&](MemoryKeyValueStore& p) { p.SetInt("ReduceMotion", reduced ? 1 : 0); });
+        h.Run(0.5);
+        auto* band = h.scene.FindComponent<CallOutBand>();
+        ASSERT_TRUE(band != nullptr && !band->popping.empty() && band->line != nullptr);
+        const_cast<GameObject*>(band->popping.front())->SetActive(true);
+        float first = 0, low = 1e9f, high = 0, last = 0;
+        for (int f = 0; f < 30; ++f) {
+            h.Frame();
+            ASSERT_EQ(band->Text(), "PERFECT!");
+            const float k = band->line->transform().localScale.x;
+            if (f == 0) first = k;
+            low = std::min(low, k);
+            high = std::max(high, k);
+            last = k;
+        }
+        EXPECT_FLOAT_EQ(last, 1.0f);
+        if (reduced) {
+            EXPECT_FLOAT_EQ(low, 1.0f);
+            EXPECT_FLOAT_EQ(high, 1.0f);
+        } else {
+            EXPECT_GE(first, 0.4f) << "readable from its first frame";
+            EXPECT_LT(first, 0.6f) << "it grows in";
+            EXPECT_GT(high, 1.02f) << "with a pop past its size";
+        }
+    }
+}
+
+}  // namespace
