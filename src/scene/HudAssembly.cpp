@@ -94,7 +94,7 @@ GameObject& BuildCallOutBand(Scene& scene, ScreensLayout& l, GameObject& banner)
     const nlohmann::json& pitch = scenery.Object(scenery.root(), "pitch");
     auto watched = std::make_shared<const WatchedPlay>(scene, scenery.Get(pitch, "poppingCreaseZ", 1.6f),
                                                        scenery.Get(pitch, "halfWidth", 0.42f));
-    band->covers = [watched](const ScreenRect& r, float clearance) { return watched->Covers(r, clearance); };
+    band->covers = [watched](const ScreenRect& r, float clearance) { return watched->Covered(r, clearance); };
     line.gameObject().SetActive(false);
     return place;
 }

@@ -67,11 +67,11 @@ Vector2 CallOutBand::CentreOf(size_t place, float lineWidth) const {
     return {bandLeft_ + lineWidth / 2 + a * room, heights[place % heights.size()] * screen.y};
 }
 
-bool CallOutBand::Clear(size_t place) const {
+int CallOutBand::Covered(size_t place) const {
     // While it pops, the line overshoots its size for a moment.
     const Vector2 size = line->MeasuredSize() * (popAge_ >= 0 ? POP_PEAK : 1.0f);
     const Vector2 c = CentreOf(place, size.x);
-    return !covers({c.x - size.x / 2, c.y - size.y / 2, size.x, size.y}, clearance);
+    return covers({c.x - size.x / 2, c.y - size.y / 2, size.x, size.y}, clearance);
 }
 
 void CallOutBand::ChooseBand(bool fresh) {
@@ -84,12 +84,13 @@ void CallOutBand::ChooseBand(bool fresh) {
     }
     if (fresh) band_ = 0;
     band_ = std::clamp(band_, 0, static_cast<int>(PlaceCount()) - 1);
-    if (covers && !Clear(static_cast<size_t>(band_))) {
-        for (size_t i = 0; i < PlaceCount(); ++i) {
-            if (Clear(i)) {
-                band_ = static_cast<int>(i);
-                break;
-            }
+    int least = covers ? Covered(static_cast<size_t>(band_)) : 0;
+    // The first clear place in order; with none, the first that covers the fewest.
+    for (size_t i = 0; least > 0 && i < PlaceCount(); ++i) {
+        const int n = Covered(i);
+        if (n < least) {
+            least = n;
+            band_ = static_cast<int>(i);
         }
     }
     const Vector2 screen = scene().screenSize();

@@ -35,9 +35,10 @@ public:
     // Where the line may stand across its band's width, in order of preference after every height
     // has been tried: 0.5 in the middle, 0 against the band's left end, 1 against its right end.
     std::vector<float> across{0.5f};
-    // Whether a rectangle on the screen (pixels, y up), grown by `clearance` pixels, lies over what
-    // the player watches; unset, the line keeps its first height.
-    std::function<bool(const ScreenRect&, float clearance)> covers;
+    // How many of the things the player watches a rectangle on the screen (pixels, y up), grown by
+    // `clearance` pixels, lies over; unset, the line keeps its first height. Where every place covers
+    // something, the line takes the one that covers the fewest.
+    std::function<int(const ScreenRect&, float clearance)> covers;
     float clearance = 6.0f;
     // Signs whose call grows in with a pop (PERFECT!), over popTime seconds of real time; still with
     // REDUCE MOTION.
@@ -69,7 +70,7 @@ private:
     size_t PlaceCount() const;
     // The middle of a line of that width at the place (pixels, y up).
     Vector2 CentreOf(size_t place, float lineWidth) const;
-    bool Clear(size_t place) const;
+    int Covered(size_t place) const;
     // Keeps the line at its height while that is clear, else takes the first clear one.
     void ChooseBand(bool fresh);
     void Pop(float dt);

@@ -28,11 +28,14 @@ const ScreenSizeFloor* WatchedPlay::FloorIn(const GameObject& o) {
     return nullptr;
 }
 
-bool WatchedPlay::Covers(const ScreenRect& r, float margin) const {
+int WatchedPlay::Covered(const ScreenRect& r, float margin) const {
     const ScreenRect grown{r.x - margin, r.y - margin, r.width + 2 * margin, r.height + 2 * margin};
-    return FigureCovers("Batsman1", grown) || FigureCovers("Batsman2", grown) ||
-           FigureCovers("Umpire", grown) || BallCovers(grown) || CreaseCovers(creaseZ_, grown) ||
-           CreaseCovers(-creaseZ_, grown);
+    const bool over[] = {FigureCovers("Batsman1", grown), FigureCovers("Batsman2", grown),
+                         FigureCovers("Umpire", grown),   BallCovers(grown),
+                         CreaseCovers(creaseZ_, grown),   CreaseCovers(-creaseZ_, grown)};
+    int n = 0;
+    for (const bool o : over) n += o ? 1 : 0;
+    return n;
 }
 
 bool WatchedPlay::FigureCovers(const char* tag, const ScreenRect& r) const {

@@ -16,8 +16,8 @@ public:
     WatchedPlay(const Scene& scene, float creaseZ, float creaseHalfWidth)
         : scene_(scene), creaseZ_(creaseZ), creaseHalfWidth_(creaseHalfWidth) {}
 
-    // The rectangle, grown by `margin` pixels on every side, lies over any of them.
-    bool Covers(const ScreenRect& r, float margin) const;
+    // How many of them the rectangle, grown by `margin` pixels on every side, lies over.
+    int Covered(const ScreenRect& r, float margin) const;
 
 private:
     // A figure stands on its picture's pivot, about half as wide as it is tall; the ball is centred.

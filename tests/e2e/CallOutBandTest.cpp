@@ -165,14 +165,14 @@ TEST(CallOutBand, TheLineKeepsItsPlaceWhileClearAndMovesWhenPlayComesUnderIt) {
     const float w = h.scene.screenSize().x, hh = h.scene.screenSize().y;
     // Play lies under the places named here, by height and side (0 middle, 1 right, 2 left).
     std::vector<std::pair<int, int>> taken;
-    band->covers = [&](const ScreenRect& r, float) {
+    band->covers = [&](const ScreenRect& r, float) -> int {
         const Vector2 c = r.center();
         const int side = c.x > 0.6f * w ? 1 : c.x < 0.4f * w ? 2 : 0;
         for (const auto& [height, across] : taken) {
             if (across == side && std::fabs(c.y - band->heights[static_cast<size_t>(height)] * hh) < 1.0f)
-                return true;
+                return 1;
         }
-        return false;
+        return 0;
     };
     const auto place = [&] { return std::pair{band->Band() % 3, band->Band() / 3}; };
     taken = {{0, 0}};
