@@ -19,6 +19,7 @@
 #include "levels/CoinSpawner.h"
 #include "levels/CoolSpawner.h"
 #include "levels/LevelGenerator.h"
+#include "levels/PickupBob.h"
 #include "levels/TeamHandler.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/ScreenSizeFloor.h"
@@ -141,18 +142,39 @@ GameObject& BuildFielder(Scene& scene, Transform* parent) {
     return o;
 }
 
-GameObject& BuildPickup(Scene& scene, Transform* parent, const char* name, Color tint, bool isCoin) {
+GameObject& BuildPickup(Scene& scene, Transform* parent, const char* name, bool isCoin) {
     const DataFile& f = Data().fielding;
+    const json& coins = Section(f, "coins");
     GameObject& o = scene.CreateObject(name, parent, name);
     auto* ball = o.AddComponent<SphereCollider>();
     ball->isTrigger = true;
-    ball->radius = f.Get(Section(f, "coins"), "pickupRadius", 0.25f);
+    ball->radius = f.Get(coins, "pickupRadius", 0.25f);
     if (isCoin) o.AddComponent<Coin>();
-    auto* sprite = o.AddComponent<SpriteRenderer>();
+    // The picture is a child of its own: it faces the camera, keeps a readable size however far the
+    // camera pulls back and bobs, while the pickup's place and contact stay where the rules put them.
+    const json& look = f.Object(coins, "picture");
+    const DataFile& art = Data().art;
+    const float size = art.Get(Section(art, "pickups"), "worldSize", 0.2f);
+    GameObject& picture = scene.CreateObject("Picture", &o.transform);
+    auto* sprite = picture.AddComponent<SpriteRenderer>();
     sprite->sprite = std::string("Pickups/") + name;
-    sprite->color = tint;
-    sprite->facing = SpriteRenderer::Facing::Flat;
-    sprite->fallbackSize = Vector2{0.25f, 0.25f};
+    sprite->facing = SpriteRenderer::Facing::Billboard;
+    sprite->fallbackSize = Vector2{size, size};
+    sprite->shadow = true;
+    const std::vector<float> shadow = f.Get<std::vector<float>>(look, "shadowSize", {size, size * 0.45f});
+    if (shadow.size() == 2) sprite->shadowSize = Vector2{shadow[0], shadow[1]};
+    sprite->shadowOpacity = f.Get(look, "shadowOpacity", sprite->shadowOpacity);
+    // Cast a little down and to the right on the screen, away from the light of the coin's glint.
+    sprite->shadowOffset = Vec(f, look, "shadowOffset", sprite->shadowOffset);
+    auto* floor = picture.AddComponent<ScreenSizeFloor>();
+    floor->worldHeight = size;
+    floor->minScreenFraction = f.Get(look, "minScreenHeight", 0.0f);
+    // Its pop as it appears and its swell as it goes show on top of the floor.
+    floor->followParentScale = true;
+    auto* bob = picture.AddComponent<PickupBob>();
+    bob->pictureHeight = size;
+    bob->height = f.Get(look, "bobHeight", bob->height);
+    bob->period = f.Get(look, "bobPeriod", bob->period);
     auto* pop = o.AddComponent<CoolSpawner>();
     pop->setOpacity = [sprite](float a) { sprite->color.a = a; };
     return o;
@@ -231,9 +253,9 @@ void DressTeamHandler(GameObject& holder, PictureSource* pictures) {
 void RegisterFigureTemplates(Scene& scene) {
     scene.RegisterTemplate("Fielder", BuildFielder);
     scene.RegisterTemplate("Coin", [](Scene& s, Transform* parent) -> GameObject& {
-        return BuildPickup(s, parent, "Coin", Color{1.0f, 0.84f, 0.2f, 1.0f}, true);
+        return BuildPickup(s, parent, "Coin", true);
     });
     scene.RegisterTemplate("DiveToken", [](Scene& s, Transform* parent) -> GameObject& {
-        return BuildPickup(s, parent, "DiveToken", Color{0.3f, 0.7f, 1.0f, 1.0f}, false);
+        return BuildPickup(s, parent, "DiveToken", false);
     });
 }

@@ -1,6 +1,10 @@
 #include "scene/HudAssembly.h"
 
+#include <memory>
 #include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "field/Batsman.h"
 #include "field/BowlerControl.h"
@@ -10,6 +14,7 @@
 #include "levels/TimeControl.h"
 #include "platform/render/TextMesh.h"
 #include "platform/render/TextOnScreen.h"
+#include "platform/runtime/DataFile.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Scene.h"
 #include "platform/ui/UIButton.h"
@@ -26,6 +31,7 @@
 #include "ui/MeterUIscript.h"
 #include "ui/PerfectGUI.h"
 #include "ui/SixVortle.h"
+#include "ui/WatchedPlay.h"
 
 using namespace ScreenPieces;
 
@@ -47,6 +53,8 @@ GameObject& BuildCallOutBand(Scene& scene, ScreensLayout& l, GameObject& banner)
         if (Batsman* b = runner != nullptr ? runner->GetComponent<Batsman>() : nullptr) {
             add(b->perfectText);
             add(b->LateText);
+            // A perfect run's call pops in, as its sign over the runner did.
+            if (b->perfectText != nullptr) band->popping.push_back(b->perfectText);
         }
     }
     for (const char* tag : {"Wicket1", "Wicket2"}) {
@@ -76,6 +84,17 @@ GameObject& BuildCallOutBand(Scene& scene, ScreensLayout& l, GameObject& banner)
     UIText& line = l.Label(T(place), "Line", "", 44, {}, Palette("gold"));
     line.FitWidth(l.Size("hud.callOut").x, 2);
     band->line = &line;
+    // The line moves between a few heights to stay off what the player watches.
+    const DataFile& screens = l.data();
+    const nlohmann::json& bands = screens.Object(screens.root(), "callOut");
+    band->heights = screens.Get<std::vector<float>>(bands, "heights", {l.Box("hud.callOut").y});
+    band->across = screens.Get<std::vector<float>>(bands, "across", band->across);
+    band->clearance = screens.Get(bands, "clearance", band->clearance);
+    const DataFile scenery = DataFile::Load("scenery.json");
+    const nlohmann::json& pitch = scenery.Object(scenery.root(), "pitch");
+    auto watched = std::make_shared<const WatchedPlay>(scene, scenery.Get(pitch, "poppingCreaseZ", 1.6f),
+                                                       scenery.Get(pitch, "halfWidth", 0.42f));
+    band->covers = [watched](const ScreenRect& r, float clearance) { return watched->Covered(r, clearance); };
     line.gameObject().SetActive(false);
     return place;
 }

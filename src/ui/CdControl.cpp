@@ -1,5 +1,7 @@
 #include "ui/CdControl.h"
 
+#include "core/MotionSetting.h"
+
 #include <string>
 
 #include "core/Store.h"
@@ -49,5 +51,5 @@ void CdControl::SetState(int n) {
     coinNumber = economy != nullptr ? economy->GetBalance(Store::GOLD_COIN_ID) : 0;
     SetText(diveText, std::to_string(diveNumber));
     SetText(coinText, std::to_string(coinNumber));
-    slide_ = MoveX(s, bar, 0.5f * w, slideTime);
+    slide_ = MoveX(s, bar, 0.5f * w, MotionTime(s, slideTime));
 }

@@ -1,5 +1,7 @@
 #include "ui/GameMenu.h"
 
+#include "core/MotionSetting.h"
+
 #include <string>
 
 #include "core/IAdverts.h"
@@ -122,7 +124,10 @@ void GameMenu::Shown() {
                            (MainMenu->transform.position().y - MainMenu->transform.localPosition.y) +
                            mainMenuFrom * h;
         MainMenu->transform.localPosition = Vector3{mainMenuRest_.x, from, mainMenuRest_.z};
-        scene().tweens().LocalMove(MainMenu->transform, mainMenuRest_, mainMenuSlide).SetTarget(MainMenu);
+        scene()
+            .tweens()
+            .LocalMove(MainMenu->transform, mainMenuRest_, MotionTime(scene(), mainMenuSlide))
+            .SetTarget(MainMenu);
         mainMenuIn_ = true;
     });
 }

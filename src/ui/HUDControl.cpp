@@ -1,5 +1,7 @@
 #include "ui/HUDControl.h"
 
+#include "core/MotionSetting.h"
+
 #include <algorithm>
 #include <string>
 
@@ -250,7 +252,7 @@ void HUDControl::ShowUPText() {
 void HUDControl::MovePanel(float y) {
     if (panel == nullptr) return;
     panelMove_.Kill();
-    panelMove_ = MoveY(scene(), panel, y, PANEL_MOVE);
+    panelMove_ = MoveY(scene(), panel, y, MotionTime(scene(), PANEL_MOVE));
 }
 
 void HUDControl::TogglePanel(bool em) {
@@ -297,16 +299,16 @@ void HUDControl::SlideIn(GameObject* button, Tween& slide, Ease ease) {
     slide.Kill();
     Show(button, true);
     Enable(button, true);
-    slide = MoveX(scene(), button, inPosition, SIDE_SLIDE, ease).SetUpdate(true);
+    slide = MoveX(scene(), button, inPosition, MotionTime(scene(), SIDE_SLIDE), ease).SetUpdate(true);
 }
 
 void HUDControl::SlideOut(GameObject* button, Tween& slide) {
     if (button == nullptr) return;
     slide.Kill();
     Enable(button, false);
-    slide = MoveX(scene(), button, outPosition, SIDE_SLIDE).SetUpdate(true).OnComplete([button] {
-        Show(button, false);
-    });
+    slide = MoveX(scene(), button, outPosition, MotionTime(scene(), SIDE_SLIDE))
+                .SetUpdate(true)
+                .OnComplete([button] { Show(button, false); });
 }
 
 void HUDControl::ToggleSixButton(bool em) {

@@ -23,6 +23,15 @@ void SixVortle::OnEnable() {
     t.localPosition = {t.localPosition.x, 1.3f * h, t.localPosition.z};
     const auto to = [&t](float y) { return Vector3{t.localPosition.x, y, t.localPosition.z}; };
     Tweens& tw = s.tweens();
+    if (MotionReduced(s)) {
+        // Still: he stands in his place for as long as he would have been seen, then goes.
+        t.localPosition = to(DROP_TO * h);
+        seq_ = tw.NewSequence();
+        seq_.SetTarget(&gameObject());
+        seq_.AppendInterval(SHOW_TIME - LEAVE_TIME);
+        seq_.OnComplete([this] { gameObject().SetActive(false); });
+        return;
+    }
     Sequence wobble = tw.NewSequence();
     wobble.Append(tw.LocalRotate(t, {0, 0, WOBBLE_ANGLE}, WOBBLE_TIME));
     wobble.Append(tw.LocalRotate(t, {0, 0, -WOBBLE_ANGLE}, WOBBLE_TIME));

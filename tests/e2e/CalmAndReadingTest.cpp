@@ -19,6 +19,9 @@
 #include "platform/ui/UIText.h"
 #include "ui/AndroidBackButton.h"
 #include "ui/BobLoop.h"
+#include "ui/CdControl.h"
+#include "ui/GameMenu.h"
+#include "ui/HUDControl.h"
 #include "ui/LevelGUIControl.h"
 #include "ui/SettingPanelControl.h"
 #include "ui/SixVortle.h"
@@ -220,6 +223,14 @@ void ToGameOverMenu(Game& h) {
         240));
 }
 
+// The commentator shown as a six shows him, over the HUD.
+void ShowCommentator(SixVortle& vortle) {
+    vortle.gameObject().SetActive(false);
+    for (Transform* t = vortle.transform().parent(); t != nullptr; t = t->parent())
+        t->gameObject().SetActive(true);
+    vortle.gameObject().SetActive(true);
+}
+
 TEST(CalmAndReading, ReduceMotionStillsTheGameOverMenuAndStopsShakesAndFlashes) {
     for (const bool reduced : {false, true}) {
         SCOPED_TRACE(reduced ? "reduce motion on" : "reduce motion off");
@@ -245,13 +256,82 @@ TEST(CalmAndReading, ReduceMotionStillsTheGameOverMenuAndStopsShakesAndFlashes) 
         EXPECT_EQ(burst->flashing(), !reduced);
         auto* vortle = h.scene.FindComponent<SixVortle>();
         ASSERT_NE(vortle, nullptr);
-        // Shown as a six shows it, over the HUD.
-        vortle->gameObject().SetActive(false);
-        for (Transform* t = vortle->transform().parent(); t != nullptr; t = t->parent())
-            t->gameObject().SetActive(true);
-        vortle->gameObject().SetActive(true);
+        ShowCommentator(*vortle);
         h.Frame();
         EXPECT_EQ(Game::Shown(vortle->flash), !reduced);
+    }
+}
+
+// The frames, of `frames`, in which a piece's place or turn changed by more than half a unit.
+int MovingFrames(Game& h, const std::function<float()>& read, int frames) {
+    int moving = 0;
+    float before = read();
+    for (int f = 0; f < frames; ++f) {
+        h.Frame();
+        const float now = read();
+        moving += std::abs(now - before) > 0.5f ? 1 : 0;
+        before = now;
+    }
+    return moving;
+}
+
+// With it on, what would slide or drop in stands in its place at once: the game-over menu, the HUD's
+// side button and bottom panel, the counter bar, and the commentator, who neither drops nor wobbles.
+TEST(CalmAndReading, ReduceMotionPutsSlidingPanelsAndTheCommentatorInPlaceAtOnce) {
+    for (const bool reduced : {false, true}) {
+        SCOPED_TRACE(reduced ? "reduce motion on" : "reduce motion off");
+        Game h(12, [&](RecordedScreensHarness& g) { g.prefs.SetInt("ReduceMotion", reduced ? 1 : 0); });
+        h.ToLevelScreen();
+        h.Press(LevelGUIControl::instance->TapButton);
+        ASSERT_TRUE(h.RunUntil(
+            [&] { return GameMenu::instance != nullptr && GameMenu::instance->mainMenuIn(); }, 240))
+            << "the over was lost";
+        const GameMenu* menu = GameMenu::instance;
+        ASSERT_NE(menu->MainMenu, nullptr);
+        std::map<std::string, int> moving;
+        moving["game-over menu"] = MovingFrames(
+            h, [&] { return menu->MainMenu->transform.localPosition.y; }, 60);
+
+        HUDControl& hud = *HUDControl::instance;
+        hud.ToggleSixButton(true);
+        moving["six button"] = MovingFrames(
+            h, [&] { return hud.sixButton->transform.localPosition.x; }, 60);
+        hud.ActiveIt();
+        hud.TogglePanel(true);
+        moving["bottom panel"] = MovingFrames(
+            h, [&] { return hud.panel->transform.localPosition.y; }, 90);
+        auto* counters = h.scene.FindComponent<CdControl>();
+        ASSERT_NE(counters, nullptr);
+        counters->SetState(2);
+        moving["counter bar"] = MovingFrames(
+            h, [&] { return counters->bar->transform.localPosition.x; }, 30);
+
+        auto* vortle = h.scene.FindComponent<SixVortle>();
+        ASSERT_NE(vortle, nullptr);
+        ShowCommentator(*vortle);
+        const Transform& v = vortle->transform();
+        h.Frame();
+        // A hundredth of a degree counts as turning; he goes at the end, in his place or not.
+        int seen = 0;
+        moving["commentator"] = MovingFrames(
+            h,
+            [&] {
+                const bool shown = Game::Shown(&vortle->gameObject());
+                seen += shown ? 1 : 0;
+                return shown ? v.localPosition.y + 50 * v.localEulerAngles.z : v.localPosition.y;
+            },
+            static_cast<int>(SixVortle::SHOW_TIME * 60) + 30);
+        EXPECT_GE(seen, 200) << "seen for his call, still or not";
+        EXPECT_FALSE(Game::Shown(&vortle->gameObject())) << "and gone after it";
+
+        for (const auto& [piece, frames] : moving) {
+            SCOPED_TRACE(piece);
+            if (reduced) {
+                EXPECT_LE(frames, 1) << "in its place at once";
+            } else {
+                EXPECT_GE(frames, 3) << "it slides";
+            }
+        }
     }
 }
 

@@ -15,10 +15,10 @@ namespace {
 
 // Elements that are not the HUD's layout: the six's flash over the whole view for a moment, and the
 // HUD copy of "PERFECT!", whose flight starts where the runner's own pop-up stands (over him, by the
-// batting rules) and fades out on its way to the power meter; and the call-out line, up for a moment
-// (the CallOutBand test keeps it off the umpire).
+// batting rules) and fades out on its way to the power meter. The call-out line is judged with the
+// rest: it moves between its heights to keep off play.
 bool IsEffect(const std::string& name) {
-    return name.ends_with("/SixFlash") || name.starts_with("PerfectUI/") || name.starts_with("CallOut/");
+    return name.ends_with("/SixFlash") || name.starts_with("PerfectUI/");
 }
 
 // HUD pieces that lay over a runner, a crease, the ball or the umpire, frame by frame while the ball

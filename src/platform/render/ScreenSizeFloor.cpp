@@ -18,12 +18,12 @@ Camera* ScreenSizeFloor::FindCamera() {
     return camera_;
 }
 
-float ScreenSizeFloor::OwnScreenHeight(const Camera& camera) const {
+float ScreenSizeFloor::OwnScreenHeight(const Camera& camera, bool withParentScale) const {
     const CameraProjection p = camera.Projection();
     const float depth = p.ToCameraSpace(transform().position()).z;
     if (depth <= 1e-3f) return 0.0f;
     const Transform* parent = transform().parent();
-    const float parentScale = parent != nullptr ? std::fabs(parent->lossyScale().y) : 1.0f;
+    const float parentScale = parent != nullptr && withParentScale ? std::fabs(parent->lossyScale().y) : 1.0f;
     return p.FocalLength() * worldHeight * std::fabs(ownScale_.y) * parentScale / depth;
 }
 
@@ -31,7 +31,7 @@ void ScreenSizeFloor::LateUpdate() {
     if (!started_) Start();
     Camera* camera = FindCamera();
     if (camera == nullptr || minScreenFraction <= 0.0f) return;
-    const float own = OwnScreenHeight(*camera);
+    const float own = OwnScreenHeight(*camera, !followParentScale);
     const float wanted = minScreenFraction * scene().screenSize().y;
     const float grow = own > 0.0f && own < wanted ? wanted / own : 1.0f;
     transform().localScale = ownScale_ * grow;

@@ -14,6 +14,9 @@ public:
     float worldHeight = 1.0f;
     // The least height on the screen, as a fraction of the screen's height; 0 turns the floor off.
     float minScreenFraction = 0.0f;
+    // The parent's own animation of its scale (a pop as it appears, a swell as it goes) shows on top
+    // of the floor instead of being made up for.
+    bool followParentScale = false;
 
     void Start() override;
     void LateUpdate() override;
@@ -26,6 +29,7 @@ private:
     Camera* camera_ = nullptr;
 
     Camera* FindCamera();
-    // Pixels of height at the object's own scale, at its present depth.
-    float OwnScreenHeight(const Camera& camera) const;
+    // Pixels of height at the object's own scale, at its present depth; with the parent's scale or
+    // without it.
+    float OwnScreenHeight(const Camera& camera, bool withParentScale = true) const;
 };

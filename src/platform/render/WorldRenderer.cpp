@@ -135,6 +135,7 @@ void WorldRenderer::Draw(const Scene& scene, CameraProjection view, Color backgr
     clipper_ = ViewClipper(view_);
     now_ = scene.time().time;
 
+    drawn_.clear();
     Collect(scene);
     if (!CopyBackdrop(background, horizon)) DrawBackdrop(background, horizon);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
@@ -433,6 +434,26 @@ void WorldRenderer::QueueBillboard(Vector3 anchor, float left, float bottom, flo
     QueuePolygon(quad, 4);
 }
 
+void WorldRenderer::NoteDrawn(const SpriteRenderer& s, const Vector3* corners, int n) {
+    if (!keepDrawn_ || n <= 0) return;
+    SDL_FPoint lo = ToOutput(corners[0]);
+    SDL_FPoint hi = lo;
+    for (int i = 1; i < n; ++i) {
+        const SDL_FPoint p = ToOutput(corners[i]);
+        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+    }
+    drawn_.push_back({&s, SDL_FRect{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y}});
+}
+
+void WorldRenderer::NoteQuad(const SpriteRenderer& s, Vector3 corner, Vector3 edgeU, Vector3 edgeV) {
+    if (!keepDrawn_) return;
+    const Vector3 corners[4] = {view_.ToCameraSpace(corner), view_.ToCameraSpace(corner + edgeU),
+                                view_.ToCameraSpace(corner + edgeV),
+                                view_.ToCameraSpace(corner + edgeU + edgeV)};
+    NoteDrawn(s, corners, 4);
+}
+
 void WorldRenderer::DrawSprite(const SpriteRenderer& s) {
     const Picture* picture = nullptr;
     SDL_Texture* texture = SpriteTexture(textures_, s, picture);
@@ -449,11 +470,17 @@ void WorldRenderer::DrawSprite(const SpriteRenderer& s) {
         right = right.SqrMagnitude() > 1e-8f ? right.Normalized() : Vector3{1, 0, 0};
         const Vector3 up{0, 1, 0};
         const float u0 = mirror ? 1.0f : 0.0f;
-        QueueGrid(position + right * e.left + up * e.bottom, right * e.width, up * e.height, u0, 1, 1.0f - u0,
-                  0, s.color, TILTED_CELLS);
+        const Vector3 corner = position + right * e.left + up * e.bottom;
+        QueueGrid(corner, right * e.width, up * e.height, u0, 1, 1.0f - u0, 0, s.color, TILTED_CELLS);
+        NoteQuad(s, corner, right * e.width, up * e.height);
     } else {
         const Vector3 anchor = view_.ToCameraSpace(position);
         if (anchor.z <= view_.nearClip) return;
+        if (keepDrawn_) {
+            const Vector3 corners[2] = {anchor + Vector3{e.left, e.bottom, 0},
+                                        anchor + Vector3{e.left + e.width, e.bottom + e.height, 0}};
+            NoteDrawn(s, corners, 2);
+        }
         if (CopyBillboard(texture, anchor, e.left, e.bottom, e.width, e.height, mirror, s.color)) {
             ++stats_.drawn;
             return;
@@ -495,8 +522,9 @@ void WorldRenderer::DrawFlat(const SpriteRenderer& s) {
     const Vector3 ahead = rot * Vector3{0, 0, 1};
     const float u0 = mirror ? 1.0f : 0.0f;
     Flush(nullptr);
-    QueueGrid(tf.position() + right * e.left + ahead * e.bottom, right * e.width, ahead * e.height, u0, 1,
-              1.0f - u0, 0, s.color, TILTED_CELLS);
+    const Vector3 corner = tf.position() + right * e.left + ahead * e.bottom;
+    QueueGrid(corner, right * e.width, ahead * e.height, u0, 1, 1.0f - u0, 0, s.color, TILTED_CELLS);
+    NoteQuad(s, corner, right * e.width, ahead * e.height);
     Flush(texture);
     ++stats_.drawn;
 }

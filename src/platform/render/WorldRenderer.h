@@ -51,6 +51,16 @@ public:
 
     TextRasterizer& text() { return texts_.rasterizer(); }
 
+    // A sprite of the last frame and the rectangle of the output it was drawn over (y down).
+    struct Drawn {
+        const SpriteRenderer* sprite = nullptr;
+        SDL_FRect rect{};
+    };
+    // Keeps, from the next frame on, where each sprite was drawn: for whatever measures what the
+    // player sees. Off by default; a frame that keeps nothing pays nothing.
+    void KeepDrawn(bool keep) { keepDrawn_ = keep; }
+    const std::vector<Drawn>& drawn() const { return drawn_; }
+
 private:
     enum class Kind : uint8_t { Sprite, Text, Trail };
     struct Item {
@@ -81,6 +91,10 @@ private:
     // Draws an untinted billboard as one scaled copy where that is quicker; false when it is not.
     bool CopyBillboard(SDL_Texture* texture, Vector3 anchor, float left, float bottom, float width,
                        float height, bool mirror, Color c);
+    // Notes the output rectangle round a sprite's camera-space corners, when they are kept.
+    void NoteDrawn(const SpriteRenderer& s, const Vector3* corners, int n);
+    // The same for a world-space quad (corner and two edge vectors).
+    void NoteQuad(const SpriteRenderer& s, Vector3 corner, Vector3 edgeU, Vector3 edgeV);
     // A camera-space point in output pixels (y down).
     SDL_FPoint ToOutput(Vector3 cameraPoint) const;
     // Clips a camera-space polygon and queues its triangles.
@@ -126,4 +140,6 @@ private:
     std::vector<uint8_t> groundOutside_;  // ViewClipper::Outside of each camera-space point
     double now_ = 0;
     SDL_Texture* plain_ = nullptr;
+    bool keepDrawn_ = false;
+    std::vector<Drawn> drawn_;
 };

@@ -123,6 +123,19 @@ void ReadUi(const DataFile& f, const Json& o, FurnitureStyle& s) {
     atLeast(s.cardHeight, fallback.cardHeight);
 }
 
+void ReadPickups(const DataFile& f, const Json& o, PickupStyle& s) {
+    f.CheckKeys(o, {"pixels", "worldSize", "edge", "shine", "ring"}, "pickups");
+    ReadInt(f, o, "pixels", s.pixels);
+    ReadFloat(f, o, "worldSize", s.worldSize);
+    ReadColor(f, o, "edge", s.edge);
+    ReadColor(f, o, "shine", s.shine);
+    ReadColor(f, o, "ring", s.ring);
+    if (s.pixels < 8 || s.worldSize <= 0) {
+        f.Report("pickups", "has a canvas or size too small to draw; using built-in values");
+        s = PickupStyle{};
+    }
+}
+
 FigureView ViewOf(const DataFile& f, const Json& o, const std::string& where) {
     const std::string v = f.Get<std::string>(o, "view", "front");
     if (v == "back") return FigureView::Back;
@@ -174,9 +187,10 @@ ArtData ArtData::Load() {
     const DataFile f = DataFile::Load("art.json");
     if (!f.ok()) return data;
     const Json& root = f.root();
-    f.CheckKeys(root, {"comment", "figure", "ui", "frames"});
+    f.CheckKeys(root, {"comment", "figure", "ui", "pickups", "frames"});
     if (root.contains("figure")) ReadFigure(f, root["figure"], data.figure);
     if (root.contains("ui")) ReadUi(f, root["ui"], data.ui);
+    if (root.contains("pickups")) ReadPickups(f, root["pickups"], data.pickups);
     const Json frames = root.contains("frames") ? root["frames"] : Json::array();
     if (!frames.is_array()) {
         f.Report("frames", "is not a list");

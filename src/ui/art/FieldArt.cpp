@@ -7,6 +7,7 @@
 #include "ui/GlowShape.h"
 #include "ui/art/FigurePainter.h"
 #include "ui/art/IconPainter.h"
+#include "ui/art/PickupPainter.h"
 
 namespace {
 
@@ -92,7 +93,10 @@ Picture PaintCreaseGlow(GlowShape shape) {
 
 std::shared_ptr<PictureTable> FieldArt::MakePickups(std::shared_ptr<const ArtData> art) {
     auto table = std::make_shared<PictureTable>();
-    if (art) AddPickups(*table, std::make_shared<const IconPainter>(art->ui, art->figure));
+    if (!art) return table;
+    const auto painter = std::make_shared<const PickupPainter>(art->pickups, art->ui, art->figure);
+    table->Add("", "Coin", [painter] { return painter->Coin(); });
+    table->Add("", "DiveToken", [painter] { return painter->DiveToken(); });
     return table;
 }
 

@@ -11,6 +11,7 @@
 class FieldArt {
 public:
     static std::shared_ptr<PictureTable> Make(std::shared_ptr<const ArtData> art);
-    // The pickups again under "Pickups", where the pitch's pickup objects look for them.
+    // The pickups as they stand on the pitch, under "Pickups", where the pitch's pickup objects look
+    // for them: edged, the coin with a glint, the token in a ring, facing the camera.
     static std::shared_ptr<PictureTable> MakePickups(std::shared_ptr<const ArtData> art);
 };

@@ -76,3 +76,25 @@ TEST(ScreenSizeFloor, GrowsAFarPictureToItsFloorAndLeavesANearOneAlone) {
 }
 
 }  // namespace
+
+// A picture that follows its parent's scale keeps its floor at the parent's scale of 1 and shows the
+// parent's own growing and shrinking on top of it; one that does not makes up for the parent's scale.
+TEST(ScreenSizeFloor, FollowingItsParentShowsTheParentsScaleOnTopOfTheFloor) {
+    for (const bool follow : {true, false}) {
+        SCOPED_TRACE(follow ? "following" : "not following");
+        PitchView v;
+        GameObject& parent = v.scene.CreateObject("Pickup");
+        parent.transform.SetPosition({0, -40, 0});
+        GameObject& picture = v.scene.CreateObject("Picture", &parent.transform);
+        auto* floor = picture.AddComponent<ScreenSizeFloor>();
+        floor->worldHeight = 0.2f;
+        floor->minScreenFraction = 0.025f;
+        floor->followParentScale = follow;
+        v.Frame();
+        EXPECT_NEAR(floor->ScreenHeight(), 24.0f, 0.1f);
+        // Half-way through a pop.
+        parent.transform.localScale = {0.5f, 0.5f, 0.5f};
+        v.Frame();
+        EXPECT_NEAR(floor->ScreenHeight(), follow ? 12.0f : 24.0f, 0.1f);
+    }
+}

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -238,5 +239,52 @@ TEST(SpriteDrawing, AnUntintedFigureCoversThePixelsATintedOneDoes) {
         EXPECT_GT(figure, 2000) << c.what << ": the figure was drawn";
         // Either may round an edge the other way: no more than a line of pixels round the outline.
         EXPECT_LT(apart, figure / 20) << c.what;
+    }
+}
+
+// Where the renderer says it drew a sprite is where its pixels landed: a picture facing the screen,
+// one standing up and one lying on the ground seen from above. Nothing is kept unless asked for.
+TEST(SpriteDrawing, TheKeptRectangleOfASpriteIsWhereItsPixelsLanded) {
+    struct Case {
+        const char* name;
+        Vector3 cameraAt, cameraTurn;
+        SpriteRenderer::Facing facing;
+    };
+    const Case cases[] = {
+        {"facing the screen", {0, 0, -5}, {0, 0, 0}, SpriteRenderer::Facing::Billboard},
+        {"standing up", {0, 0, -5}, {0, 0, 0}, SpriteRenderer::Facing::Upright},
+        {"lying on the ground", {0, 5, 0}, {90, 0, 0}, SpriteRenderer::Facing::Flat},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        OffscreenWorld w(c.cameraAt, c.cameraTurn);
+        w.art.Solid("Red", 60, 40, RED);
+        GameObject& o = w.scene.CreateObject("Mark");
+        o.transform.localPosition = {0.4f, 0, 0.3f};
+        auto* s = o.AddComponent<SpriteRenderer>();
+        s->sprite = "Red";
+        s->facing = c.facing;
+        w.Draw();
+        EXPECT_TRUE(w.window.world()->drawn().empty());
+        w.window.world()->KeepDrawn(true);
+        w.Draw();
+        ASSERT_EQ(w.window.world()->drawn().size(), 1u);
+        const WorldRenderer::Drawn& d = w.window.world()->drawn().front();
+        EXPECT_EQ(d.sprite, s);
+        int left = OffscreenWorld::W, right = -1, top = OffscreenWorld::H, bottom = -1;
+        for (int y = 0; y < OffscreenWorld::H; ++y) {
+            for (int x = 0; x < OffscreenWorld::W; ++x) {
+                if (w.IsSky(w.frame.pixels[static_cast<size_t>(y) * OffscreenWorld::W + x])) continue;
+                left = std::min(left, x);
+                right = std::max(right, x + 1);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y + 1);
+            }
+        }
+        ASSERT_GE(right, 0) << "drawn";
+        EXPECT_NEAR(d.rect.x, left, 1.0f);
+        EXPECT_NEAR(d.rect.y, top, 1.0f);
+        EXPECT_NEAR(d.rect.x + d.rect.w, right, 1.0f);
+        EXPECT_NEAR(d.rect.y + d.rect.h, bottom, 1.0f);
     }
 }
