@@ -80,10 +80,7 @@ UIButton& ScreensLayout::Button(Transform& parent, const std::string& name, cons
     UIButton& b = ui_.Button(parent, name, label, {0, 0});
     if (auto* face = b.gameObject().GetComponent<UIImage>()) face->color = colour;
     Place(b.gameObject(), box);
-    // The label is as big as the button was when it was built: give it the button's size.
-    if (UIText* text = UIBuilder::LabelOf(b)) {
-        if (auto* r = text->gameObject().GetComponent<UIRect>()) r->size = Size(box);
-    }
+    ui_.FitButton(b);
     return b;
 }
 

@@ -192,8 +192,7 @@ void TeamGen::UpdateMain() {
     const bool owned = IsOwned(t_);
     if (BuyPick != nullptr) {
         if (auto* face = BuyPick->gameObject().GetComponent<UIImage>()) {
-            face->picture = owned ? pickImage : buyImage;
-            BuyPick->pressedPicture = owned ? pickImagePressed : buyImagePressed;
+            face->color = owned ? pickImage : buyImage;
         }
         if (UIText* label = UIBuilder::LabelOf(*BuyPick)) label->SetText(owned ? pickLabel : buyLabel);
     }

@@ -41,10 +41,10 @@ public:
     // The store panel.
     GameObject* panel = nullptr;
     bool StoreFirstSession = true;
-    std::string buyImage = "buyButton";
-    std::string pickImage = "pickButton";
-    std::string buyImagePressed = "buyButtonPressed";
-    std::string pickImagePressed = "pickButtonPressed";
+    // The button's two looks: its face's colour to get a team and to take one (the house button
+    // otherwise, pressed by the house's own darkening).
+    Color buyImage = Color::FromHex("#2EAD4B");
+    Color pickImage = Color::FromHex("#4A9BF0");
     // What the button says in each look: there is no payment, so getting a team says so.
     std::string buyLabel = "GET FREE";
     std::string pickLabel = "PLAY WITH TEAM";
