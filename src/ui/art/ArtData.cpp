@@ -84,7 +84,7 @@ void ReadUi(const DataFile& f, const Json& o, FurnitureStyle& s) {
                  "textShadow", "plate", "plateEdge", "pressedShade", "stumps", "bail", "grass", "buttonWidth",
                  "buttonHeight", "iconSize", "bannerWidth", "bannerHeight", "cardWidth", "cardHeight",
                  // Shades only the screens use, by name (their assembly reads them).
-                 "buttonBlue", "scoreBlue", "rim", "buttonRed"},
+                 "buttonBlue", "scoreBlue", "rim", "buttonRed", "scrim"},
                 "ui");
     ReadColor(f, o, "green", s.green);
     ReadColor(f, o, "blue", s.blue);
