@@ -1,5 +1,6 @@
 #include "scene/StoreAssembly.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -235,7 +236,39 @@ void BuildStrips(Scene& scene, Builder& b, const StoreLayout& l, GameObject& sto
     UIImage& teamMain = b.Picture(f, "mainGuy", "", "teamMain");
     teams->mainGuy = &teamMain;
     teams->mainGuyObject = &teamMain.gameObject();
-    teams->lockIcon = &b.Picture(f, "Lock", "Glyph_Lock", "teamLock").gameObject();
+    // The names at the cards' feet, white on the scrim's dark band, at the type scale's size.
+    teams->cardNameStyle.fontSize = l.Number("cardNameSize", 20);
+    teams->cardNameStyle.bold = true;
+    teams->cardNameStyle.color = Color::White();
+    teams->cardNameBand = Palette("scrim");
+    const LayoutBox nameBox = l.Rect("itemTeamName");
+    teams->cardNameBox = {(nameBox.x - nameBox.w / 2) * screen.x, (nameBox.y - nameBox.h / 2) * screen.y,
+                          nameBox.w * screen.x, nameBox.h * screen.y};
+    teams->removeAdsShortName = l.Words("removeAdsShort", "NO ADS");
+    // The enlarged card's name band and padlock pop and fade with it: they are its children.
+    const auto onMainCard = [&](UIImage& piece, const char* key) {
+        const LayoutBox card = l.Rect("teamMain");
+        const LayoutBox at = l.Rect(key);
+        piece.transform().localPosition = {(at.x - card.x) * screen.x, (at.y - card.y) * screen.y, 0};
+        piece.raycastTarget = false;
+    };
+    UIImage& mainBand = b.ui().Image(teamMain.transform(), "MainNameBand", "", b.Size("teamMainName"));
+    mainBand.color = teams->cardNameBand;
+    mainBand.cornerRadius = 0.25f * b.Size("teamMainName").y;
+    onMainCard(mainBand, "teamMainName");
+    teams->mainName =
+        &b.ui().Text(mainBand.transform(), "Name", "", teams->cardNameStyle, b.Size("teamMainName"));
+    // The padlock is a badge on the enlarged card's top corner, clear of its name.
+    const Vector2 lockSize = b.Size("teamLock");
+    UIImage& lock = b.ui().Image(teamMain.transform(), "Lock", "", lockSize);
+    lock.color = Palette("rim");
+    onMainCard(lock, "teamLock");
+    lock.cornerRadius = 0.5f * std::min(lockSize.x, lockSize.y);
+    lock.shadow = b.ui().style().buttonShadow;
+    UIImage& glyph = b.ui().Image(lock.transform(), "Glyph", "Glyph_Lock", lockSize * 0.7f);
+    glyph.preserveAspect = true;
+    glyph.raycastTarget = false;
+    teams->lockIcon = &lock.gameObject();
     b.Button(f, "TeamLeft", "<", "teamLeft", arrows).onClick = [teams] { teams->Step(-1); };
     b.Button(f, "TeamRight", ">", "teamRight", arrows).onClick = [teams] { teams->Step(1); };
     teams->buyLabel = l.Words("teamBuy", "GET FREE");
