@@ -10,6 +10,7 @@
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIRect.h"
 #include "platform/ui/UIStyle.h"
+#include "scene/PlaybackBarAssembly.h"
 
 // One family of buttons: every button the scene builds, on every screen whether shown or not, is a
 // box of the house's corners and shadow, as they show on the screen at the button's own scale, of one
@@ -23,17 +24,17 @@ std::string PathOf(const GameObject& o) {
     return path;
 }
 
-TEST(ButtonFamily, EveryButtonOfEveryScreenIsOneShapeOfTheHouseHeights) {
-    SceneHarness h(7);
-    h.Run(0.1);
-    const UIStyle style = UIStyle::Load();
-    const float screenHeight = h.scene.screenSize().y;
-    ASSERT_GE(style.buttonHeights.size(), 2u);
-    // The gift box is the gift itself, tapped to open: a picture, not a button's face.
-    const std::set<std::string> tappedPictures = {"FreeGift"};
+struct Survey {
     int checked = 0;
     std::set<int> heights;
-    for (const auto& o : h.scene.objects()) {
+};
+
+// Every button of a scene with a face is the family's box.
+void ExpectFamily(const Scene& scene, const UIStyle& style, Survey& survey) {
+    const float screenHeight = scene.screenSize().y;
+    // The gift box is the gift itself, tapped to open: a picture, not a button's face.
+    const std::set<std::string> tappedPictures = {"FreeGift"};
+    for (const auto& o : scene.objects()) {
         const auto* button = o->GetComponent<UIButton>();
         const auto* face = o->GetComponent<UIImage>();
         const auto* rect = o->GetComponent<UIRect>();
@@ -41,7 +42,7 @@ TEST(ButtonFamily, EveryButtonOfEveryScreenIsOneShapeOfTheHouseHeights) {
         if (button == nullptr || face == nullptr || rect == nullptr) continue;
         if (tappedPictures.contains(o->name)) continue;
         SCOPED_TRACE(PathOf(*o));
-        ++checked;
+        ++survey.checked;
         const float scale = o->transform.localScale.y;
         EXPECT_TRUE(face->picture.empty()) << "a picture face: " << face->picture;
         EXPECT_GE(face->color.a, 0.99f) << "a see-through face";
@@ -55,10 +56,25 @@ TEST(ButtonFamily, EveryButtonOfEveryScreenIsOneShapeOfTheHouseHeights) {
         for (const float fraction : style.buttonHeights)
             inFamily = inFamily || std::fabs(height - fraction * screenHeight) < 0.5f;
         EXPECT_TRUE(inFamily) << "a height of " << height << " px";
-        heights.insert(static_cast<int>(std::lround(height)));
+        survey.heights.insert(static_cast<int>(std::lround(height)));
     }
-    EXPECT_GT(checked, 80) << "the screens build fewer buttons than they do";
-    EXPECT_LE(heights.size(), style.buttonHeights.size());
+}
+
+// The match scene's screens, and the bar over a kept run played back.
+TEST(ButtonFamily, EveryButtonOfEveryScreenIsOneShapeOfTheHouseHeights) {
+    const UIStyle style = UIStyle::Load();
+    ASSERT_GE(style.buttonHeights.size(), 2u);
+    Survey survey;
+    SceneHarness h(7);
+    h.Run(0.1);
+    ExpectFamily(h.scene, style, survey);
+    EXPECT_GT(survey.checked, 80) << "the screens build fewer buttons than they do";
+    Scene playback(1);
+    AssemblePlaybackBar(playback);
+    const int before = survey.checked;
+    ExpectFamily(playback, style, survey);
+    EXPECT_EQ(survey.checked - before, 5) << "pause, three speeds, back";
+    EXPECT_LE(survey.heights.size(), style.buttonHeights.size());
 }
 
 // A layout's box gives a button its place and width; the height it shows is the family's nearest.
