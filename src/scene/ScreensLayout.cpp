@@ -102,8 +102,12 @@ UIImage& ScreensLayout::Scrim(Transform& group, const std::string& box) {
 
 void ScreensLayout::FitScrim(UIImage& scrim, const UIText& words) {
     auto* rect = scrim.gameObject().GetComponent<UIRect>();
-    const float margin = 2 * file_.Number("scrim", "padX") * scene_.screenSize().x;
-    rect->size.x = std::min(rect->size.x, words.MeasuredWidth() + margin);
+    const Vector2 screen = scene_.screenSize();
+    rect->size.x =
+        std::min(rect->size.x, words.MeasuredWidth() + 2 * file_.Number("scrim", "padX") * screen.x);
+    rect->size.y =
+        std::min(rect->size.y, words.MeasuredHeight() + 2 * file_.Number("scrim", "padY") * screen.y);
+    scrim.cornerRadius = rect->size.y / 2;
 }
 
 namespace ScreenPieces {

@@ -44,7 +44,7 @@ public:
     // A soft dark band behind a line over the crowd: the first child of a group placed at its box,
     // so that it shows, moves and scales with the line drawn over it.
     UIImage& Scrim(Transform& group, const std::string& box);
-    // Narrows a scrim to the words over it, with its margin, where they are narrower than their box.
+    // Narrows a scrim to the words over it, with its margins, where they are smaller than their box.
     void FitScrim(UIImage& scrim, const UIText& words);
 
 private:
