@@ -44,10 +44,12 @@ void AssembleAdvertCard(Scene& scene, const SceneOptions& options) {
     card->headline = &l.Label(s, "Headline", "", 36, "ad.headline", Palette("gold"));
     card->caption = &l.Label(s, "Caption", "", 24, "ad.caption");
     card->countdown = &l.Label(s, "Countdown", "", 30, "ad.countdown");
-    UIImage& close = ui.Image(s, "CloseButton", "RoundButton_Red", {1, 1});
-    close.preserveAspect = true;
+    UIImage& close = ui.Image(s, "CloseButton", "", {1, 1});
     l.Place(close.gameObject(), "ad.close");
-    close.gameObject().AddComponent<UIButton>()->onClick = [card] { card->CloseButton(); };
+    ui.DressButton(close, Palette("buttonRed"));
+    UIButton& closeButton = *close.gameObject().AddComponent<UIButton>();
+    ui.FitButton(closeButton);
+    closeButton.onClick = [card] { card->CloseButton(); };
     UIImage& glyph = ui.Image(close.gameObject().transform, "Glyph", "Glyph_Close",
                               close.gameObject().GetComponent<UIRect>()->size * 0.6f);
     glyph.preserveAspect = true;

@@ -56,18 +56,18 @@ UIText& Label(UIBuilder& ui, Transform& parent, const char* name, const std::str
     return label;
 }
 
-GameObject& OfferButton(UIBuilder& ui, Transform& parent, const char* name, const std::string& picture,
-                        const std::string& pressed, const std::string& text, LayoutBox b) {
-    UIImage& face = ui.Image(parent, name, picture, {1, 1});
+GameObject& OfferButton(UIBuilder& ui, Transform& parent, const char* name, Color colour,
+                        const std::string& text, LayoutBox b) {
+    UIImage& face = ui.Image(parent, name, "", {1, 1});
     Place(face.gameObject(), b, OFFER_BUTTON_SCALE);
+    ui.DressButton(face, colour);
     auto* button = face.gameObject().AddComponent<UIButton>();
-    button->pressedTint = Color::White();
+    ui.FitButton(*button);
+    // The face keeps its colour; the label sinks while it is pressed.
     auto* look = face.gameObject().AddComponent<DRSbutton>();
-    look->buttonUnpressed = picture;
-    look->buttonPressed = pressed;
     // The label rests a little above the middle of the face, and sinks with it when pressed.
     UIText& label = Label(ui, parent, (std::string(name) + "Label").c_str(), text,
-                          LayoutBox{b.x, 0.47f, b.w, b.h * 0.5f}, 21);
+                          LayoutBox{b.x, 0.47f, b.w, b.h * 0.5f}, 21, ui.style().buttonTextColor);
     look->TextObject = &label.gameObject();
     return face.gameObject();
 }

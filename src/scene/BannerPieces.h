@@ -30,9 +30,9 @@ UIImage& Picture(UIBuilder& ui, Transform& parent, const char* name, const std::
 UIImage& Plain(UIBuilder& ui, Transform& parent, const char* name, Color colour, LayoutBox b, float corner);
 UIText& Label(UIBuilder& ui, Transform& parent, const char* name, const std::string& text, LayoutBox b,
               float size, Color colour = Color::White(), bool bold = true);
-// A picture button with a pressed picture and its label beside it (so the label keeps its size
-// while the button pulses).
-GameObject& OfferButton(UIBuilder& ui, Transform& parent, const char* name, const std::string& picture,
-                        const std::string& pressed, const std::string& text, LayoutBox b);
+// A house button of this colour resting at the offer buttons' scale, with its label beside it (so the
+// label keeps its size while the button pulses).
+GameObject& OfferButton(UIBuilder& ui, Transform& parent, const char* name, Color colour,
+                        const std::string& text, LayoutBox b);
 
 }  // namespace BannerPieces

@@ -74,11 +74,13 @@ void AssembleGameOver(Scene& scene, GameObject& canvas) {
     over->DownText = &Label(ui, sh, "DownText", "", layout.Box("shareLine"), 34);
     UIButton& shareButton = ui.Button(sh, "ShareButton", "SHARE", {1, 1});
     Place(shareButton.gameObject(), layout.Box("shareButton"));
+    ui.FitButton(shareButton);
     shareButton.onClick = [] {
         if (GUIControl* gui = GUIControl::instance) gui->UI_GameOverShare();
     };
     UIButton& closeButton = ui.Button(sh, "CloseButton", "CLOSE", {1, 1});
     Place(closeButton.gameObject(), layout.Box("closeButton"));
+    ui.FitButton(closeButton);
     closeButton.onClick = [over] { over->CloseShareScreen(); };
     share.SetActive(false);
     over->ShareScreen = &share;

@@ -122,13 +122,13 @@ void BuildGift(Scene& scene, const MenuLayout& l, GUIControl& gui) {
                                       nextPanel.gameObject().GetComponent<UIRect>()->size);
     gift->NextGift = &nextPanel.gameObject();
 
-    UIButton& open = l.Button(s, "GetGiftButton", "OPEN", "Button_Green", "gift.open");
+    UIButton& open = l.Button(s, "GetGiftButton", "OPEN", Palette("green"), "gift.open");
     open.onClick = [&gui] { gui.TakeGiftButton(); };
     gift->GetGiftButton = &open.gameObject();
-    UIButton& ok = l.Button(s, "GiftPlayButton", "OK", "Button_Green", "gift.ok");
+    UIButton& ok = l.Button(s, "GiftPlayButton", "OK", Palette("green"), "gift.ok");
     ok.onClick = [&gui] { gui.PlayGiftButton(); };
     gift->GiftPlayButton = &ok.gameObject();
-    UIButton& toss = l.Button(s, "GiftPlayButton2", "COIN TOSS", "Button_Orange", "gift.toss");
+    UIButton& toss = l.Button(s, "GiftPlayButton2", "COIN TOSS", Palette("orange"), "gift.toss");
     toss.onClick = [&gui, &scene] {
         if (TeamPrize::Coins(scene) >= TeamPrize::TOSS_COST) OpenCoinToss(gui);
     };
@@ -193,23 +193,23 @@ void BuildFreeTeam(Scene& scene, const MenuLayout& l, GUIControl& gui) {
     team->TeamNameText = &name;
     team->Txt2 = &name.gameObject();
 
-    UIButton& toss = l.Button(s, "TossButton", "TOSS  100", "Button_Orange", "team.toss");
+    UIButton& toss = l.Button(s, "TossButton", "TOSS  100", Palette("orange"), "team.toss");
     toss.onClick = [team] { team->CoinButton(); };
     team->TossButton = &toss.gameObject();
-    UIButton& again = l.Button(s, "CoinButtonObject", "TOSS AGAIN  100", "Button_Orange", "team.again");
+    UIButton& again = l.Button(s, "CoinButtonObject", "TOSS AGAIN  100", Palette("orange"), "team.again");
     FitLabel(again);
     again.onClick = [&gui] { gui.CoinButton(); };
     team->CoinButtonObject = &again.gameObject();
-    UIButton& ok = l.Button(s, "PlayButton", "OK", "Button_Green", "team.ok");
+    UIButton& ok = l.Button(s, "PlayButton", "OK", Palette("green"), "team.ok");
     ok.onClick = [&gui] { gui.WinPrizeBackButton(); };
     team->PlayButton = &ok.gameObject();
-    UIButton& share = l.Button(s, "ShareButton", "SHARE", "Button_Blue", "team.share");
+    UIButton& share = l.Button(s, "ShareButton", "SHARE", Palette("buttonBlue"), "team.share");
     share.onClick = [&gui] { gui.UI_GiftShare(); };
     team->ShareButton = &share.gameObject();
-    UIButton& back = l.Button(s, "BackButton", "BACK", "Button_Grey", "team.back");
+    UIButton& back = l.Button(s, "BackButton", "BACK", Palette("grey"), "team.back");
     back.onClick = [&scene] { BackKey(scene); };
     team->BackButton = &back.gameObject();
-    UIButton& objBack = l.Button(s, "ObjBackButton", "OK", "Button_Green", "team.objectiveBack");
+    UIButton& objBack = l.Button(s, "ObjBackButton", "OK", Palette("green"), "team.objectiveBack");
     objBack.onClick = [team] { team->ObjectiveBackButton(); };
     team->ObjBackButton = &objBack.gameObject();
     if (auto* cd = scene.FindComponent<CdControl>()) team->canvas_cdUI = cd->bar;
@@ -269,10 +269,10 @@ void BuildCoinToss(Scene& scene, const MenuLayout& l, GUIControl& gui) {
     toss->IDText = &name;
     toss->Txt2 = &name.gameObject();
 
-    UIButton& button = l.Button(s, "TossButton", "TOSS  100", "Button_Orange", "toss.button");
+    UIButton& button = l.Button(s, "TossButton", "TOSS  100", Palette("orange"), "toss.button");
     button.onClick = [toss] { toss->SetState(2); };
     toss->TossButton = &button.gameObject();
-    UIButton& again = l.Button(s, "CoinButton", "TOSS AGAIN  100", "Button_Orange", "toss.again");
+    UIButton& again = l.Button(s, "CoinButton", "TOSS AGAIN  100", Palette("orange"), "toss.again");
     FitLabel(again);
     again.onClick = [toss, &gui] {
         gui.PanelToggle(true);
@@ -280,13 +280,13 @@ void BuildCoinToss(Scene& scene, const MenuLayout& l, GUIControl& gui) {
         toss->SetState(3);
     };
     toss->CoinButton = &again.gameObject();
-    UIButton& ok = l.Button(s, "PlayButton", "OK", "Button_Green", "toss.ok");
+    UIButton& ok = l.Button(s, "PlayButton", "OK", Palette("green"), "toss.ok");
     ok.onClick = [&gui] { LeaveCoinToss(gui); };
     toss->PlayButton = &ok.gameObject();
-    UIButton& share = l.Button(s, "ShareButton", "SHARE", "Button_Blue", "toss.share");
+    UIButton& share = l.Button(s, "ShareButton", "SHARE", Palette("buttonBlue"), "toss.share");
     share.onClick = [&gui] { gui.UI_GiftShare(); };
     toss->ShareButton = &share.gameObject();
-    UIButton& back = l.Button(s, "BackButton", "BACK", "Button_Grey", "toss.back");
+    UIButton& back = l.Button(s, "BackButton", "BACK", Palette("grey"), "toss.back");
     back.onClick = [&scene] { BackKey(scene); };
     toss->BackButton = &back.gameObject();
     KeysFor(root, &screen,

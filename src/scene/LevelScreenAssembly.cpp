@@ -71,17 +71,18 @@ LevelGUIControl& AssembleLevelScreen(Scene& scene, ScreensLayout& l, GUIControl&
     UIImage& team = l.Plate(T(root), "TeamQuad", "level.teamQuad");
     level->TeamQuad = G(team);
     level->vs = G(l.Label(T(team), "vs", "IND VS AUS", 40, {}, WHITE));
-    level->Level1 = G(l.Label(T(l.Group(T(root), "Level1", "level.level1")), "Text", "ONE OVER TO WIN", 28,
-                              {}, Palette("gold")));
-    level->nextMatch =
-        G(l.Label(T(l.Group(T(root), "nextMatch", "level.nextMatch")), "Text", "NEXT MATCH", 24));
-    level->YouWon =
-        G(l.Label(T(l.Group(T(root), "YouWon", "level.youWon")), "Text", "YOU WON!", 60, {}, WHITE));
-    // These stand over the crowd on the terraces, light and dark by turns: a dark rim keeps each
-    // letter against its own edge.
-    for (GameObject* overCrowd : {level->Level1, level->nextMatch, level->YouWon}) {
-        if (auto* text = overCrowd->GetComponent<UIText>()) text->style.outline = Palette("rim");
-    }
+    // These lines stand over the crowd on the terraces, light and dark by turns: each is a group of a
+    // soft dark band and the words over it, shown, moved and scaled as one.
+    const auto overCrowd = [&](const char* name, const char* box, const char* words, float size,
+                               Color colour) {
+        GameObject& group = l.Group(T(root), name, box);
+        UIImage& scrim = l.Scrim(group.transform, box);
+        l.FitScrim(scrim, l.Label(group.transform, "Text", words, size, {}, colour));
+        return &group;
+    };
+    level->Level1 = overCrowd("Level1", "level.level1", "ONE OVER TO WIN", 28, Palette("gold"));
+    level->nextMatch = overCrowd("nextMatch", "level.nextMatch", "NEXT MATCH", 24, WHITE);
+    level->YouWon = overCrowd("YouWon", "level.youWon", "YOU WON!", 60, WHITE);
     UIImage& streak = l.Plate(T(root), "WinStreaktext", "level.streak", Palette("gold"));
     l.Label(T(streak), "Caption", "WIN STREAK", 26, {-0.08f * l.Size("level.streak").x, 0},
             Color::FromHex("#14233C"));
@@ -136,7 +137,10 @@ LevelGUIControl& AssembleLevelScreen(Scene& scene, ScreensLayout& l, GUIControl&
     level->SignIn = G(signIn);
 
     GameObject& bonus = l.Group(T(root), "BonusPoint", "level.bonusPoint");
-    l.Label(T(bonus), "Text", "+0", 40, {}, Palette("gold"));
+    UIImage& bonusScrim = l.Scrim(T(bonus), "level.bonusPoint");
+    // Wide enough for a streak of two digits.
+    l.FitScrim(bonusScrim, l.Label(T(bonus), "Text", "+00", 40, {}, Palette("gold")));
+    if (UIText* words = bonus.GetComponentInChildren<UIText>()) words->SetText("+0");
     bonus.AddComponent<BonusStreak>();
     level->BonusPoint = &bonus;
     UIImage& coin = l.Picture(T(root), "BonusCoin", "Icon_Coin", "level.bonusCoin");

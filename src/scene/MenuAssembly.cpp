@@ -27,7 +27,7 @@ namespace {
 
 struct Offer {
     const char* name;
-    const char* face;
+    const char* face;  // the colour of its face, by palette name
     const char* picture;
     const char* box;
 };
@@ -37,13 +37,14 @@ struct Offer {
 GameObject& BuildOffer(const MenuLayout& l, Transform& root, GameMenu& menu, const Offer& o, UIText*& caption,
                        GameObject*& picture) {
     const LayoutBox b = l.Rect(o.box);
-    UIImage& face = l.ui().Image(root, o.name, o.face, {1, 1});
+    UIImage& face = l.ui().Image(root, o.name, "", {1, 1});
     auto* rect = face.gameObject().GetComponent<UIRect>();
     rect->PlaceByFraction(b.x, b.y);
     rect->SetSizeByFraction(b.w / menu.restScale, b.h / menu.restScale);
     face.gameObject().transform.localScale = Vector3{menu.restScale, menu.restScale, 1};
+    l.ui().DressButton(face, Palette(o.face));
     auto* button = face.gameObject().AddComponent<UIButton>();
-    button->pressedPicture = std::string(o.face) + "_Pressed";
+    l.ui().FitButton(*button);
 
     const LayoutBox p = l.Rect("menu.picture");
     UIImage& image = l.ui().Image(root, std::string(o.name) + "Image", o.picture, {1, 1});
@@ -60,6 +61,7 @@ GameObject& BuildOffer(const MenuLayout& l, Transform& root, GameMenu& menu, con
     style.bold = true;
     style.shadow = true;
     style.lineSpacing = 0.95f;
+    style.color = l.ui().style().buttonTextColor;
     caption = &l.ui().Text(root, std::string(o.name) + "Text", "", style, {1, 1});
     auto* captionRect = caption->gameObject().GetComponent<UIRect>();
     captionRect->PlaceByFraction(b.x + c.x, b.y + c.y);
@@ -144,14 +146,14 @@ void BuildGameMenu(Scene& scene, const MenuLayout& l) {
     UIText* teamText = nullptr;
     UIText* prizeText = nullptr;
     menu->VideoButton =
-        &BuildOffer(l, root, *menu, {"VideoButton", "Button_Green", "Glyph_Video", "menu.videoButton"},
-                    videoText, menu->VideoImage);
+        &BuildOffer(l, root, *menu, {"VideoButton", "green", "Glyph_Video", "menu.videoButton"}, videoText,
+                    menu->VideoImage);
     menu->TeamButton =
-        &BuildOffer(l, root, *menu, {"TeamButton", "Button_Blue", "prizeCoverTeam", "menu.teamButton"},
+        &BuildOffer(l, root, *menu, {"TeamButton", "buttonBlue", "prizeCoverTeam", "menu.teamButton"},
                     teamText, menu->TeamImage);
     menu->PrizeButton =
-        &BuildOffer(l, root, *menu, {"PrizeButton", "Button_Orange", "Glyph_Gift", "menu.prizeButton"},
-                    prizeText, menu->PrizeImage);
+        &BuildOffer(l, root, *menu, {"PrizeButton", "orange", "Glyph_Gift", "menu.prizeButton"}, prizeText,
+                    menu->PrizeImage);
     menu->VideoText = videoText;
     menu->TeamText = teamText;
     menu->PrizeText = prizeText;

@@ -73,17 +73,10 @@ UIText& MenuLayout::Label(Transform& parent, const std::string& name, const std:
 }
 
 UIButton& MenuLayout::Button(Transform& parent, const std::string& name, const std::string& label,
-                             const std::string& picture, const std::string& key) const {
+                             Color colour, const std::string& key) const {
     UIButton& b = ui_.Button(parent, name, label, {1, 1});
-    if (auto* face = b.gameObject().GetComponent<UIImage>(); face != nullptr && !picture.empty()) {
-        face->picture = picture;
-        face->color = Color::White();
-        b.pressedPicture = picture + "_Pressed";
-    }
+    if (auto* face = b.gameObject().GetComponent<UIImage>()) face->color = colour;
     Place(b.gameObject(), key);
-    if (UIText* text = UIBuilder::LabelOf(b)) {
-        if (auto* r = text->gameObject().GetComponent<UIRect>())
-            r->size = b.gameObject().GetComponent<UIRect>()->size;
-    }
+    ui_.FitButton(b);
     return b;
 }

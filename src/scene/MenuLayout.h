@@ -39,8 +39,8 @@ public:
     UIImage& Plate(Transform& parent, const std::string& name, const std::string& key, Color colour) const;
     UIText& Label(Transform& parent, const std::string& name, const std::string& text, float size,
                   const std::string& key, Color colour = Color::White()) const;
-    UIButton& Button(Transform& parent, const std::string& name, const std::string& label,
-                     const std::string& picture, const std::string& key) const;
+    UIButton& Button(Transform& parent, const std::string& name, const std::string& label, Color colour,
+                     const std::string& key) const;
 
 private:
     Scene& scene_;

@@ -193,6 +193,7 @@ UIObjectiveScript& BuildObjectiveScreen(Scene& scene, UIBuilder& ui, const Layou
     UIButton& reward =
         Button(ui, body.transform, "rewardButton", "", SizeOf(l, rewardBox), l.Colour("reward", "#F39C1F"));
     OnScreen(reward.gameObject(), rewardBox);
+    ui.FitButton(reward);
     UIImage& gift = ui.Image(reward.transform(), "Gift", "Glyph_Gift",
                              {0.8f * SizeOf(l, rewardBox).y, 0.8f * SizeOf(l, rewardBox).y});
     gift.raycastTarget = false;
@@ -203,6 +204,7 @@ UIObjectiveScript& BuildObjectiveScreen(Scene& scene, UIBuilder& ui, const Layou
     UIButton& close =
         Button(ui, body.transform, "closeButton", l.Text("close"), SizeOf(l, closeBox), Palette("grey"));
     OnScreen(close.gameObject(), closeBox);
+    ui.FitButton(close);
     close.onClick = [control] { control->ObjectiveCloseButton(); };
     control->closeButton = &close.gameObject();
 
@@ -288,6 +290,7 @@ Screen& BuildRewardScreen(Scene& scene, UIBuilder& ui, const Layout& l, const st
     UIButton& back =
         Button(ui, root.transform, "BackButton", l.Text("back"), SizeOf(l, backBox), Palette("green"));
     OnScreen(back.gameObject(), backBox);
+    ui.FitButton(back);
     back.onClick = [control] { control->ObjectiveBackButton(); };
     control->backButton = &back.gameObject();
     root.SetActive(false);

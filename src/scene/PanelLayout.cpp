@@ -87,6 +87,7 @@ UIButton& PanelLayout::Button(Transform& parent, const std::string& name, const 
         if (auto* r = text->gameObject().GetComponent<UIRect>())
             r->size = {f.w * scene_.screenSize().x, f.h * scene_.screenSize().y};
     }
+    ui_.FitButton(b);
     b.onClick = std::move(onClick);
     return b;
 }

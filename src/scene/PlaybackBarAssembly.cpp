@@ -23,11 +23,8 @@ UIButton& BarButton(UIBuilder& ui, Transform& parent, const char* name, const st
                     LayoutBox box, Color colour) {
     UIButton& b = ui.Button(parent, name, label, {1, 1});
     if (auto* face = b.gameObject().GetComponent<UIImage>()) face->color = colour;
-    const UIRect& place = Place(b.gameObject(), box);
-    // The label is as big as the button was when it was built: give it the button's size.
-    if (UIText* text = UIBuilder::LabelOf(b)) {
-        if (auto* r = text->gameObject().GetComponent<UIRect>()) r->size = place.size;
-    }
+    Place(b.gameObject(), box);
+    ui.FitButton(b);
     ScreenPieces::PressedLook(b);
     return b;
 }

@@ -69,17 +69,17 @@ void AssembleReview(Scene& scene, GameObject& canvas) {
     Place(panel.gameObject(), layout.Box("offerPanel"));
     Label(ui, o, "OfferTitle", "REVIEW THE DECISION?", layout.Box("offerTitle"), 27, Palette("gold"));
     auto* drs = offer.AddComponent<DRSControl>();
-    drs->CoinObject =
-        &OfferButton(ui, o, "CoinButton", layout.Text("pictures", "coinButton"),
-                     layout.Text("pictures", "coinButtonPressed"), "100 COINS", layout.Box("coinButton"));
-    drs->AdObject =
-        &OfferButton(ui, o, "VideoButton", layout.Text("pictures", "videoButton"),
-                     layout.Text("pictures", "videoButtonPressed"), "WATCH VIDEO", layout.Box("videoButton"));
+    drs->CoinObject = &OfferButton(ui, o, "CoinButton", layout.Colour("buttons", "coin"), "100 COINS",
+                                   layout.Box("coinButton"));
+    drs->AdObject = &OfferButton(ui, o, "VideoButton", layout.Colour("buttons", "video"), "WATCH VIDEO",
+                                 layout.Box("videoButton"));
     Label(ui, o, "OfferNote", "ONE REVIEW PER GAME", layout.Box("offerNote"), 20, Color::White(), false);
-    UIImage& close = ui.Image(o, "CloseButton", layout.Text("pictures", "closeButton"), {1, 1});
-    close.preserveAspect = true;
+    UIImage& close = ui.Image(o, "CloseButton", "", {1, 1});
     Place(close.gameObject(), layout.Box("closeButton"));
-    close.gameObject().AddComponent<UIButton>()->onClick = [drs] { drs->CloseButton(); };
+    ui.DressButton(close, layout.Colour("buttons", "close"));
+    UIButton& closeButton = *close.gameObject().AddComponent<UIButton>();
+    ui.FitButton(closeButton);
+    closeButton.onClick = [drs] { drs->CloseButton(); };
     UIImage& glyph = ui.Image(close.gameObject().transform, "Glyph", layout.Text("pictures", "closeGlyph"),
                               close.gameObject().GetComponent<UIRect>()->size * 0.6f);
     glyph.preserveAspect = true;

@@ -1,5 +1,7 @@
 #include "scene/ScreensLayout.h"
 
+#include <algorithm>
+
 #include "field/Batsman.h"
 #include "platform/runtime/Scene.h"
 #include "platform/ui/UIButton.h"
@@ -80,11 +82,32 @@ UIButton& ScreensLayout::Button(Transform& parent, const std::string& name, cons
     UIButton& b = ui_.Button(parent, name, label, {0, 0});
     if (auto* face = b.gameObject().GetComponent<UIImage>()) face->color = colour;
     Place(b.gameObject(), box);
-    // The label is as big as the button was when it was built: give it the button's size.
-    if (UIText* text = UIBuilder::LabelOf(b)) {
-        if (auto* r = text->gameObject().GetComponent<UIRect>()) r->size = Size(box);
-    }
+    ui_.FitButton(b);
     return b;
+}
+
+UIImage& ScreensLayout::Scrim(Transform& group, const std::string& box) {
+    const Vector2 screen = scene_.screenSize();
+    const Vector2 line = Size(box);
+    const Vector2 size{line.x + 2 * file_.Number("scrim", "padX") * screen.x,
+                       line.y + 2 * file_.Number("scrim", "padY") * screen.y};
+    UIImage& band = ui_.Image(group, "Scrim", "", size);
+    band.color = Palette("scrim");
+    band.cornerRadius = size.y / 2;
+    band.raycastTarget = false;
+    // A shadow of its own colour under it, not offset: the band's edge fades out instead of ending.
+    band.shadow = SoftShadow{true, {0, 0}, file_.Number("scrim", "blur"), band.color};
+    return band;
+}
+
+void ScreensLayout::FitScrim(UIImage& scrim, const UIText& words) {
+    auto* rect = scrim.gameObject().GetComponent<UIRect>();
+    const Vector2 screen = scene_.screenSize();
+    rect->size.x =
+        std::min(rect->size.x, words.MeasuredWidth() + 2 * file_.Number("scrim", "padX") * screen.x);
+    rect->size.y =
+        std::min(rect->size.y, words.MeasuredHeight() + 2 * file_.Number("scrim", "padY") * screen.y);
+    scrim.cornerRadius = rect->size.y / 2;
 }
 
 namespace ScreenPieces {

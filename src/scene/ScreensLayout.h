@@ -41,6 +41,11 @@ public:
                   Vector2 at = {}, Color colour = Color::White(), bool bold = true);
     UIButton& Button(Transform& parent, const std::string& name, const std::string& label,
                      const std::string& box, Color colour);
+    // A soft dark band behind a line over the crowd: the first child of a group placed at its box,
+    // so that it shows, moves and scales with the line drawn over it.
+    UIImage& Scrim(Transform& group, const std::string& box);
+    // Narrows a scrim to the words over it, with its margins, where they are smaller than their box.
+    void FitScrim(UIImage& scrim, const UIText& words);
 
 private:
     Scene& scene_;

@@ -63,6 +63,9 @@ void AssembleSharing(Scene& scene) {
                 rect->size = rect->size * (1 / SharePanelControl::PULSE_LOW);
             share->ShareButton->transform.localScale = {SharePanelControl::PULSE_LOW,
                                                         SharePanelControl::PULSE_LOW, 1};
+            // Its corners and shadow show as every button's at that scale.
+            if (auto* face = share->ShareButton->GetComponent<UIImage>())
+                l.ui().DressButton(*face, face->color);
         }
     }
 

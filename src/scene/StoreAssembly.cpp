@@ -1,5 +1,6 @@
 #include "scene/StoreAssembly.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -126,20 +127,12 @@ public:
         return t;
     }
     UIButton& Button(Transform& parent, const char* name, const std::string& label, const char* key,
-                     const std::string& picture = "") {
+                     Color colour) {
         UIButton& b = ui_.Button(parent, name, label, {1, 1});
         Place(b.gameObject(), key);
-        if (UIText* text = UIBuilder::LabelOf(b)) {
-            if (auto* r = text->gameObject().GetComponent<UIRect>()) r->size = Size(key);
-            text->style.fontSize = l_.Number("buttonFontSize", 26);
-        }
-        if (!picture.empty()) {
-            if (auto* face = b.gameObject().GetComponent<UIImage>()) {
-                face->picture = picture;
-                face->color = Color::White();
-                face->shadow.on = false;
-            }
-        }
+        ui_.FitButton(b);
+        if (UIText* text = UIBuilder::LabelOf(b)) text->style.fontSize = l_.Number("buttonFontSize", 26);
+        if (auto* face = b.gameObject().GetComponent<UIImage>()) face->color = colour;
         return b;
     }
 
@@ -213,12 +206,14 @@ void BuildStrips(Scene& scene, Builder& b, const StoreLayout& l, GameObject& sto
     moveHere(back, "back");
     if (back != nullptr) {
         if (auto* r = back->GetComponent<UIRect>()) r->size = b.Size("back");
+        if (auto* button = back->GetComponent<UIButton>()) b.ui().FitButton(*button);
         if (auto* button = back->GetComponent<UIButton>()) button->onClick = [&store] { store.CloseStore(); };
     }
 
     const Color dim = l.Colour("dimColor", "#5A5A66");
     const Color focus = l.Colour("focusColor", "#F7C53126");
     const float half = l.Number("centreHalfWidth", 20);
+    const Color arrows = Palette("orange");
 
     // The team strip.
     GameObject& teamHolder = scene.CreateObject("TeamGen", &f);
@@ -231,6 +226,8 @@ void BuildStrips(Scene& scene, Builder& b, const StoreLayout& l, GameObject& sto
     teamStrip.snap = true;
     teamStrip.onDrag = [teams] { teams->OnDrag(); };
     teams->touchRect = &teamStrip;
+    teams->buyImage = Palette("green");
+    teams->pickImage = Palette("buttonBlue");
     teams->itemSpacing = l.Number("itemSpacing", 0.23f) * screen.x;
     teams->itemSize = b.Size("itemTeam");
     teams->deltaX = half;
@@ -239,9 +236,41 @@ void BuildStrips(Scene& scene, Builder& b, const StoreLayout& l, GameObject& sto
     UIImage& teamMain = b.Picture(f, "mainGuy", "", "teamMain");
     teams->mainGuy = &teamMain;
     teams->mainGuyObject = &teamMain.gameObject();
-    teams->lockIcon = &b.Picture(f, "Lock", "Glyph_Lock", "teamLock").gameObject();
-    b.Button(f, "TeamLeft", "<", "teamLeft").onClick = [teams] { teams->Step(-1); };
-    b.Button(f, "TeamRight", ">", "teamRight").onClick = [teams] { teams->Step(1); };
+    // The names at the cards' feet, white on the scrim's dark band, at the type scale's size.
+    teams->cardNameStyle.fontSize = l.Number("cardNameSize", 20);
+    teams->cardNameStyle.bold = true;
+    teams->cardNameStyle.color = Color::White();
+    teams->cardNameBand = Palette("scrim");
+    const LayoutBox nameBox = l.Rect("itemTeamName");
+    teams->cardNameBox = {(nameBox.x - nameBox.w / 2) * screen.x, (nameBox.y - nameBox.h / 2) * screen.y,
+                          nameBox.w * screen.x, nameBox.h * screen.y};
+    teams->removeAdsShortName = l.Words("removeAdsShort", "NO ADS");
+    // The enlarged card's name band and padlock pop and fade with it: they are its children.
+    const auto onMainCard = [&](UIImage& piece, const char* key) {
+        const LayoutBox card = l.Rect("teamMain");
+        const LayoutBox at = l.Rect(key);
+        piece.transform().localPosition = {(at.x - card.x) * screen.x, (at.y - card.y) * screen.y, 0};
+        piece.raycastTarget = false;
+    };
+    UIImage& mainBand = b.ui().Image(teamMain.transform(), "MainNameBand", "", b.Size("teamMainName"));
+    mainBand.color = teams->cardNameBand;
+    mainBand.cornerRadius = 0.25f * b.Size("teamMainName").y;
+    onMainCard(mainBand, "teamMainName");
+    teams->mainName =
+        &b.ui().Text(mainBand.transform(), "Name", "", teams->cardNameStyle, b.Size("teamMainName"));
+    // The padlock is a badge on the enlarged card's top corner, clear of its name.
+    const Vector2 lockSize = b.Size("teamLock");
+    UIImage& lock = b.ui().Image(teamMain.transform(), "Lock", "", lockSize);
+    lock.color = Palette("rim");
+    onMainCard(lock, "teamLock");
+    lock.cornerRadius = 0.5f * std::min(lockSize.x, lockSize.y);
+    lock.shadow = b.ui().style().buttonShadow;
+    UIImage& glyph = b.ui().Image(lock.transform(), "Glyph", "Glyph_Lock", lockSize * 0.7f);
+    glyph.preserveAspect = true;
+    glyph.raycastTarget = false;
+    teams->lockIcon = &lock.gameObject();
+    b.Button(f, "TeamLeft", "<", "teamLeft", arrows).onClick = [teams] { teams->Step(-1); };
+    b.Button(f, "TeamRight", ">", "teamRight", arrows).onClick = [teams] { teams->Step(1); };
     teams->buyLabel = l.Words("teamBuy", "GET FREE");
     teams->pickLabel = l.Words("teamPick", "PLAY WITH TEAM");
     teams->notGivenLabel = l.Words("notGiven", "NOT AVAILABLE");
@@ -264,12 +293,13 @@ void BuildStrips(Scene& scene, Builder& b, const StoreLayout& l, GameObject& sto
     diveStrip.snap = true;
     diveStrip.onDrag = [dives] { dives->OnDrag(); };
     dives->touchRect = &diveStrip;
+    dives->buyImage = Palette("green");
     dives->itemSpacing = l.Number("diveSpacing", 0.26f) * screen.x;
     dives->itemSize = b.Size("itemDive");
     dives->deltaX = half;
     dives->mainGuy = &b.Picture(f, "mainGuy", "", "diveMain");
-    b.Button(f, "DiveLeft", "<", "diveLeft").onClick = [dives] { dives->Step(-1); };
-    b.Button(f, "DiveRight", ">", "diveRight").onClick = [dives] { dives->Step(1); };
+    b.Button(f, "DiveLeft", "<", "diveLeft", arrows).onClick = [dives] { dives->Step(-1); };
+    b.Button(f, "DiveRight", ">", "diveRight", arrows).onClick = [dives] { dives->Step(1); };
     UIButton& diveButton = b.Button(f, "BuyPick", "", "diveButton", dives->buyImage);
     diveButton.onClick = [dives, &store] {
         store.FocusDives(true);
@@ -309,8 +339,12 @@ void BuildNewItemScreen(Scene& scene, Builder& b, const StoreLayout& l, StoreCon
     // The item rests at three quarters of its rectangle (it pops up from a fifth).
     item->Item = &b.Picture(s, "Item", "", "newItem", 0.75f).gameObject();
     item->TeamName = &b.Text(s, "TeamName", "", "newName", 36);
-    b.Button(s, "PlayButton", "PLAY", "newPlay", "pickButton").onClick = [&store] { store.NewItemPlay(); };
-    b.Button(s, "BackButton", "STORE", "newBack", "buyButton").onClick = [&store] { store.NewItemBack(); };
+    b.Button(s, "PlayButton", "PLAY", "newPlay", Palette("buttonBlue")).onClick = [&store] {
+        store.NewItemPlay();
+    };
+    b.Button(s, "BackButton", "STORE", "newBack", Palette("green")).onClick = [&store] {
+        store.NewItemBack();
+    };
     if (level != nullptr) {
         item->StoreButton = level->StoreButton;
         item->LeaderButton = level->LeaderButton;
@@ -340,17 +374,15 @@ void BuildOffer(Scene& scene, Builder& b, const StoreLayout& l, StoreControl& st
     UIText& priceText = b.Text(p, "PriceText", "", "offerPrice", 32, Palette("gold"));
     offer->PriceText = &priceText;
     offer->Price = &priceText.gameObject();
+    offer->pick = Palette("buttonBlue");
+    offer->buy = Palette("green");
     offer->pickLabel = l.Words("offerTry", "TRY IT FREE");
     offer->buyLabel = l.Words("offerBuy", "GET IT + 200 COINS");
     offer->notGivenLabel = l.Words("notGiven", "NOT AVAILABLE");
     UIButton& main = b.Button(p, "PickorBuy", offer->pickLabel, "offerButton", offer->pick);
     main.onClick = [offer] { offer->PlayPickClicked(); };
     offer->PickorBuy = &main;
-    UIButton& close = b.Button(p, "CloseButton", "X", "offerClose");
-    if (auto* face = close.gameObject().GetComponent<UIImage>()) {
-        face->color = Palette("buttonRed");
-        face->shadow.on = false;
-    }
+    UIButton& close = b.Button(p, "CloseButton", "X", "offerClose", Palette("buttonRed"));
     close.onClick = [offer] { offer->Closebutton(); };
     screen.SetActive(false);
 
@@ -365,7 +397,7 @@ void BuildOffer(Scene& scene, Builder& b, const StoreLayout& l, StoreControl& st
     b.Text(cheer.transform, "Title", l.Words("cheerTitle", "IT'S YOURS!"), "cheerTitle", 44, Palette("gold"));
     offer->teamSprite = &b.Picture(cheer.transform, "teamSprite", "", "cheerTeam");
     offer->teamName = &b.Text(cheer.transform, "teamName", "", "cheerName", 36);
-    b.Button(cheer.transform, "PlayButton", "PLAY", "cheerPlay", "pickButton").onClick = [item] {
+    b.Button(cheer.transform, "PlayButton", "PLAY", "cheerPlay", Palette("buttonBlue")).onClick = [item] {
         item->PlayButton();
     };
     offer->StoreItmePush = &cheer;

@@ -129,8 +129,7 @@ void DiveGen::UpdateMain() {
     if (oldChild == nullptr) return;
     PopMainPicture();
     if (BuyPick != nullptr) {
-        if (auto* face = BuyPick->gameObject().GetComponent<UIImage>()) face->picture = buyImage;
-        BuyPick->pressedPicture = buyImagePressed;
+        if (auto* face = BuyPick->gameObject().GetComponent<UIImage>()) face->color = buyImage;
         if (UIText* label = UIBuilder::LabelOf(*BuyPick))
             label->SetText(buyLabelStart + std::to_string(DivesIn(t_)) + buyLabelEnd);
     }

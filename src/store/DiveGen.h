@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/runtime/Color.h"
 #include "platform/runtime/Vector2.h"
 #include "store/DiveID.h"
 #include "store/StoreStrip.h"
@@ -23,8 +24,8 @@ public:
     std::vector<std::string> list;
     UIText* price = nullptr;
     UIButton* BuyPick = nullptr;
-    std::string buyImage = "buyButton";
-    std::string buyImagePressed = "buyButtonPressed";
+    // The button's face colour: packs are always bought.
+    Color buyImage = Color::FromHex("#2EAD4B");
     // The button says what it gives: "GET 3 DIVES".
     std::string buyLabelStart = "GET ";
     std::string buyLabelEnd = " DIVES";

@@ -105,8 +105,7 @@ void StorePushControl::SelectBatsmen(TeamID t) {
 
 void StorePushControl::SetButtonLook(bool buying) {
     if (PickorBuy == nullptr) return;
-    if (auto* face = PickorBuy->gameObject().GetComponent<UIImage>()) face->picture = buying ? buy : pick;
-    PickorBuy->pressedPicture = buying ? buyPressed : pickPressed;
+    if (auto* face = PickorBuy->gameObject().GetComponent<UIImage>()) face->color = buying ? buy : pick;
     if (UIText* label = UIBuilder::LabelOf(*PickorBuy)) label->SetText(buying ? buyLabel : pickLabel);
 }
 

@@ -5,6 +5,7 @@
 #include "core/IStorePushControl.h"
 #include "core/Prefs.h"
 #include "core/TeamID.h"
+#include "platform/runtime/Color.h"
 #include "platform/runtime/Component.h"
 
 class GameObject;
@@ -35,10 +36,9 @@ public:
     TeamID oldTeamNumber = TeamID::DEF;
     TeamID buyableTeam = TeamID::RemoveAds;
     UIButton* PickorBuy = nullptr;
-    std::string pick = "pickButton";
-    std::string pickPressed = "pickButtonPressed";
-    std::string buy = "buyButton";
-    std::string buyPressed = "buyButtonPressed";
+    // The main button's face colour in each step.
+    Color pick = Color::FromHex("#4A9BF0");
+    Color buy = Color::FromHex("#2EAD4B");
     // What the main button says in each step.
     std::string pickLabel = "TRY IT";
     std::string buyLabel = "GET IT + 200";

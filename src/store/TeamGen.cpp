@@ -82,6 +82,18 @@ void TeamGen::BuildItems() {
         image->raycastTarget = false;
         item.AddComponent<TeamIDScript>()->SetTeamId(team);
         item.transform.localPosition = {static_cast<float>(i) * itemSpacing, 0, 0};
+        // The name on its band at the card's foot, written at the screen's own size.
+        GameObject& band = scene().CreateObject("NameBand", &item.transform);
+        band.AddComponent<UIRect>(Vector2{cardNameBox.width, cardNameBox.height})
+            ->SetLocalPosition(cardNameBox.center());
+        auto* plate = band.AddComponent<UIImage>();
+        plate->color = cardNameBand;
+        plate->cornerRadius = cardNameBox.height * 0.25f;
+        plate->raycastTarget = false;
+        const CardName name = NameOn(team, cardNameBox.width);
+        TextStyle style = cardNameStyle;
+        style.fontSize = name.fontSize;
+        band.AddComponent<UIText>(name.text, style);
         items_.push_back(&item);
     }
 }
@@ -123,6 +135,7 @@ void TeamGen::CreateStore() {
     }
     if (oldChild != nullptr) {
         if (auto* image = oldChild->gameObject().GetComponent<UIImage>()) image->opacity = 1;
+        if (Transform* band = oldChild->Find("NameBand")) band->gameObject().SetActive(true);
     }
     oldChild = nullptr;
     shouldUpdate = true;
@@ -169,6 +182,11 @@ void TeamGen::Centre(Transform& item) {
     const auto* id = item.gameObject().GetComponent<TeamIDScript>();
     if (id == nullptr) return;
     if (teamName != nullptr) teamName->SetText(TeamHandler::DisplayName(id->GetTeamId()));
+    // The small card's name hides with it, under the enlarged card's own.
+    if (oldChild != nullptr) {
+        if (Transform* band = oldChild->Find("NameBand")) band->gameObject().SetActive(true);
+    }
+    if (Transform* band = item.Find("NameBand")) band->gameObject().SetActive(false);
     MarkCentred(item);
     SetCurrentTeam(id->GetTeamId());
 }
@@ -177,6 +195,12 @@ void TeamGen::SetCurrentTeam(TeamID team) {
     t_ = team;
     hasCentre_ = true;
     UpdateMain();
+}
+
+CardName TeamGen::NameOn(TeamID team, float width) const {
+    const std::string shortName =
+        team == TeamID::RemoveAds ? removeAdsShortName : TeamHandler::ShortName(team);
+    return CardName::For(TeamHandler::DisplayName(team), shortName, cardNameStyle, width);
 }
 
 std::string TeamGen::CountText() const {
@@ -192,12 +216,17 @@ void TeamGen::UpdateMain() {
     const bool owned = IsOwned(t_);
     if (BuyPick != nullptr) {
         if (auto* face = BuyPick->gameObject().GetComponent<UIImage>()) {
-            face->picture = owned ? pickImage : buyImage;
-            BuyPick->pressedPicture = owned ? pickImagePressed : buyImagePressed;
+            face->color = owned ? pickImage : buyImage;
         }
         if (UIText* label = UIBuilder::LabelOf(*BuyPick)) label->SetText(owned ? pickLabel : buyLabel);
     }
     if (mainGuy != nullptr) mainGuy->color = owned ? Color::White() : m;
+    if (mainName != nullptr) {
+        const auto* rect = mainName->gameObject().GetComponent<UIRect>();
+        const CardName name = NameOn(t_, rect != nullptr ? rect->size.x : 0);
+        mainName->SetText(name.text);
+        mainName->style.fontSize = name.fontSize;
+    }
     if (lockIcon != nullptr) lockIcon->SetActive(!owned);
     if (price != nullptr) price->SetText("");
     if (auto* sound = scene().FindComponent<ISoundControl>()) sound->PlayClip(SoundList::ButtonClick);

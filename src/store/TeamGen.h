@@ -9,6 +9,9 @@
 #include "platform/runtime/Component.h"
 #include "platform/runtime/Vector2.h"
 #include "platform/tween/Tweens.h"
+#include "platform/ui/ScreenRect.h"
+#include "platform/ui/TextStyle.h"
+#include "store/CardName.h"
 #include "store/StoreStrip.h"
 
 class DiveGen;
@@ -41,10 +44,10 @@ public:
     // The store panel.
     GameObject* panel = nullptr;
     bool StoreFirstSession = true;
-    std::string buyImage = "buyButton";
-    std::string pickImage = "pickButton";
-    std::string buyImagePressed = "buyButtonPressed";
-    std::string pickImagePressed = "pickButtonPressed";
+    // The button's two looks: its face's colour to get a team and to take one (the house button
+    // otherwise, pressed by the house's own darkening).
+    Color buyImage = Color::FromHex("#2EAD4B");
+    Color pickImage = Color::FromHex("#4A9BF0");
     // What the button says in each look: there is no payment, so getting a team says so.
     std::string buyLabel = "GET FREE";
     std::string pickLabel = "PLAY WITH TEAM";
@@ -66,6 +69,15 @@ public:
     Color m{0.35f, 0.35f, 0.4f, 1};
     // Strip item size in pixels.
     Vector2 itemSize{100, 125};
+    // The names at the cards' feet (see CardName), written on a dark band: the style's size is the
+    // largest a name is written at. The strip cards' band, in pixels around a card's centre; the
+    // enlarged card's name is mainName (the assembly puts it on its band).
+    TextStyle cardNameStyle;
+    ScreenRect cardNameBox{-38, -53, 76, 24};
+    Color cardNameBand{0.04f, 0.07f, 0.14f, 0.78f};
+    UIText* mainName = nullptr;
+    // The remove-ads item's short name (its row's is the default side's).
+    std::string removeAdsShortName = "NO ADS";
     // How long the first-opening cover stays at most.
     float coverSeconds = 2;
 
@@ -92,6 +104,8 @@ public:
     bool IsOwned(TeamID team) const;
     // The strip item of a team, or nullptr.
     Transform* ItemOf(TeamID team) const;
+    // What a team's card says at its foot in a band this wide.
+    CardName NameOn(TeamID team, float width) const;
 
 protected:
     void Centre(Transform& item) override;

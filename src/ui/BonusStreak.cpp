@@ -7,7 +7,6 @@
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Scene.h"
 #include "platform/ui/ScreenParts.h"
-#include "platform/ui/UIText.h"
 
 using namespace ScreenParts;
 
@@ -26,7 +25,8 @@ void BonusStreak::OnEnable() {
     seq.SetTarget(self);
     seq.Append(MoveXY(s, self, {0.9f * w, 0.9f * h}, 1.0f));
     seq.Insert(0.2f, Uniform(s, self, 1.6f, 0.5f));
-    seq.Insert(0.5f, FadeText(s, self, 0, 0.4f));
+    // The words and the dark band behind them fade together.
+    seq.Insert(0.5f, FadeGroup(s, self, 0, 0.4f));
     seq.OnComplete([this] {
         if (time_ != nullptr) time_->SetBounce();
     });
@@ -35,5 +35,5 @@ void BonusStreak::OnEnable() {
 void BonusStreak::OnDisable() {
     seq.Kill();
     SetScale(&gameObject(), {1, 1, 1});
-    if (UIText* t = TextOf(&gameObject())) t->opacity = 1;
+    SetOpacity(&gameObject(), 1);
 }

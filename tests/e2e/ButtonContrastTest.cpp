@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "SceneHarness.h"
+#include "WcagContrast.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/ui/UIBuilder.h"
 #include "platform/ui/UIButton.h"
@@ -15,18 +16,7 @@
 
 namespace {
 
-// Relative luminance of an sRGB colour, as the accessibility guidelines define it.
-double Luminance(const Color& c) {
-    const auto channel = [](double v) {
-        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b);
-}
-
-double Contrast(const Color& a, const Color& b) {
-    const double la = Luminance(a), lb = Luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
+using Wcag::Contrast;
 
 TEST(ButtonContrast, KnownPairsMeasureAsTheGuidelinesGiveThem) {
     EXPECT_NEAR(Contrast(Color::White(), Color::Black()), 21.0, 1e-6);

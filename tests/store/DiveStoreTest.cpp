@@ -44,7 +44,7 @@ TEST(DiveStore, ThreePacksOfThreeFiveAndEightInThatOrder) {
     EXPECT_EQ(h.dives->currentTeam(), DiveID::DIVE3);
     EXPECT_EQ(h.dives->teamName->text, "DIVES x3");
     EXPECT_EQ(UIBuilder::LabelOf(*h.dives->BuyPick)->text, "GET 3 DIVES");
-    EXPECT_EQ(h.dives->BuyPick->gameObject().GetComponent<UIImage>()->picture, "buyButton");
+    EXPECT_EQ(h.dives->BuyPick->gameObject().GetComponent<UIImage>()->color, h.dives->buyImage);
     EXPECT_TRUE(StoreControl::instance->focusOnDives());
     h.Shot("dive-store");
 }

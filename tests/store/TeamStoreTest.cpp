@@ -32,7 +32,7 @@ struct OpenStore : StoreHarness {
         teams = TeamGen::instance;
     }
     std::string Label() const { return UIBuilder::LabelOf(*teams->BuyPick)->text; }
-    std::string Face() const { return teams->BuyPick->gameObject().GetComponent<UIImage>()->picture; }
+    Color Face() const { return teams->BuyPick->gameObject().GetComponent<UIImage>()->color; }
     // The arrows move the strip one card; it settles in the middle.
     void StepTo(int direction) {
         PressKey(direction > 0 ? Key::Right : Key::Left);
@@ -52,7 +52,8 @@ TEST(TeamStore, ANewPlayerSeesTheirOwnTeamOwnedAndOneOfSixtyFive) {
     EXPECT_EQ(h.teams->currentTeam(), TeamID::DEF) << "the strip opens on the batting side";
     EXPECT_EQ(h.teams->teamName->text, "YOU");
     EXPECT_EQ(h.Label(), "PLAY WITH TEAM");
-    EXPECT_EQ(h.Face(), "pickButton");
+    EXPECT_EQ(h.Face(), h.teams->pickImage);
+    EXPECT_NE(h.teams->pickImage, h.teams->buyImage);
     EXPECT_FALSE(h.Shown(h.teams->lockIcon));
     // The centred card's own picture gives way to the enlarged one.
     EXPECT_EQ(h.teams->oldChild->gameObject().GetComponent<UIImage>()->opacity, 0);
@@ -69,8 +70,7 @@ TEST(TeamStore, ATeamNotOwnedIsDimmedAndLockedAndItsButtonGetsIt) {
     EXPECT_FALSE(h.teams->IsOwned(t));
     EXPECT_EQ(h.teams->teamName->text, TeamHandler::DisplayName(t));
     EXPECT_EQ(h.Label(), "GET FREE");
-    EXPECT_EQ(h.Face(), "buyButton");
-    EXPECT_EQ(h.teams->BuyPick->pressedPicture, "buyButtonPressed");
+    EXPECT_EQ(h.Face(), h.teams->buyImage);
     EXPECT_TRUE(h.Shown(h.teams->lockIcon));
     EXPECT_EQ(h.teams->mainGuy->color, h.teams->m);
     EXPECT_EQ(h.teams->price->text, "");

@@ -1,5 +1,7 @@
 #include "platform/ui/UIBuilder.h"
 
+#include <cmath>
+
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Scene.h"
 #include "platform/ui/UIButton.h"
@@ -53,9 +55,7 @@ UIText& UIBuilder::Title(Transform& parent, std::string name, std::string text, 
 
 UIButton& UIBuilder::Button(Transform& parent, std::string name, std::string label, Vector2 size) {
     UIImage& face = Image(parent, std::move(name), "", size);
-    face.color = style_.buttonColor;
-    face.cornerRadius = style_.buttonCornerRadius;
-    face.shadow = style_.buttonShadow;
+    DressButton(face, style_.buttonColor);
     UIButton* button = face.gameObject().AddComponent<UIButton>();
     TextStyle s;
     s.fontSize = style_.buttonFontSize;
@@ -63,7 +63,36 @@ UIButton& UIBuilder::Button(Transform& parent, std::string name, std::string lab
     s.color = style_.buttonTextColor;
     s.shadow = true;
     Text(face.transform(), "Label", std::move(label), s, size);
+    // A size of a pixel or less stands in until the button is placed (and fitted then).
+    if (size.y > 1) FitButton(*button);
     return *button;
+}
+
+void UIBuilder::DressButton(UIImage& face, Color colour) const {
+    const Vector3 scale = face.transform().localScale;
+    const float k = scale.y > 0 ? scale.y : 1.0f;
+    face.picture.clear();
+    face.color = colour;
+    face.preserveAspect = false;
+    face.cornerRadius = style_.buttonCornerRadius / k;
+    face.shadow = style_.buttonShadow;
+    // The offset is on the screen already; the blur grows with the element.
+    face.shadow.blur = style_.buttonShadow.blur / k;
+}
+
+void UIBuilder::FitButton(UIButton& button) const {
+    UIRect* rect = button.gameObject().GetComponent<UIRect>();
+    if (rect == nullptr) return;
+    const Vector3 scale = button.transform().localScale;
+    const float kx = scale.x > 0 ? scale.x : 1.0f;
+    const float ky = scale.y > 0 ? scale.y : 1.0f;
+    const bool square = std::fabs(rect->size.x * kx - rect->size.y * ky) < 2;
+    const float h = style_.ButtonHeight(rect->size.y * ky, scene_.screenSize().y);
+    rect->size.y = h / ky;
+    if (square) rect->size.x = h / kx;
+    if (UIText* label = LabelOf(button)) {
+        if (auto* r = label->gameObject().GetComponent<UIRect>()) r->size = rect->size;
+    }
 }
 
 UIScrollStrip& UIBuilder::Strip(Transform& parent, std::string name, Vector2 size) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/runtime/Color.h"
 #include "platform/runtime/Vector2.h"
 #include "platform/ui/TextStyle.h"
 #include "platform/ui/UIStyle.h"
@@ -36,8 +37,15 @@ public:
     UIText& Text(Transform& parent, std::string name, std::string text, TextStyle style, Vector2 size = {});
     // A bold title text in the house colour.
     UIText& Title(Transform& parent, std::string name, std::string text, Vector2 size = {});
-    // A rounded button with a soft shadow and a bold label (the label is the child "Label").
+    // A rounded button with a soft shadow and a bold label (the label is the child "Label"), of the
+    // family's height nearest the size asked for.
     UIButton& Button(Transform& parent, std::string name, std::string label, Vector2 size);
+    // The one look of every button: a box of the family's corners and shadow, as they show on the
+    // screen at the element's own scale; the colour says the button's role.
+    void DressButton(UIImage& face, Color colour) const;
+    // The button's height (at its own scale) to the family's nearest, a square one kept square; its
+    // label takes the new size. For a button placed after it was built.
+    void FitButton(UIButton& button) const;
     // A window of the given size with a dragged content child "Content" (items go under it).
     UIScrollStrip& Strip(Transform& parent, std::string name, Vector2 size);
 

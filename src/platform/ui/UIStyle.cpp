@@ -2,6 +2,8 @@
 
 #include "platform/runtime/DataFile.h"
 
+#include <cmath>
+
 namespace {
 
 Color ReadColor(const DataFile& data, const char* key, Color fallback) {
@@ -36,14 +38,20 @@ UIStyle UIStyle::Load(const std::string& file) {
 UIStyle UIStyle::FromData(const DataFile& data) {
     const UIStyle d;
     data.CheckKeys(data.root(), {"buttonColor", "buttonTextColor", "buttonCornerRadius", "buttonFontSize",
-                                 "buttonShadow", "panelColor", "panelCornerRadius", "panelShadow",
-                                 "textColor", "titleFontSize", "bodyFontSize"});
+                                 "buttonShadow", "buttonHeights", "panelColor", "panelCornerRadius",
+                                 "panelShadow", "textColor", "titleFontSize", "bodyFontSize"});
     UIStyle s;
     s.buttonColor = ReadColor(data, "buttonColor", d.buttonColor);
     s.buttonTextColor = ReadColor(data, "buttonTextColor", d.buttonTextColor);
     s.buttonCornerRadius = data.Get<float>("buttonCornerRadius", d.buttonCornerRadius);
     s.buttonFontSize = data.Get<float>("buttonFontSize", d.buttonFontSize);
     s.buttonShadow = ReadShadow(data, "buttonShadow", d.buttonShadow);
+    const std::vector<float> heights = data.Get<std::vector<float>>("buttonHeights", d.buttonHeights);
+    if (heights.empty()) {
+        data.Report("buttonHeights", "is empty");
+    } else {
+        s.buttonHeights = heights;
+    }
     s.panelColor = ReadColor(data, "panelColor", d.panelColor);
     s.panelCornerRadius = data.Get<float>("panelCornerRadius", d.panelCornerRadius);
     s.panelShadow = ReadShadow(data, "panelShadow", d.panelShadow);
@@ -51,4 +59,17 @@ UIStyle UIStyle::FromData(const DataFile& data) {
     s.titleFontSize = data.Get<float>("titleFontSize", d.titleFontSize);
     s.bodyFontSize = data.Get<float>("bodyFontSize", d.bodyFontSize);
     return s;
+}
+
+float UIStyle::ButtonHeight(float wanted, float screenHeight) const {
+    float best = wanted;
+    float gap = -1;
+    for (const float fraction : buttonHeights) {
+        const float h = fraction * screenHeight;
+        if (gap < 0 || std::fabs(h - wanted) < gap) {
+            gap = std::fabs(h - wanted);
+            best = h;
+        }
+    }
+    return best;
 }

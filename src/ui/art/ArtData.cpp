@@ -84,7 +84,7 @@ void ReadUi(const DataFile& f, const Json& o, FurnitureStyle& s) {
                  "textShadow", "plate", "plateEdge", "pressedShade", "stumps", "bail", "grass", "buttonWidth",
                  "buttonHeight", "iconSize", "bannerWidth", "bannerHeight", "cardWidth", "cardHeight",
                  // Shades only the screens use, by name (their assembly reads them).
-                 "buttonBlue", "scoreBlue", "rim", "buttonRed"},
+                 "buttonBlue", "scoreBlue", "rim", "buttonRed", "scrim", "kitRim"},
                 "ui");
     ReadColor(f, o, "green", s.green);
     ReadColor(f, o, "blue", s.blue);
@@ -103,6 +103,7 @@ void ReadUi(const DataFile& f, const Json& o, FurnitureStyle& s) {
     ReadColor(f, o, "stumps", s.stumps);
     ReadColor(f, o, "bail", s.bail);
     ReadColor(f, o, "grass", s.grass);
+    ReadColor(f, o, "kitRim", s.kitRim);
     ReadInt(f, o, "buttonWidth", s.buttonWidth);
     ReadInt(f, o, "buttonHeight", s.buttonHeight);
     ReadInt(f, o, "iconSize", s.iconSize);

@@ -21,6 +21,8 @@ struct FurnitureStyle {
     Color stumps = Color::FromHex("#F2E3B3");
     Color bail = Color::FromHex("#E8C77A");
     Color grass = Color::FromHex("#3F9A3A");
+    // The light rim round a kit on a card.
+    Color kitRim = Color::White();
     int buttonWidth = 256;
     int buttonHeight = 96;
     int iconSize = 96;

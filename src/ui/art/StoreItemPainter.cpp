@@ -36,8 +36,10 @@ void CardBase(const Canvas& c, const Color& top, const Color& bottom, const Colo
     cairo_stroke(cr);
 }
 
-// A T-shirt centred at (cx, cy) of width w.
-void Shirt(const Canvas& c, double cx, double cy, double w, const Color& body, const Color& trim) {
+// A T-shirt centred at (cx, cy) of width w, with a light rim round its dark outline: a dark kit keeps
+// its shape on a dark card, and on a card dimmed as not owned.
+void Shirt(const Canvas& c, double cx, double cy, double w, const Color& body, const Color& trim,
+           const Color& rim) {
     cairo_t* cr = c.cr();
     const double h = w * 0.95;
     const double x = cx - w / 2, y = cy - h / 2;
@@ -53,10 +55,15 @@ void Shirt(const Canvas& c, double cx, double cy, double w, const Color& body, c
     cairo_line_to(cr, x + w * 0.1, y + h * 0.42);
     cairo_line_to(cr, x, y + h * 0.18);
     cairo_close_path(cr);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    // The rim is the outer half of a wide stroke: the body covers the inner half.
+    c.SetColor(rim);
+    cairo_set_line_width(cr, w * 0.09);
+    cairo_stroke_preserve(cr);
     c.SetColor(body);
     cairo_fill_preserve(cr);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    c.SetColor(Color{0.1f, 0.1f, 0.1f, 1});
+    // Near black: with the white rim outside it, one of the two stands apart from any kit.
+    c.SetColor(Color{0.03f, 0.03f, 0.04f, 1});
     cairo_set_line_width(cr, std::max(1.5, w * 0.025));
     cairo_stroke(cr);
     // Collar and cuffs in the trim colour.
@@ -73,15 +80,6 @@ void Shirt(const Canvas& c, double cx, double cy, double w, const Color& body, c
     cairo_move_to(cr, x + w * 0.07, y + h * 0.36);
     cairo_line_to(cr, x + w * 0.2, y + h * 0.3);
     cairo_stroke(cr);
-}
-
-void Ribbon(const Canvas& c, std::string_view text, const Color& fill, const Color& ink) {
-    const double w = c.width(), h = c.height();
-    c.RoundedRect(w * 0.08, h * 0.79, w * 0.84, h * 0.14, h * 0.03);
-    c.SetColor(fill);
-    cairo_fill(c.cr());
-    c.SetColor(ink);
-    c.CentredText(text, w / 2, h * 0.86, h * 0.075, w * 0.78);
 }
 
 }  // namespace
@@ -110,10 +108,10 @@ Picture StoreItemPainter::TeamCard(const TeamArt& team, std::string_view label) 
         cairo_fill(cr);
     }
     cairo_restore(cr);
-    Shirt(c, w / 2, h * 0.42, w * 0.68, team.shirt, team.trim);
+    // The foot of the card is left for the side's name, which the screens write at their own size.
+    Shirt(c, w / 2, h * 0.40, w * 0.64, team.shirt, team.trim, ui_.kitRim);
     c.SetColor(InkOn(team.shirt));
-    c.CentredText(label, w / 2, h * 0.47, h * 0.12, w * 0.36);
-    Ribbon(c, team.displayName, Color{0, 0, 0, 0.55f}, Color::White());
+    c.CentredText(label, w / 2, h * 0.45, h * 0.12, w * 0.34);
     return c.ToPicture(0.5f, 0.5f, 100);
 }
 
@@ -140,7 +138,6 @@ Picture StoreItemPainter::RemoveAds() const {
     cairo_move_to(cr, w / 2 - w * 0.23, h * 0.39 - w * 0.23);
     cairo_line_to(cr, w / 2 + w * 0.23, h * 0.39 + w * 0.23);
     cairo_stroke(cr);
-    Ribbon(c, "REMOVE ADS", Color{0, 0, 0, 0.55f}, Color::White());
     return c.ToPicture(0.5f, 0.5f, 100);
 }
 
@@ -168,7 +165,7 @@ Picture StoreItemPainter::PrizeCover(bool team) const {
     const double w = c.width(), h = c.height();
     CardBase(c, Mix(ui_.orange, Color::White(), 0.2f), Mix(ui_.orange, Color::Black(), 0.35f), ui_.gold);
     if (team) {
-        Shirt(c, w / 2, h * 0.42, w * 0.6, Color{0.85f, 0.85f, 0.88f, 1}, ui_.gold);
+        Shirt(c, w / 2, h * 0.42, w * 0.6, Color{0.85f, 0.85f, 0.88f, 1}, ui_.gold, ui_.kitRim);
     } else {
         icons_.DiveToken(c, w / 2, h * 0.42, w * 0.3);
     }
