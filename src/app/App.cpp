@@ -391,6 +391,8 @@ int RunWindowed(const Options& given, FrameStats::Clock::time_point launch, std:
     shape.width = o.windowWidth.value_or(shape.width);
     shape.height = o.windowHeight.value_or(shape.height);
     shape.fullscreen = o.fullscreen;
+    // A screenshot is of a window of the size asked, even one larger than the desktop.
+    shape.fitDesktop = !shooting;
     if (window.isOpen()) {
         window.UsePictures(&host.pictures());
     } else if (!window.Open(shape, &host.pictures())) {
@@ -398,8 +400,8 @@ int RunWindowed(const Options& given, FrameStats::Clock::time_point launch, std:
             std::fprintf(stderr, "zintara: no display could be opened; try --headless\n");
             return 1;
         }
-        // A screenshot needs no screen: draw the same frames into memory.
-        if (!window.OpenOffscreen(shape.width, shape.height, &host.pictures())) return 1;
+        // A screenshot needs no screen: the same frames, as the window would show them, into memory.
+        if (!window.OpenOffscreenWindow(shape, &host.pictures())) return 1;
     }
     if (!host.saveInUse().empty()) {
         ReportSaveInUse(host);

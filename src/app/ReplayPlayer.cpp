@@ -42,9 +42,9 @@ std::string ReplayPlayer::Open(const std::string& file) {
         } else {
             ownWindow_ = std::make_unique<Window>();
             window_ = ownWindow_.get();
+            // Drawn as the game's window draws it: a clip's frame is its screenshot.
             const Window::Options shape;
-            if (!window_->OpenOffscreen(shape.width, shape.height, &host_->pictures()))
-                return "cannot draw offscreen";
+            if (!window_->OpenOffscreenWindow(shape, &host_->pictures())) return "cannot draw offscreen";
         }
         window_->Attach(*scene_);
         scene_->services().pictures = window_->textures();

@@ -132,15 +132,21 @@ bool InputMapper::Handle(const SDL_Event& event, Scene& scene) {
         case SDL_MOUSEBUTTONUP: {
             // Touch screens also send mouse events; the finger events already carried them.
             if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
-            const Vector2 at{static_cast<float>(event.button.x) * pixelScale_.x,
-                             screen.y - static_cast<float>(event.button.y) * pixelScale_.y};
+            const Vector2 at{
+                static_cast<float>(event.button.x) * pixelScale_.x - pointerOffset_.x,
+                screen.y - (static_cast<float>(event.button.y) * pixelScale_.y - pointerOffset_.y)};
             Touch(scene, event.type == SDL_MOUSEBUTTONDOWN ? TouchEvent::Phase::Down : TouchEvent::Phase::Up,
                   at, 0);
             break;
         }
         case SDL_FINGERDOWN:
         case SDL_FINGERUP: {
-            const Vector2 at{event.tfinger.x * screen.x, (1.0f - event.tfinger.y) * screen.y};
+            const Vector2 at =
+                windowPoints_.x > 0 && windowPoints_.y > 0
+                    ? Vector2{event.tfinger.x * windowPoints_.x * pixelScale_.x - pointerOffset_.x,
+                              screen.y -
+                                  (event.tfinger.y * windowPoints_.y * pixelScale_.y - pointerOffset_.y)}
+                    : Vector2{event.tfinger.x * screen.x, (1.0f - event.tfinger.y) * screen.y};
             Touch(scene, event.type == SDL_FINGERDOWN ? TouchEvent::Phase::Down : TouchEvent::Phase::Up, at,
                   static_cast<int>(event.tfinger.fingerId & 0xff));
             break;

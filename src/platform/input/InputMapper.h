@@ -30,8 +30,14 @@ public:
     // Call before the events of each frame: finishes what the keyboard started on the frame before
     // (the release of a swipe, the end of a shake).
     void BeginFrame(Scene& scene);
-    // The output is drawn at a different size from the window (high-DPI): pointer positions are scaled.
-    void SetPixelScale(Vector2 scale) { pixelScale_ = scale; }
+    // Where the screen lies in the window: a pointer at window point p (y down) is at p * scale - offset
+    // on the screen (y down), which may cover only part of the window at a density of its own.
+    // windowPoints is the window's size in points, for touches given as fractions of it.
+    void SetPointerMapping(Vector2 windowPoints, Vector2 scale, Vector2 offset) {
+        windowPoints_ = windowPoints;
+        pixelScale_ = scale;
+        pointerOffset_ = offset;
+    }
     bool paused() const { return minimised_ || hidden_ || !focused_; }
     // Told before the scene whenever paused() changes (for a recording of the run).
     std::function<void(bool)> onPause;
@@ -56,6 +62,9 @@ private:
     static constexpr int STICK_RELEASE = 8000;
 
     Vector2 pixelScale_{1, 1};
+    Vector2 pointerOffset_{};
+    // Zero until mapped: touches then cover the whole screen.
+    Vector2 windowPoints_{};
     bool pendingSwipeUp_ = false;
     Vector2 swipeUpAt_{};
     bool pendingShakeEnd_ = false;

@@ -50,7 +50,9 @@ bool KeptBackdrop::Prepare(const CameraProjection& view, Color background, Color
         wantedGrounds_.push_back(
             {g, g->version(), g->transform().position(), g->patches().size(), g->circleSegments});
     }
-    ownRows_ = fillOwnRows_ && format == SDL_PIXELFORMAT_ARGB8888;
+    // Without an alpha channel (a window's own pixels) the rows are laid out alike; what they put in
+    // its unused byte is never shown.
+    ownRows_ = fillOwnRows_ && (format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888);
     const int access = ownRows_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_TARGET;
     if (texture_ != nullptr) {
         Uint32 keptFormat = 0;

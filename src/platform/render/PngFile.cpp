@@ -41,8 +41,10 @@ bool Encode(const Picture& picture, std::string& bytes, std::string& error) {
     stream->write = Append;
     stream->seek = Tell;
     stream->close = Close;
-    const bool ok = IMG_SavePNG_RW(surface, stream, 1) == 0;
-    if (!ok) error = IMG_GetError();
+    // A picture too large for the encoder (16384 pixels square) comes back as done with no bytes.
+    const bool saved = IMG_SavePNG_RW(surface, stream, 1) == 0;
+    const bool ok = saved && !bytes.empty();
+    if (!ok) error = saved ? "too large to encode" : IMG_GetError();
     SDL_FreeSurface(surface);
     return ok;
 }

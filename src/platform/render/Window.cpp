@@ -1,6 +1,7 @@
 #include "platform/render/Window.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <string_view>
 
@@ -48,7 +49,8 @@ bool Window::Open(const Options& options, PictureSource* pictures) {
     Uint32 flags = SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    const auto [width, height] = FitToDesktop(options.width, options.height);
+    const auto [width, height] = options.fitDesktop ? FitToDesktop(options.width, options.height)
+                                                    : std::pair{options.width, options.height};
     window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                                height, flags);
     if (window_ == nullptr) {
@@ -62,9 +64,8 @@ bool Window::Open(const Options& options, PictureSource* pictures) {
     if (const char* driver = SDL_GetCurrentVideoDriver();
         driver != nullptr && std::string_view(driver) == "x11")
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    SetIcon(pictures, options.icon);
     const Uint32 vsync = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
-    // The canvas, shown larger or smaller than its pixels, is smoothed.
+    // A picture shown larger or smaller than its pixels is smoothed.
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     // Without a card, OpenGL would be a software rasteriser too, only heavier: SDL's own is used
     // (SDL_RENDER_DRIVER in the environment still decides).
@@ -90,17 +91,30 @@ bool Window::Open(const Options& options, PictureSource* pictures) {
         SDL_GetHintBoolean(SDL_HINT_RENDER_VSYNC, options.vsync ? SDL_TRUE : SDL_FALSE) == SDL_TRUE &&
         UnturnedCopy::OnSoftwareRenderer(renderer_);
     lastPresent_ = SDL_GetPerformanceCounter();
-    // The game is laid out on one portrait canvas and drawn into it; at any window size the canvas
-    // is shown whole, scaled to fit and centred with bars beside or above it, and the renderer maps
-    // pointer and touch positions back onto it by the same transform.
-    frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                               options.canvasWidth, options.canvasHeight);
-    if (frame_ != nullptr) {
-        SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);
-        canvas_ = {static_cast<float>(options.canvasWidth), static_cast<float>(options.canvasHeight)};
-        SDL_RenderSetLogicalSize(renderer_, options.canvasWidth, options.canvasHeight);
-    }
-    return Finish(pictures);
+    UseCanvas(options);
+    SetIcon(pictures, options.icon);
+    if (!Finish(pictures)) return false;
+    // Drawn straight on the window, the ground is kept in the window's own format.
+    world_->SetOutputFormat(SDL_GetWindowPixelFormat(window_));
+    return true;
+}
+
+void Window::UseCanvas(const Options& options) {
+    // The game is laid out on one portrait canvas whatever the output's size, and drawn at the
+    // output's own pixels, as large as fits and centred, with the margins' pattern beside or above
+    // it; pointer and touch positions are mapped back onto it.
+    canvasLayout_ = options.canvasWidth > 0 && options.canvasHeight > 0;
+    canvas_ = {static_cast<float>(options.canvasWidth), static_cast<float>(options.canvasHeight)};
+    marginName_ = options.margin;
+}
+
+bool Window::OpenOffscreenWindow(const Options& options, PictureSource* pictures) {
+    // Pictures shown larger or smaller than their pixels are smoothed, as in a window.
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    if (!OpenOffscreen(options.width, options.height, pictures)) return false;
+    UseCanvas(options);
+    UpdatePixelScale();
+    return true;
 }
 
 void Window::SetIcon(PictureSource* pictures, const std::string& name) {
@@ -166,13 +180,20 @@ void Window::UsePictures(PictureSource* pictures) {
     textures_.reset();
     Finish(pictures);
     if (surface_ != nullptr) world_->SetOutputFormat(surface_->format->format);
+    if (window_ != nullptr) world_->SetOutputFormat(SDL_GetWindowPixelFormat(window_));
 }
 
 void Window::Close() {
     // Textures belong to the renderer: they go before it.
     if (frame_ != nullptr) SDL_DestroyTexture(frame_);
     frame_ = nullptr;
+    if (margins_ != nullptr) SDL_DestroyTexture(margins_);
+    margins_ = nullptr;
+    marginsFor_ = {};
+    canvasLayout_ = false;
     canvas_ = {};
+    density_ = 1;
+    play_ = {};
     painter_.reset();
     world_.reset();
     textures_.reset();
@@ -194,23 +215,96 @@ Vector2 Window::size() const {
     return {static_cast<float>(w), static_cast<float>(h)};
 }
 
+std::pair<int, int> Window::OutputPixels() const {
+    int w = 0;
+    int h = 0;
+    if (surface_ != nullptr) return {surface_->w, surface_->h};
+    if (renderer_ == nullptr) return {0, 0};
+    // With a target set SDL reports the target's size.
+    if (SDL_GetRenderTarget(renderer_) == nullptr) {
+        SDL_GetRendererOutputSize(renderer_, &w, &h);
+    } else if (window_ != nullptr) {
+        SDL_GetWindowSizeInPixels(window_, &w, &h);
+    }
+    return {w, h};
+}
+
 void Window::UpdatePixelScale() {
-    if (window_ == nullptr) return;
-    // Drawn through the canvas, pointer positions arrive already on it.
-    if (frame_ != nullptr) {
-        input_.SetPixelScale({1, 1});
+    const auto [ow, oh] = OutputPixels();
+    if (!canvasLayout_ || ow <= 0 || oh <= 0 || canvas_.x <= 0 || canvas_.y <= 0) {
+        density_ = 1;
+        play_ = {0, 0, ow, oh};
         return;
     }
+    const float d = std::min(static_cast<float>(ow) / canvas_.x, static_cast<float>(oh) / canvas_.y);
+    const int w = std::clamp(static_cast<int>(std::lround(canvas_.x * d)), 1, ow);
+    const int h = std::clamp(static_cast<int>(std::lround(canvas_.y * d)), 1, oh);
+    const Area play{(ow - w) / 2, (oh - h) / 2, w, h};
+    density_ = d;
+    if (!(play == play_) || (frame_ == nullptr) != (w == ow && h == oh)) {
+        play_ = play;
+        if (frame_ != nullptr) SDL_DestroyTexture(frame_);
+        frame_ = nullptr;
+        // Where the canvas fills the output it is drawn straight on it: no frame to copy.
+        if (w != ow || h != oh) {
+            frame_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+            if (frame_ != nullptr) SDL_SetTextureBlendMode(frame_, SDL_BLENDMODE_NONE);
+        }
+        PaintMargins(ow, oh);
+    }
+    if (window_ == nullptr) return;
     int ww = 0;
     int wh = 0;
     SDL_GetWindowSize(window_, &ww, &wh);
-    const Vector2 out = size();
-    if (ww > 0 && wh > 0)
-        input_.SetPixelScale({out.x / static_cast<float>(ww), out.y / static_cast<float>(wh)});
+    if (ww <= 0 || wh <= 0) return;
+    // Window points to output pixels (more of them on a high-DPI screen), then onto the canvas.
+    const Vector2 perPoint{static_cast<float>(ow) / static_cast<float>(ww),
+                           static_cast<float>(oh) / static_cast<float>(wh)};
+    input_.SetPointerMapping({static_cast<float>(ww), static_cast<float>(wh)},
+                             {perPoint.x / d, perPoint.y / d},
+                             {static_cast<float>(play.x) / d, static_cast<float>(play.y) / d});
+}
+
+void Window::PaintMargins(int outputWidth, int outputHeight) {
+    if (margins_ != nullptr) SDL_DestroyTexture(margins_);
+    margins_ = nullptr;
+    // One margin's picture serves both: the wider (or taller) of the two, beside (or above) the canvas.
+    const bool beside = play_.w < outputWidth;
+    marginsFor_ = beside ? Area{0, 0, outputWidth - play_.x - play_.w, outputHeight}
+                         : Area{0, 0, outputWidth, outputHeight - play_.y - play_.h};
+    if (frame_ == nullptr || marginsFor_.w <= 0 || marginsFor_.h <= 0) return;
+    const Picture* picture = nullptr;
+    SDL_Texture* tile =
+        textures_ != nullptr && !marginName_.empty() ? textures_->Texture(marginName_, &picture) : nullptr;
+    if (tile == nullptr || picture == nullptr || picture->width <= 0 || picture->height <= 0) return;
+    margins_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, marginsFor_.w,
+                                 marginsFor_.h);
+    if (margins_ == nullptr) return;
+    SDL_SetTextureBlendMode(margins_, SDL_BLENDMODE_NONE);
+    SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+    if (SDL_SetRenderTarget(renderer_, margins_) != 0) {
+        SDL_SetRenderTarget(renderer_, target);
+        SDL_DestroyTexture(margins_);
+        margins_ = nullptr;
+        return;
+    }
+    // The pattern at the canvas's density, so that it is as large beside the game as the game's own
+    // pictures are in it.
+    const int tw = std::max(1, static_cast<int>(std::lround(static_cast<float>(picture->width) * density_)));
+    const int th = std::max(1, static_cast<int>(std::lround(static_cast<float>(picture->height) * density_)));
+    SDL_SetTextureBlendMode(tile, SDL_BLENDMODE_NONE);
+    for (int y = 0; y < marginsFor_.h; y += th) {
+        for (int x = 0; x < marginsFor_.w; x += tw) {
+            const SDL_Rect at{x, y, tw, th};
+            SDL_RenderCopy(renderer_, tile, nullptr, &at);
+        }
+    }
+    SDL_SetTextureBlendMode(tile, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderTarget(renderer_, target);
 }
 
 Vector2 Window::canvasSize() const {
-    return frame_ != nullptr ? canvas_ : size();
+    return canvasLayout_ ? canvas_ : size();
 }
 
 void Window::Attach(Scene& scene) const {
@@ -293,6 +387,7 @@ bool Window::PumpEvents(Scene& scene) {
 
 void Window::Render(const Scene& scene) {
     if (!isOpen()) return;
+    composed_ = false;
     if (frame_ != nullptr) SDL_SetRenderTarget(renderer_, frame_);
     SDL_RenderSetClipRect(renderer_, nullptr);
     world_->Draw(scene);
@@ -300,21 +395,36 @@ void Window::Render(const Scene& scene) {
 }
 
 void Window::Present() {
-    if (window_ == nullptr || renderer_ == nullptr) return;
-    if (frame_ != nullptr) {
-        SDL_SetRenderTarget(renderer_, nullptr);
-        // The bars beside or above the canvas are black; a window of the canvas's shape has none (and
-        // on the software renderer clearing it costs as much as copying the canvas).
-        int w = 0;
-        int h = 0;
-        SDL_GetRendererOutputSize(renderer_, &w, &h);
-        if (static_cast<float>(w) * canvas_.y != static_cast<float>(h) * canvas_.x) {
+    if (renderer_ == nullptr) return;
+    Compose();
+    if (window_ != nullptr) SDL_RenderPresent(renderer_);
+}
+
+void Window::Compose() {
+    if (composed_ || frame_ == nullptr) return;
+    composed_ = true;
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    const auto [ow, oh] = OutputPixels();
+    const bool beside = play_.w < ow;
+    // The two margins: before the canvas and after it.
+    const SDL_Rect first = beside ? SDL_Rect{0, 0, play_.x, oh} : SDL_Rect{0, 0, ow, play_.y};
+    const SDL_Rect second = beside ? SDL_Rect{play_.x + play_.w, 0, ow - play_.x - play_.w, oh}
+                                   : SDL_Rect{0, play_.y + play_.h, ow, oh - play_.y - play_.h};
+    for (const SDL_Rect& margin : {first, second}) {
+        if (margin.w <= 0 || margin.h <= 0) continue;
+        if (margins_ != nullptr) {
+            const SDL_Rect source{0, 0, margin.w, margin.h};
+            SDL_RenderCopy(renderer_, margins_, &source, &margin);
+        } else {
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
             SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-            SDL_RenderClear(renderer_);
+            SDL_RenderFillRect(renderer_, &margin);
         }
-        SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
     }
-    SDL_RenderPresent(renderer_);
+    const SDL_Rect at{play_.x, play_.y, play_.w, play_.h};
+    SDL_RenderCopy(renderer_, frame_, nullptr, &at);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 void Window::WaitForNextFrame() {
@@ -335,17 +445,13 @@ void Window::DrawFrame(const Scene& scene) {
     WaitForNextFrame();
 }
 
-bool Window::Capture(Picture& out) const {
-    if (!isOpen()) return false;
-    // Read before Present: the canvas, whatever the window's size.
-    const Vector2 s = canvasSize();
-    const int w = static_cast<int>(s.x);
-    const int h = static_cast<int>(s.y);
-    if (w <= 0 || h <= 0) return false;
-    out.width = w;
-    out.height = h;
-    out.pixels.assign(static_cast<size_t>(w) * static_cast<size_t>(h), 0);
-    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, out.pixels.data(), w * 4) != 0) {
+bool Window::ReadPixels(const Area& region, Picture& out) const {
+    if (region.w <= 0 || region.h <= 0) return false;
+    out.width = region.w;
+    out.height = region.h;
+    out.pixels.assign(static_cast<size_t>(region.w) * static_cast<size_t>(region.h), 0);
+    const SDL_Rect r{region.x, region.y, region.w, region.h};
+    if (SDL_RenderReadPixels(renderer_, &r, SDL_PIXELFORMAT_ARGB8888, out.pixels.data(), region.w * 4) != 0) {
         std::fprintf(stderr, "zintara: cannot read the frame back: %s\n", SDL_GetError());
         return false;
     }
@@ -357,9 +463,37 @@ bool Window::Capture(Picture& out) const {
     return true;
 }
 
-bool Window::SavePng(const std::string& path) const {
+bool Window::Capture(Picture& out) const {
+    if (!isOpen()) return false;
+    // The canvas as drawn: its frame, or the output it was drawn straight on.
+    if (frame_ == nullptr || composed_) {
+        if (frame_ == nullptr) {
+            const auto [w, h] = OutputPixels();
+            return ReadPixels({0, 0, w, h}, out);
+        }
+        return ReadPixels(play_, out);
+    }
+    SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+    SDL_SetRenderTarget(renderer_, frame_);
+    const bool read = ReadPixels({0, 0, play_.w, play_.h}, out);
+    SDL_SetRenderTarget(renderer_, target);
+    return read;
+}
+
+bool Window::CaptureWindow(Picture& out) {
+    if (!isOpen()) return false;
+    Compose();
+    SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+    if (target != nullptr) SDL_SetRenderTarget(renderer_, nullptr);
+    const auto [w, h] = OutputPixels();
+    const bool read = ReadPixels({0, 0, w, h}, out);
+    if (target != nullptr) SDL_SetRenderTarget(renderer_, target);
+    return read;
+}
+
+bool Window::SavePng(const std::string& path) {
     Picture frame;
-    return Capture(frame) && SavePng(frame, path);
+    return CaptureWindow(frame) && SavePng(frame, path);
 }
 
 bool Window::SavePng(const Picture& picture, const std::string& path) {

@@ -35,6 +35,9 @@ public:
         std::string title = "Zintara";
         // The picture the desktop shows for the window (task bar, window switcher), if the art has it.
         std::string icon = "App_Icon";
+        // The pattern tiled beside or above the canvas where the window is not of its shape, if the
+        // art has it (else those margins are black).
+        std::string margin = "Margin_Stands";
         // Portrait, as on a phone.
         int width = 540;
         int height = 960;
@@ -45,6 +48,8 @@ public:
         bool vsync = true;
         // Covers the whole desktop at its own resolution (no mode change).
         bool fullscreen = false;
+        // A window larger than the desktop is shrunk to fit it; a screenshot keeps the size it asks.
+        bool fitDesktop = true;
     };
 
     Window();
@@ -57,8 +62,11 @@ public:
     // a texture cache standing in front of it (textures()). A window larger than the desktop is shrunk to fit
     // it, keeping its shape.
     bool Open(const Options& options, PictureSource* pictures);
-    // Draws into memory instead, width x height pixels; needs no display.
+    // Draws into memory instead, width x height pixels, the game laid out at that size; needs no display.
     bool OpenOffscreen(int width, int height, PictureSource* pictures);
+    // Draws into memory exactly what a desktop window of the options' size would show (the canvas
+    // at the window's pixels, the margins beside it); needs no display.
+    bool OpenOffscreenWindow(const Options& options, PictureSource* pictures);
     void Close();
     // The same window and renderer drawing another scene's pictures: the textures, the world's and the
     // painter's kept drawing start again from these, and the overlay and the input's hooks are dropped.
@@ -68,8 +76,16 @@ public:
     // The output in pixels.
     Vector2 size() const;
     // The canvas the game is laid out on: the scene's screen size, whatever the window's size;
-    // shown scaled to fit and centred.
+    // drawn at the window's own pixels, as large as fits, centred.
     Vector2 canvasSize() const;
+    // Output pixels per canvas unit (1 at the canvas's own size, 2 in a window twice as large).
+    float density() const { return density_; }
+    // Where the canvas lands on the output, in output pixels (y down).
+    struct Area {
+        int x = 0, y = 0, w = 0, h = 0;
+        bool operator==(const Area&) const = default;
+    };
+    Area playArea() const { return play_; }
     // Between a window and the whole desktop (F11 or Alt+Enter).
     void ToggleFullscreen();
     // Fullscreen by the window manager, or made the screen's size where none runs.
@@ -92,9 +108,13 @@ public:
     // Where the renderer does not wait for the display itself (SDL's software one), sleeps until a
     // frame's time after the last present; else returns at once.
     void WaitForNextFrame();
-    // The frame drawn last (read before Present for a desktop window); false when nothing is open.
+    // The canvas as drawn last, at its pixels on the output (read before Present for a desktop
+    // window); false when nothing is open.
     bool Capture(Picture& out) const;
-    bool SavePng(const std::string& path) const;
+    // The whole output as the window shows it, margins included (read before Present).
+    bool CaptureWindow(Picture& out);
+    // Saves CaptureWindow's picture.
+    bool SavePng(const std::string& path);
     // Writes any picture as a PNG; false (reported) on failure.
     static bool SavePng(const Picture& picture, const std::string& path);
 
@@ -108,7 +128,19 @@ public:
 
 private:
     bool Finish(PictureSource* pictures);
+    // Lays the game out on the options' canvas (drawn at the output's pixels), not at the output's size.
+    void UseCanvas(const Options& options);
+    // Keeps the canvas's place and density, its frame and the margins' picture in step with the
+    // output's size, and the pointer mapped onto the canvas.
     void UpdatePixelScale();
+    // The output's size in pixels, whatever target is set.
+    std::pair<int, int> OutputPixels() const;
+    // Paints the margins' picture afresh for the output's size.
+    void PaintMargins(int outputWidth, int outputHeight);
+    // Puts the margins and the canvas's frame on the output, once a frame.
+    void Compose();
+    // Reads a region of the current target as an opaque picture.
+    bool ReadPixels(const Area& region, Picture& out) const;
     static bool IsFullscreenKey(const SDL_Event& e);
     // Fullscreen where no window manager runs: the window made the screen's size and back.
     void ToggleScreenSized();
@@ -131,9 +163,20 @@ private:
     std::function<void(ScreenPainter&)> overlay_;
     std::function<bool(const SDL_Event&)> filter_;
     InputMapper input_;
-    // What a desktop window draws into, shown scaled to the window.
+    // The canvas's frame at the output's pixels, where the canvas does not fill the output (else it
+    // is drawn straight on the output).
     SDL_Texture* frame_ = nullptr;
+    // The canvas laid out at a size of its own (a window, or an offscreen window); else the output is
+    // the canvas.
+    bool canvasLayout_ = false;
     Vector2 canvas_{};
+    float density_ = 1;
+    Area play_{};
+    std::string marginName_;
+    // The pattern of the widest (or tallest) margin, made when the output's size changes.
+    SDL_Texture* margins_ = nullptr;
+    Area marginsFor_{};
+    bool composed_ = false;
     Gamepads gamepads_;
     // The window made the size of its screen by ToggleScreenSized, and its place and size before.
     bool screenSized_ = false;

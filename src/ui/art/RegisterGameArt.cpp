@@ -7,6 +7,7 @@
 #include "ui/art/FieldArt.h"
 #include "ui/art/GiftArt.h"
 #include "ui/art/HintArt.h"
+#include "ui/art/MarginPainter.h"
 #include "ui/art/StoreArt.h"
 #include "ui/art/TeamSheetPainter.h"
 #include "ui/art/UiArt.h"
@@ -27,10 +28,12 @@ void RegisterGameArt(ArtLibrary& library) {
     library.Register("Pickups", FieldArt::MakePickups(art));
     library.Register("Hints", HintArt::Make(art));
     library.Register("Gifts", GiftArt::Make(art));
+    library.Register("Margins", MarginPainter::Make());
     library.AddSearchFolder("Field");
     library.AddSearchFolder("UI");
     library.AddSearchFolder("Hints");
     library.AddSearchFolder("Gifts");
+    library.AddSearchFolder("Margins");
     for (int i = 1; i <= STORE_SHEETS; ++i)
         library.AddSearchFolder("Store/sheetStoreItems" + std::to_string(i));
 }

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 #include <utility>
 
 #include "RenderHarness.h"
@@ -9,8 +11,8 @@
 #include "platform/render/ScreenPainter.h"
 #include "platform/render/WindowManager.h"
 
-// A window of any shape shows the whole portrait canvas, scaled to fit and centred, and a click
-// lands on the canvas where it is seen.
+// A window of any shape shows the whole portrait canvas, drawn at the window's pixels as large as
+// fits and centred, and a click lands on the canvas where it is seen.
 TEST(WindowCanvas, AnyWindowSizeShowsTheWholeCanvasAndMapsClicksOntoIt) {
     if (SDL_getenv("DISPLAY") == nullptr && SDL_getenv("WAYLAND_DISPLAY") == nullptr) {
         GTEST_SKIP() << "no display (run under Xvfb to include this test)";
@@ -36,16 +38,30 @@ TEST(WindowCanvas, AnyWindowSizeShowsTheWholeCanvasAndMapsClicksOntoIt) {
         scene.Step(1.0f / 60);
         EXPECT_EQ(scene.screenSize(), (Vector2{540, 960})) << "and it stays so";
         window.Render(scene);
+        // The window may have been shrunk to fit the desktop.
+        int ww = 0, wh = 0;
+        SDL_GetWindowSize(SDL_RenderGetWindow(window.sdl()), &ww, &wh);
+        const Window::Area play = window.playArea();
+        const float fit = std::min(ww / 540.0f, wh / 960.0f);
+        EXPECT_NEAR(window.density(), fit, 1e-4);
+        EXPECT_NEAR(play.w, 540 * fit, 1);
+        EXPECT_NEAR(play.h, 960 * fit, 1);
+        EXPECT_NEAR(play.x, (ww - play.w) / 2, 1) << "centred";
+        EXPECT_NEAR(play.y, (wh - play.h) / 2, 1);
         Picture frame;
         ASSERT_TRUE(window.Capture(frame));
-        EXPECT_EQ(frame.width, 540);
-        EXPECT_EQ(frame.height, 960);
-        EXPECT_EQ(frame.pixels[static_cast<size_t>(955 * 540 + 5)] & 0xffffffu, 0xff0000u);
+        EXPECT_EQ(frame.width, play.w) << "the canvas at the window's pixels";
+        EXPECT_EQ(frame.height, play.h);
+        EXPECT_EQ(frame.pixels[static_cast<size_t>((play.h - 5) * play.w + 5)] & 0xffffffu, 0xff0000u);
+        Picture shown;
+        ASSERT_TRUE(window.CaptureWindow(shown));
+        EXPECT_EQ(shown.width, ww);
+        EXPECT_EQ(shown.height, wh);
+        EXPECT_EQ(shown.pixels[static_cast<size_t>((play.y + play.h - 5) * ww + play.x + 5)] & 0xffffffu,
+                  0xff0000u);
         window.Present();
 
         // A click in the middle of the window is a touch in the middle of the canvas.
-        int ww = 0, wh = 0;
-        SDL_GetWindowSize(SDL_RenderGetWindow(window.sdl()), &ww, &wh);
         SDL_Event e{};
         e.type = SDL_MOUSEBUTTONDOWN;
         e.button.button = SDL_BUTTON_LEFT;
@@ -59,6 +75,17 @@ TEST(WindowCanvas, AnyWindowSizeShowsTheWholeCanvasAndMapsClicksOntoIt) {
         const Vector2 at = scene.input().touches().back().position;
         EXPECT_NEAR(at.x, 270, 3);
         EXPECT_NEAR(at.y, 480, 3);
+        // One just inside the canvas's top-left corner is near the canvas's.
+        e.type = SDL_MOUSEBUTTONUP;
+        SDL_PushEvent(&e);
+        e.type = SDL_MOUSEBUTTONDOWN;
+        e.button.x = play.x + 2;
+        e.button.y = play.y + 2;
+        SDL_PushEvent(&e);
+        window.PumpEvents(scene);
+        const Vector2 corner = scene.input().touches().back().position;
+        EXPECT_NEAR(corner.x, 0, 6);
+        EXPECT_NEAR(corner.y, 960, 6);
     }
 }
 
