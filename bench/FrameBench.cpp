@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +13,7 @@
 
 #include "MallocCounter.h"
 #include "app/ServiceHost.h"
+#include "core/GST.h"
 #include "platform/render/TextureCache.h"
 #include "platform/render/Window.h"
 #include "platform/runtime/Scene.h"
@@ -26,6 +28,10 @@ constexpr double PAINT_AHEAD_SECONDS = 0.001;
 constexpr int OBJECTS = 1000;
 constexpr int TWEENS = 1000;
 constexpr int ROUTINES = 100;
+// Frames in one game state for this long are steady: what a state's start builds is behind them.
+constexpr long STEADY_AFTER_FRAMES = 60;
+// More allocations than this in a frame is a frame that builds something, not a steady one.
+constexpr long STEADY_FRAME_MOST = 200;
 
 // A figure's share of per-frame work: follow a target a little.
 struct Follower : Component {
@@ -217,21 +223,58 @@ void BM_WindowFrame(benchmark::State& state) {
     long allocations = 0;
     long allocatingFrames = 0;
     long stepAllocatingFrames = 0;
+    // By the game's state: frames a second or more after the state last changed (a screen's first
+    // opening, a new over's fielders and sheets are behind them).
+    struct SteadyStats {
+        long frames = 0;
+        long drawing = 0;
+        long present = 0;
+        long allocating = 0;
+        std::string firstCause;
+    };
+    std::array<SteadyStats, 9> steady{};
+    int lastState = -1;
+    long steadyFor = 0;
+    // ZINTARA_ALLOC_STACKS=N prints the N call stacks that allocate most often, for finding callers.
+    const char* stacksWanted = std::getenv("ZINTARA_ALLOC_STACKS");
+    MallocCounter::KeepStacks(stacksWanted != nullptr);
     for (auto _ : state) {
+        const int kept = MallocCounter::KeptMark();
         const BenchClock::time_point start = BenchClock::now();
         const double cpuStart = ThreadCpuMs();
         MallocCounter::Begin();
+        game.window.PumpEvents(game.scene);
         game.scene.Step(1.0f / FRAME_RATE);
         const long stepAllocations = MallocCounter::End();
         std::string cause = stepAllocations > 0 ? MallocCounter::FirstCause() : std::string();
         const BenchClock::time_point stepped = BenchClock::now();
         MallocCounter::Begin();
         game.window.Render(game.scene);
+        const long renderAllocations = MallocCounter::End();
+        if (cause.empty() && renderAllocations > 0) cause = MallocCounter::FirstCause();
+        MallocCounter::Begin();
         game.window.Present();
+        const long presentAllocations = MallocCounter::End();
+        if (cause.empty() && presentAllocations > 0) cause = MallocCounter::FirstCause();
+        MallocCounter::Begin();
         game.AfterShown();
-        const long drawAllocations = MallocCounter::End();
+        const long aheadAllocations = MallocCounter::End();
+        if (cause.empty() && aheadAllocations > 0) cause = MallocCounter::FirstCause();
+        const long drawAllocations = renderAllocations + presentAllocations + aheadAllocations;
         const BenchClock::time_point drawn = BenchClock::now();
-        if (cause.empty() && drawAllocations > 0) cause = MallocCounter::FirstCause();
+        const int gameState = GST::instance != nullptr ? std::clamp(GST::instance->currentState, 0, 8) : 0;
+        steadyFor = gameState == lastState ? steadyFor + 1 : 0;
+        lastState = gameState;
+        if (steadyFor >= STEADY_AFTER_FRAMES) {
+            SteadyStats& s = steady[static_cast<size_t>(gameState)];
+            ++s.frames;
+            s.drawing += stepAllocations + renderAllocations + aheadAllocations;
+            s.present += presentAllocations;
+            if (stepAllocations + renderAllocations + aheadAllocations > 0) {
+                ++s.allocating;
+                if (s.firstCause.empty()) s.firstCause = cause;
+            }
+        }
         if (frames.size() < frames.capacity()) {
             frames.push_back(Ms(drawn - start));
             updates.push_back(Ms(stepped - start));
@@ -241,7 +284,14 @@ void BM_WindowFrame(benchmark::State& state) {
         allocatingFrames += stepAllocations + drawAllocations > 0 ? 1 : 0;
         stepAllocatingFrames += stepAllocations > 0 ? 1 : 0;
         if (!cause.empty()) causes.push_back(std::move(cause));
+        // Only steady frames that allocate besides the present are kept: a frame that builds things (a
+        // new over, a screen's first opening) would fill the list.
+        if (stepAllocations + drawAllocations > STEADY_FRAME_MOST || steadyFor < STEADY_AFTER_FRAMES ||
+            presentAllocations == stepAllocations + drawAllocations)
+            MallocCounter::DropKeptSince(kept);
     }
+    if (stacksWanted != nullptr)
+        std::fprintf(stderr, "%s", MallocCounter::KeptStacks(std::atoi(stacksWanted)).c_str());
     std::sort(frames.begin(), frames.end());
     std::sort(updates.begin(), updates.end());
     std::sort(cpuFrames.begin(), cpuFrames.end());
@@ -268,6 +318,25 @@ void BM_WindowFrame(benchmark::State& state) {
     std::fprintf(stderr, "BM_WindowFrame: frames that allocate, by the first allocation's cause:\n");
     for (size_t i = 0; i < ranked.size() && i < 15; ++i)
         std::fprintf(stderr, "  %6d  %s\n", ranked[i].first, ranked[i].second.c_str());
+    std::fprintf(stderr,
+                 "BM_WindowFrame: steady frames by game state (allocations a frame: step, drawing and "
+                 "painting ahead / the present):\n");
+    for (size_t i = 0; i < steady.size(); ++i) {
+        const SteadyStats& s = steady[i];
+        if (s.frames == 0) continue;
+        const auto perFrame = [&s](long n) { return static_cast<double>(n) / static_cast<double>(s.frames); };
+        std::fprintf(stderr, "  state %zu: %5ld frames, %7.2f / %5.2f, %5ld allocating; first: %s\n", i,
+                     s.frames, perFrame(s.drawing), perFrame(s.present), s.allocating, s.firstCause.c_str());
+    }
+    // The present's own allocations are X11's (every reply XSync waits for is allocated by libxcb):
+    // counted above, not held against the frame.
+    const SteadyStats& play = steady[GST::GAME_PLAY];
+    state.counters["steady_play_allocs_per_frame"] =
+        play.frames > 0 ? static_cast<double>(play.drawing) / static_cast<double>(play.frames) : 0;
+    state.counters["present_allocs_per_frame"] =
+        play.frames > 0 ? static_cast<double>(play.present) / static_cast<double>(play.frames) : 0;
+    if (play.allocating > 0)
+        state.SkipWithError(("a steady play frame allocates: " + play.firstCause).c_str());
 }
 BENCHMARK(BM_WindowFrame)->Unit(benchmark::kMillisecond)->Iterations(3600);
 
