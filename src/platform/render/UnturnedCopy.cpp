@@ -84,6 +84,15 @@ bool UnturnedCopy::Fits(const SDL_FRect& dst) const {
            dst.y + dst.h <= static_cast<float>(h);
 }
 
+bool UnturnedCopy::PastEdge(const SDL_FRect& dst) const {
+    int w = 0;
+    int h = 0;
+    if (renderer_ == nullptr || SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) return false;
+    const auto whole = [](float v) { return std::floor(v) == v; };
+    return whole(dst.x) && whole(dst.y) && whole(dst.w) && whole(dst.h) && dst.w <= static_cast<float>(w) &&
+           dst.h <= static_cast<float>(h);
+}
+
 void UnturnedCopy::Copy(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect& dst, int flip) {
     if (renderer_ == nullptr || texture == nullptr) return;
     int w = 0;
@@ -92,7 +101,8 @@ void UnturnedCopy::Copy(SDL_Texture* texture, const SDL_Rect* source, const SDL_
     const SDL_Rect whole = source != nullptr ? *source : SDL_Rect{0, 0, w, h};
     // Unflipped one to one, the software renderer blends quickly anyway and without allocating.
     const bool scaled = static_cast<float>(whole.w) != dst.w || static_cast<float>(whole.h) != dst.h;
-    if (software_ && (scaled || flip != SDL_FLIP_NONE) && Fits(dst)) {
+    if (software_ && (scaled || flip != SDL_FLIP_NONE) &&
+        (Fits(dst) || (flip == SDL_FLIP_NONE && PastEdge(dst)))) {
         SDL_Texture* twin = TwinOf(texture);
         if (twin != nullptr && Stretch(twin, whole, dst, flip)) return;
     }

@@ -13,8 +13,8 @@
 // blended one to one: several times faster, the pixels of SDL's own copy but for the rounding of the
 // blend (a step or two), and no allocation. The stretch reads a kept twin of the texture that never
 // blends, so the texture's own blend mode is never switched: SDL forgets and rebuilds a picture's blit
-// setup, with an allocation, each time it changes. Elsewhere, or where it does not fit in the output,
-// it is a plain copy.
+// setup, with an allocation, each time it changes. Elsewhere, or where a flipped or uneven copy does
+// not fit in the output, it is a plain copy.
 class UnturnedCopy {
 public:
     explicit UnturnedCopy(SDL_Renderer* renderer);
@@ -28,6 +28,10 @@ public:
     // Whether dst lies wholly in the output. SDL stretches a flipped or turned copy into a scratch
     // picture of its full size first, unclipped: a figure at the camera's nose would take megabytes.
     bool Fits(const SDL_FRect& dst) const;
+    // Whether a copy reaching past the output's edge is stretched here too: on whole pixels and no
+    // larger than the output. SDL itself stretches such a copy into a new scratch picture and blends
+    // that, allocating every time; the kept scratch does the same without.
+    bool PastEdge(const SDL_FRect& dst) const;
     void Copy(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect& dst, int flip);
 
 private:
