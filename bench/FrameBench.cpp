@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +13,7 @@
 
 #include "MallocCounter.h"
 #include "app/ServiceHost.h"
+#include "core/GST.h"
 #include "platform/render/TextureCache.h"
 #include "platform/render/Window.h"
 #include "platform/runtime/Scene.h"
@@ -26,6 +28,10 @@ constexpr double PAINT_AHEAD_SECONDS = 0.001;
 constexpr int OBJECTS = 1000;
 constexpr int TWEENS = 1000;
 constexpr int ROUTINES = 100;
+// Frames in one game state for this long are steady: what a state's start builds is behind them.
+constexpr long STEADY_AFTER_FRAMES = 60;
+// More allocations than this in a frame is a frame that builds something, not a steady one.
+constexpr long STEADY_FRAME_MOST = 200;
 
 // A figure's share of per-frame work: follow a target a little.
 struct Follower : Component {
@@ -195,6 +201,63 @@ struct WindowedGame {
     }
 };
 
+// The allocations of steady frames, by the game's state: frames a second or more after the state last
+// changed (a state's start, a screen's first opening, a new over's fielders and sheets are behind
+// them).
+class SteadyFrames {
+public:
+    struct Stats {
+        long frames = 0;
+        long drawing = 0;  // the step and the drawing
+        long ahead = 0;    // painting pictures ahead of need
+        long present = 0;
+        long allocating = 0;
+        std::string firstCause;
+        double PerFrame(long n) const {
+            return frames > 0 ? static_cast<double>(n) / static_cast<double>(frames) : 0;
+        }
+    };
+
+    // After each frame, with what it allocated where.
+    void Count(long drawing, long ahead, long present, const std::string& cause) {
+        const int now = GST::instance != nullptr ? std::clamp(GST::instance->currentState, 0, 8) : 0;
+        steadyFor_ = now == state_ ? steadyFor_ + 1 : 0;
+        state_ = now;
+        if (!steady()) return;
+        Stats& s = stats_[static_cast<size_t>(now)];
+        ++s.frames;
+        s.drawing += drawing;
+        s.ahead += ahead;
+        s.present += present;
+        if (drawing > 0) {
+            ++s.allocating;
+            if (s.firstCause.empty()) s.firstCause = cause;
+        }
+    }
+    bool steady() const { return steadyFor_ >= STEADY_AFTER_FRAMES; }
+    const Stats& play() const { return stats_[GST::GAME_PLAY]; }
+    void Print(const char* name) const {
+        std::fprintf(
+            stderr,
+            "%s: steady frames by game state, allocations a frame in the step and drawing / painting "
+            "pictures ahead / the present:\n",
+            name);
+        for (size_t i = 0; i < stats_.size(); ++i) {
+            const Stats& s = stats_[i];
+            if (s.frames == 0) continue;
+            std::fprintf(stderr,
+                         "  state %zu: %5ld frames, %6.2f / %6.2f / %4.2f, %5ld allocating; first: %s\n", i,
+                         s.frames, s.PerFrame(s.drawing), s.PerFrame(s.ahead), s.PerFrame(s.present),
+                         s.allocating, s.firstCause.c_str());
+        }
+    }
+
+private:
+    std::array<Stats, 9> stats_{};
+    int state_ = -1;
+    long steadyFor_ = 0;
+};
+
 // Frame times of play in a window from the start: percentiles over every frame of the run (the
 // match, the level, store and game-over screens included), and how many frames would miss 60 Hz;
 // the heap allocations of the whole process (SDL, Cairo and X11 included) in each frame, with the
@@ -217,21 +280,35 @@ void BM_WindowFrame(benchmark::State& state) {
     long allocations = 0;
     long allocatingFrames = 0;
     long stepAllocatingFrames = 0;
+    SteadyFrames steady;
+    // ZINTARA_ALLOC_STACKS=N prints the N call stacks that allocate most often, for finding callers.
+    const char* stacksWanted = std::getenv("ZINTARA_ALLOC_STACKS");
+    MallocCounter::KeepStacks(stacksWanted != nullptr);
     for (auto _ : state) {
+        const int kept = MallocCounter::KeptMark();
         const BenchClock::time_point start = BenchClock::now();
         const double cpuStart = ThreadCpuMs();
         MallocCounter::Begin();
+        game.window.PumpEvents(game.scene);
         game.scene.Step(1.0f / FRAME_RATE);
         const long stepAllocations = MallocCounter::End();
         std::string cause = stepAllocations > 0 ? MallocCounter::FirstCause() : std::string();
         const BenchClock::time_point stepped = BenchClock::now();
         MallocCounter::Begin();
         game.window.Render(game.scene);
+        const long renderAllocations = MallocCounter::End();
+        if (cause.empty() && renderAllocations > 0) cause = MallocCounter::FirstCause();
+        MallocCounter::Begin();
         game.window.Present();
+        const long presentAllocations = MallocCounter::End();
+        if (cause.empty() && presentAllocations > 0) cause = MallocCounter::FirstCause();
+        MallocCounter::Begin();
         game.AfterShown();
-        const long drawAllocations = MallocCounter::End();
+        const long aheadAllocations = MallocCounter::End();
+        if (cause.empty() && aheadAllocations > 0) cause = MallocCounter::FirstCause();
+        const long drawAllocations = renderAllocations + presentAllocations + aheadAllocations;
         const BenchClock::time_point drawn = BenchClock::now();
-        if (cause.empty() && drawAllocations > 0) cause = MallocCounter::FirstCause();
+        steady.Count(stepAllocations + renderAllocations, aheadAllocations, presentAllocations, cause);
         if (frames.size() < frames.capacity()) {
             frames.push_back(Ms(drawn - start));
             updates.push_back(Ms(stepped - start));
@@ -241,7 +318,14 @@ void BM_WindowFrame(benchmark::State& state) {
         allocatingFrames += stepAllocations + drawAllocations > 0 ? 1 : 0;
         stepAllocatingFrames += stepAllocations > 0 ? 1 : 0;
         if (!cause.empty()) causes.push_back(std::move(cause));
+        // Only steady frames that allocate besides the present are kept: a frame that builds things (a
+        // new over, a screen's first opening) would fill the list.
+        if (stepAllocations + drawAllocations > STEADY_FRAME_MOST || !steady.steady() ||
+            presentAllocations == stepAllocations + drawAllocations)
+            MallocCounter::DropKeptSince(kept);
     }
+    if (stacksWanted != nullptr)
+        std::fprintf(stderr, "%s", MallocCounter::KeptStacks(std::atoi(stacksWanted)).c_str());
     std::sort(frames.begin(), frames.end());
     std::sort(updates.begin(), updates.end());
     std::sort(cpuFrames.begin(), cpuFrames.end());
@@ -268,8 +352,50 @@ void BM_WindowFrame(benchmark::State& state) {
     std::fprintf(stderr, "BM_WindowFrame: frames that allocate, by the first allocation's cause:\n");
     for (size_t i = 0; i < ranked.size() && i < 15; ++i)
         std::fprintf(stderr, "  %6d  %s\n", ranked[i].first, ranked[i].second.c_str());
+    steady.Print("BM_WindowFrame");
+    const SteadyFrames::Stats& play = steady.play();
+    state.counters["steady_play_allocs_per_frame"] = play.PerFrame(play.drawing);
+    state.counters["present_allocs_per_frame"] = play.PerFrame(play.present);
 }
 BENCHMARK(BM_WindowFrame)->Unit(benchmark::kMillisecond)->Iterations(3600);
+
+// The same minute of the game in a window, failing when a steady play frame allocates in its step or
+// its drawing. The present's allocations are X11's own (every reply XSync waits for is allocated by
+// libxcb) and painting ahead makes pictures before they are needed: both are printed, not failed.
+void BM_SteadyPlayAllocatesNothing(benchmark::State& state) {
+    WindowedGame game("steady-frames", 2, true);
+    if (!game.window.isOpen()) {
+        state.SkipWithError("no offscreen target");
+        return;
+    }
+    for (int i = 0; i < 60; ++i) game.Frame();
+    SteadyFrames steady;
+    for (auto _ : state) {
+        MallocCounter::Begin();
+        game.window.PumpEvents(game.scene);
+        game.scene.Step(1.0f / FRAME_RATE);
+        game.window.Render(game.scene);
+        const long drawing = MallocCounter::End();
+        const std::string cause = drawing > 0 ? MallocCounter::FirstCause() : std::string();
+        MallocCounter::Begin();
+        game.window.Present();
+        const long present = MallocCounter::End();
+        MallocCounter::Begin();
+        game.AfterShown();
+        const long ahead = MallocCounter::End();
+        steady.Count(drawing, ahead, present, cause);
+    }
+    steady.Print("BM_SteadyPlayAllocatesNothing");
+    const SteadyFrames::Stats& play = steady.play();
+    state.counters["steady_play_frames"] = static_cast<double>(play.frames);
+    state.counters["allocating_frames"] = static_cast<double>(play.allocating);
+    if (play.frames == 0) {
+        state.SkipWithError("no steady play frame");
+    } else if (play.allocating > 0) {
+        state.SkipWithError(("a steady play frame allocates: " + play.firstCause).c_str());
+    }
+}
+BENCHMARK(BM_SteadyPlayAllocatesNothing)->Unit(benchmark::kMillisecond)->Iterations(3600);
 
 // From nothing to the first frame drawn: the save opened, the scene built and begun, the first step
 // and the first picture of the start screen (no display: opening one adds the window system's time).

@@ -14,6 +14,8 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
 extern "C" {
 void* __libc_malloc(size_t size);
@@ -26,12 +28,22 @@ void __libc_free(void* p);
 namespace {
 
 constexpr int STACK_DEPTH = 24;
+constexpr int KEPT_STACKS = 4096;
+constexpr int KEPT_DEPTH = 32;
 
 std::atomic<bool> counting{false};
 std::atomic<long> allocations{0};
 std::atomic<bool> stackWanted{false};
 void* firstStack[STACK_DEPTH];
 int firstDepth = 0;
+// Every allocation's call stack, while asked for: fixed room, so that keeping them allocates nothing.
+std::atomic<bool> keepingStacks{false};
+std::atomic<int> keptCount{0};
+struct KeptStack {
+    void* frames[KEPT_DEPTH];
+    int depth;
+};
+KeptStack kept[KEPT_STACKS];
 // backtrace itself may allocate (the unwinder is loaded on first use): not counted, not followed.
 thread_local bool inHook = false;
 
@@ -43,6 +55,14 @@ thread_local bool inHook = false;
         inHook = true;
         firstDepth = backtrace(firstStack, STACK_DEPTH);
         inHook = false;
+    }
+    if (keepingStacks.load(std::memory_order_relaxed)) {
+        const int slot = keptCount.fetch_add(1, std::memory_order_relaxed);
+        if (slot < KEPT_STACKS) {
+            inHook = true;
+            kept[slot].depth = backtrace(kept[slot].frames, KEPT_DEPTH);
+            inHook = false;
+        }
     }
 }
 
@@ -94,9 +114,68 @@ bool InProgram(const Dl_info& info) {
     return known && info.dli_fbase == self.dli_fbase;
 }
 
+// One line of a call stack: the function, or the library and the offset in it where its own names
+// are not exported.
+std::string FrameName(void* address) {
+    Dl_info info{};
+    if (dladdr(address, &info) == 0) return "?";
+    if (InProgram(info)) return info.dli_sname != nullptr ? Demangled(info.dli_sname) : LocalName(address);
+    const std::string file =
+        info.dli_fname != nullptr ? std::filesystem::path(info.dli_fname).filename().string() : "?";
+    char offset[64];
+    std::snprintf(offset, sizeof offset, "+0x%lx",
+                  static_cast<unsigned long>(reinterpret_cast<uintptr_t>(address) -
+                                             reinterpret_cast<uintptr_t>(info.dli_fbase)));
+    const std::string name = info.dli_sname != nullptr ? Demangled(info.dli_sname) + " " : std::string();
+    return name + "(" + file + offset + ")";
+}
+
 }  // namespace
 
 namespace MallocCounter {
+
+long SoFar() {
+    return allocations.load(std::memory_order_relaxed);
+}
+
+void KeepStacks(bool on) {
+    keptCount.store(0);
+    keepingStacks.store(on);
+}
+
+int KeptMark() {
+    return std::min(keptCount.load(), KEPT_STACKS);
+}
+
+void DropKeptSince(int mark) {
+    keptCount.store(mark);
+}
+
+std::string KeptStacks(int most) {
+    keepingStacks.store(false);
+    const int count = std::min(keptCount.load(), KEPT_STACKS);
+    // Alike stacks together, the ones seen most first; the hook's own frames are left out.
+    std::map<std::vector<void*>, int> alike;
+    for (int i = 0; i < count; ++i) {
+        const int skip = std::min(2, kept[i].depth);
+        ++alike[std::vector<void*>(kept[i].frames + skip, kept[i].frames + kept[i].depth)];
+    }
+    std::vector<std::pair<int, const std::vector<void*>*>> ranked;
+    for (const auto& [stack, n] : alike) ranked.emplace_back(n, &stack);
+    std::sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::string out = std::to_string(count) + " allocations kept, " + std::to_string(alike.size()) +
+                      " different call stacks\n";
+    for (int i = 0; i < most && i < static_cast<int>(ranked.size()); ++i) {
+        out += std::to_string(ranked[static_cast<size_t>(i)].first) + " x\n";
+        // Up to the benchmark itself: what lies outside it is the same for every stack.
+        for (void* frame : *ranked[static_cast<size_t>(i)].second) {
+            const std::string name = FrameName(frame);
+            out += "    " + name + "\n";
+            if (name.find("BM_") != std::string::npos) break;
+        }
+    }
+    return out;
+}
 
 void Begin() {
     static const bool warm = [] {

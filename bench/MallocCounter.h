@@ -16,5 +16,17 @@ long End();
 // library function it called that allocated ("WorldRenderer::Flush -> SDL_RenderGeometry"); empty
 // when the window allocated nothing.
 std::string FirstCause();
+// How many allocations the open window has counted so far.
+long SoFar();
+
+// While on, every counted allocation's call stack is kept too (the first few thousand), for finding
+// each caller rather than the first.
+void KeepStacks(bool on);
+// Where the kept stacks stand, and forgetting those kept since (a frame not wanted in the list).
+int KeptMark();
+void DropKeptSince(int mark);
+// The kept stacks, alike ones together, the `most` seen most often first: one function (or library
+// and offset) a line. Stops keeping.
+std::string KeptStacks(int most);
 
 }  // namespace MallocCounter

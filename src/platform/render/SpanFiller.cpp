@@ -3,9 +3,20 @@
 #include <algorithm>
 #include <cmath>
 
+namespace {
+// Room made at the start for this many spans a row of the output (a few polygons crossing each row):
+// else the lists grow whenever a frame covers more than any before, a steady frame among them.
+constexpr size_t SPANS_A_ROW = 4;
+}  // namespace
+
 void SpanFiller::Begin(int width, int height) {
     width_ = std::max(width, 0);
     height_ = std::max(height, 0);
+    const size_t room = static_cast<size_t>(height_) * SPANS_A_ROW;
+    spans_.reserve(room);
+    sorted_.reserve(room);
+    rows_.reserve(room);
+    rowStart_.reserve(static_cast<size_t>(height_) + 1);
     Clear();
 }
 

@@ -1,5 +1,7 @@
 #include "platform/render/UnturnedCopy.h"
 
+#include "platform/render/PixelTurn.h"
+
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -67,6 +69,9 @@ UnturnedCopy::UnturnedCopy(SDL_Renderer* renderer)
 
 UnturnedCopy::~UnturnedCopy() {
     for (auto& [key, twin] : twins_) SDL_DestroyTexture(twin.texture);
+    for (const Kept& k : turnedPictures_) {
+        if (k.texture != nullptr) SDL_DestroyTexture(k.texture);
+    }
     if (scratch_ != nullptr) SDL_DestroyTexture(scratch_);
 }
 
@@ -84,6 +89,15 @@ bool UnturnedCopy::Fits(const SDL_FRect& dst) const {
            dst.y + dst.h <= static_cast<float>(h);
 }
 
+bool UnturnedCopy::PastEdge(const SDL_FRect& dst) const {
+    int w = 0;
+    int h = 0;
+    if (renderer_ == nullptr || SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) return false;
+    const auto whole = [](float v) { return std::floor(v) == v; };
+    return whole(dst.x) && whole(dst.y) && whole(dst.w) && whole(dst.h) && dst.w <= static_cast<float>(w) &&
+           dst.h <= static_cast<float>(h);
+}
+
 void UnturnedCopy::Copy(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect& dst, int flip) {
     if (renderer_ == nullptr || texture == nullptr) return;
     int w = 0;
@@ -92,7 +106,8 @@ void UnturnedCopy::Copy(SDL_Texture* texture, const SDL_Rect* source, const SDL_
     const SDL_Rect whole = source != nullptr ? *source : SDL_Rect{0, 0, w, h};
     // Unflipped one to one, the software renderer blends quickly anyway and without allocating.
     const bool scaled = static_cast<float>(whole.w) != dst.w || static_cast<float>(whole.h) != dst.h;
-    if (software_ && (scaled || flip != SDL_FLIP_NONE) && Fits(dst)) {
+    if (software_ && (scaled || flip != SDL_FLIP_NONE) &&
+        (Fits(dst) || (flip == SDL_FLIP_NONE && PastEdge(dst)))) {
         SDL_Texture* twin = TwinOf(texture);
         if (twin != nullptr && Stretch(twin, whole, dst, flip)) return;
     }
@@ -113,14 +128,12 @@ bool UnturnedCopy::Stretch(SDL_Texture* twin, const SDL_Rect& source, const SDL_
     const int w = static_cast<int>(std::lround(dst.x + dst.w)) - x;
     const int h = static_cast<int>(std::lround(dst.y + dst.h)) - y;
     if (w <= 0 || h <= 0) return true;
-    if (!EnsureScratch(w, h)) return false;
     const TargetState state(renderer_);
-    if (SDL_SetRenderTarget(renderer_, scratch_) != 0) {
+    if (!StretchIntoScratch(twin, source, w, h)) {
         state.Restore(renderer_);
         return false;
     }
     const SDL_Rect region{0, 0, w, h};
-    SDL_RenderCopy(renderer_, twin, &source, &region);
     if (flip != SDL_FLIP_NONE) {
         // Flipped by rows of our own once stretched, as SDL's flipped copy does: SDL's own way builds
         // three scratch pictures every time.
@@ -137,6 +150,94 @@ bool UnturnedCopy::Stretch(SDL_Texture* twin, const SDL_Rect& source, const SDL_
     const SDL_Rect at{x, y, w, h};
     SDL_RenderCopy(renderer_, scratch_, &region, &at);
     return true;
+}
+
+bool UnturnedCopy::Turn(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect& dst, double angle,
+                        SDL_FPoint centre) {
+    int outW = 0;
+    int outH = 0;
+    int w = 0;
+    int h = 0;
+    SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+    SDL_ScaleMode scale = SDL_ScaleModeNearest;
+    if (!software_ || renderer_ == nullptr || texture == nullptr ||
+        SDL_GetRendererOutputSize(renderer_, &outW, &outH) != 0 ||
+        SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) != 0 ||
+        SDL_GetTextureBlendMode(texture, &blend) != 0 || SDL_GetTextureScaleMode(texture, &scale) != 0 ||
+        blend != SDL_BLENDMODE_BLEND || scale == SDL_ScaleModeNearest)
+        return false;
+    // Where SDL puts the copy: its rectangle cut to whole pixels toward zero.
+    const SDL_Rect at{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w),
+                      static_cast<int>(dst.h)};
+    if (at.w <= 0 || at.h <= 0 || at.w > outW || at.h > outH) return false;
+    const bool still = angle == 0;
+    const PixelTurn turn(at.w, at.h, angle, centre);
+    if (!still && turn.quarterTurn()) return false;
+    const PixelTurn::Box box = still ? PixelTurn::Box{0, 0, at.w, at.h} : turn.box();
+    if (box.width <= 0 || box.height <= 0 || box.width > outW || box.height > outH) return false;
+    Uint8 r = 255;
+    Uint8 g = 255;
+    Uint8 b = 255;
+    Uint8 a = 255;
+    SDL_GetTextureColorMod(texture, &r, &g, &b);
+    SDL_GetTextureAlphaMod(texture, &a);
+    const int kind = ((r & g & b) != 255 ? 1 : 0) | (a != 255 ? 2 : 0);
+    // The twin is made (once) of the texture's own texels, not tinted.
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    SDL_Texture* twin = TwinOf(texture);
+    SDL_SetTextureColorMod(texture, r, g, b);
+    SDL_SetTextureAlphaMod(texture, a);
+    SDL_Texture* picture = TurnedPicture(kind, box.width, box.height);
+    const SDL_Rect whole = source != nullptr ? *source : SDL_Rect{0, 0, w, h};
+    if (twin == nullptr || picture == nullptr || !StretchAndRead(twin, whole, at.w, at.h)) return false;
+    const Uint32* pixels = turnFrom_.data();
+    if (!still) {
+        turned_.resize(static_cast<size_t>(box.width) * static_cast<size_t>(box.height));
+        turn.Turn(turnFrom_.data(), turned_.data());
+        pixels = turned_.data();
+    }
+    const SDL_Rect region{0, 0, box.width, box.height};
+    SDL_UpdateTexture(picture, &region, pixels, box.width * static_cast<int>(sizeof(Uint32)));
+    SDL_SetTextureColorMod(picture, r, g, b);
+    SDL_SetTextureAlphaMod(picture, a);
+    const SDL_Rect to{at.x + box.x, at.y + box.y, box.width, box.height};
+    SDL_RenderCopy(renderer_, picture, &region, &to);
+    return true;
+}
+
+bool UnturnedCopy::StretchIntoScratch(SDL_Texture* twin, const SDL_Rect& source, int w, int h) {
+    if (!EnsureScratch(w, h) || SDL_SetRenderTarget(renderer_, scratch_) != 0) return false;
+    const SDL_Rect region{0, 0, w, h};
+    return SDL_RenderCopy(renderer_, twin, &source, &region) == 0;
+}
+
+bool UnturnedCopy::StretchAndRead(SDL_Texture* twin, const SDL_Rect& source, int w, int h) {
+    const TargetState state(renderer_);
+    if (!StretchIntoScratch(twin, source, w, h)) {
+        state.Restore(renderer_);
+        return false;
+    }
+    const SDL_Rect region{0, 0, w, h};
+    turnFrom_.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
+    const bool read = SDL_RenderReadPixels(renderer_, &region, SDL_PIXELFORMAT_ARGB8888, turnFrom_.data(),
+                                           w * static_cast<int>(sizeof(Uint32))) == 0;
+    state.Restore(renderer_);
+    return read;
+}
+
+SDL_Texture* UnturnedCopy::TurnedPicture(int kind, int w, int h) {
+    Kept& k = turnedPictures_[static_cast<size_t>(kind)];
+    if (k.texture != nullptr && w <= k.w && h <= k.h) return k.texture;
+    const int newW = std::max(w, k.w);
+    const int newH = std::max(h, k.h);
+    SDL_Texture* made =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, newW, newH);
+    if (made == nullptr) return nullptr;
+    SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
+    if (k.texture != nullptr) SDL_DestroyTexture(k.texture);
+    k = {made, newW, newH};
+    return made;
 }
 
 bool UnturnedCopy::EnsureScratch(int w, int h) {

@@ -98,8 +98,9 @@ void UIPainter::Quad(SDL_Texture* texture, const SDL_Rect* source, ScreenRect lo
     }
     SDL_SetTextureColorMod(texture, r, g, b);
     SDL_SetTextureAlphaMod(texture, alpha);
-    SDL_RenderCopyExF(renderer_, texture, source, &dst, at.angle, &center,
-                      static_cast<SDL_RendererFlip>(flip));
+    if (flip != SDL_FLIP_NONE || !copy_.Turn(texture, source, dst, at.angle, center))
+        SDL_RenderCopyExF(renderer_, texture, source, &dst, at.angle, &center,
+                          static_cast<SDL_RendererFlip>(flip));
     // Picture textures are shared with the world's sprites: leave them as found.
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
