@@ -34,6 +34,7 @@ double FrameStats::Histogram::Percentile(double p) const {
 
 void FrameStats::EndUpdate() {
     // The first frame's step wakes the whole scene: start-up, like the frame itself.
+    lastUpdateMs_ = Ms(Clock::now() - updateStart_);
     if (firstFrameMs_ >= 0) update_.Add(Clock::now() - updateStart_);
 }
 
@@ -46,11 +47,16 @@ void FrameStats::EndFrame() {
     }
     const Clock::duration took = now - frameStart_;
     frame_.Add(took);
-    if (Ms(took) > 16.0) ++framesOver16Ms_;
+    const double ms = Ms(took);
+    if (ms > 16.0) ++framesOver16Ms_;
+    if (ms <= slowest_.back().ms) return;
+    size_t at = SLOWEST - 1;
+    for (; at > 0 && slowest_[at - 1].ms < ms; --at) slowest_[at] = slowest_[at - 1];
+    slowest_[at] = Slow{Ms(frameStart_ - launch_) / 1000, ms, lastUpdateMs_};
 }
 
 std::string FrameStats::Report() const {
-    char text[512];
+    char text[768];
     const auto mean = [](const Histogram& h) {
         return h.count > 0 ? h.sumMs / static_cast<double>(h.count) : 0;
     };
@@ -62,5 +68,13 @@ std::string FrameStats::Report() const {
         firstFrameMs_, static_cast<unsigned long long>(frame_.count), frame_.Percentile(0.5),
         frame_.Percentile(0.99), frame_.maxMs, mean(frame_), static_cast<unsigned long long>(framesOver16Ms_),
         update_.Percentile(0.5), update_.Percentile(0.99), update_.maxMs, mean(update_));
-    return text;
+    std::string report = text;
+    report.pop_back();
+    report += ",\"slowest\":[";
+    for (size_t i = 0; i < SLOWEST && slowest_[i].ms > 0; ++i) {
+        std::snprintf(text, sizeof text, "%s{\"at_s\":%.2f,\"ms\":%.2f,\"update_ms\":%.2f}", i > 0 ? "," : "",
+                      slowest_[i].atS, slowest_[i].ms, slowest_[i].updateMs);
+        report += text;
+    }
+    return report + "]}";
 }

@@ -21,7 +21,8 @@ public:
     // After the frame was presented.
     void EndFrame();
 
-    // One JSON object: frame and update percentiles in milliseconds, frames over 16 ms, first frame.
+    // One JSON object: frame and update percentiles in milliseconds, frames over 16 ms, first frame,
+    // the slowest frames.
     std::string Report() const;
 
 private:
@@ -44,4 +45,14 @@ private:
     uint64_t framesOver16Ms_ = 0;
     Histogram frame_;
     Histogram update_;
+    // The slowest frames, slowest first: when they came (seconds after launch), how long they took
+    // and their step's share, to tell a stall of the game from one of the machine.
+    struct Slow {
+        double atS = 0;
+        double ms = 0;
+        double updateMs = 0;
+    };
+    static constexpr size_t SLOWEST = 3;
+    std::array<Slow, SLOWEST> slowest_{};
+    double lastUpdateMs_ = 0;
 };

@@ -20,6 +20,8 @@ inline constexpr IntKey ShakeOn{"ShakeOn", 0};
 // The settings for calm and for reading: 1 leaves out shakes, flashes and bobbing; 1 draws texts larger.
 inline constexpr IntKey ReduceMotion{"ReduceMotion", 0};
 inline constexpr IntKey LargerText{"LargerText", 0};
+// 1: clips are made half the size each way (270x480), as the player last chose in the clip's preview.
+inline constexpr IntKey ClipSmall{"ClipSmall", 0};
 inline constexpr IntKey DrsCount{"DrsCount", 0};
 inline constexpr IntKey drsDecision{"drsDecision", 0};
 inline constexpr IntKey drsOneTime{"drsOneTime", 0};

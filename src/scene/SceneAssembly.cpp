@@ -51,7 +51,7 @@ void AssembleScene(Scene& scene, const SceneOptions& options) {
     AssembleCredits(scene);
     AssembleRatePrompt(scene);
     AssembleLeaderboard(scene);
-    AssembleSharing(scene);
+    AssembleSharing(scene, options);
     // Over the screens and their pop-ups, under the tutorial's hints.
     AssembleCelebrations(scene);
     // The tutorial's hints over the match and its screens.

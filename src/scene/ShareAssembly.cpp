@@ -5,17 +5,21 @@
 #include "core/GST.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Scene.h"
+#include "platform/ui/UIButton.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIRect.h"
 #include "platform/ui/UIText.h"
+#include "scene/LayoutFile.h"
 #include "scene/PanelLayout.h"
 #include "scene/ScreensAssembly.h"
 #include "services/ClipControl.h"
+#include "services/ClipPreviewBack.h"
 #include "services/ScreenShot.h"
 #include "services/ShareControl.h"
 #include "ui/GUIControl.h"
 #include "ui/GameOverGUIControl.h"
 #include "ui/KeyChoice.h"
+#include "ui/PausePanel.h"
 #include "ui/SharePanelControl.h"
 
 namespace {
@@ -38,9 +42,34 @@ void Veil(PanelLayout& l, GameObject& screen) {
     }
 }
 
+// A white frame round a picture: four bars in the frame's box outside the picture's, so that
+// nothing is drawn twice under the picture.
+void Frame(PanelLayout& l, Transform& parent, const LayoutBox& frame, const LayoutBox& picture) {
+    const struct {
+        float x, y, w, h;
+    } bars[] = {{frame.x, (frame.y + frame.h / 2 + picture.y + picture.h / 2) / 2, frame.w,
+                 frame.h / 2 - picture.h / 2},
+                {frame.x, (frame.y - frame.h / 2 + picture.y - picture.h / 2) / 2, frame.w,
+                 frame.h / 2 - picture.h / 2},
+                {(frame.x - frame.w / 2 + picture.x - picture.w / 2) / 2, frame.y,
+                 frame.w / 2 - picture.w / 2, picture.h},
+                {(frame.x + frame.w / 2 + picture.x + picture.w / 2) / 2, frame.y,
+                 frame.w / 2 - picture.w / 2, picture.h}};
+    for (const auto& bar : bars) {
+        UIImage& side = l.ui().Image(parent, "Frame", "", {0, 0});
+        side.color = Color::White();
+        side.cornerRadius = 0;
+        side.raycastTarget = false;
+        if (auto* rect = side.gameObject().GetComponent<UIRect>()) {
+            rect->PlaceByFraction(bar.x, bar.y);
+            rect->SetSizeByFraction(bar.w, bar.h);
+        }
+    }
+}
+
 }  // namespace
 
-void AssembleSharing(Scene& scene) {
+void AssembleSharing(Scene& scene, const SceneOptions& options) {
     PanelLayout l(scene);
     if (auto* over = scene.FindComponent<GameOverGUIControl>();
         over != nullptr && over->ShareScreen != nullptr) {
@@ -91,9 +120,26 @@ void AssembleSharing(Scene& scene) {
         const GUIControl* gui = scene.FindComponent<GUIControl>();
         return gui != nullptr ? gui->GameOverShareText() : std::string();
     };
+    clip->makingFull = l.Text("clipMakingFull", clip->makingFull.c_str());
+    clip->makingSmall = l.Text("clipMakingSmall", clip->makingSmall.c_str());
+    clip->notSaved = l.Text("clipNotSaved", clip->notSaved.c_str());
+    clip->chosenColour = Palette("green");
+    clip->otherColour = Palette("grey");
+    // The built-in player has a look, then keeps it, so that play goes on.
+    if (options.autoplay) clip->keepAfter = l.data().Get<float>("clipLook", 8.0f);
+    // A match in play stands still while the player looks (the pause screen waits under the preview).
+    clip->onPreviewShown = [] {
+        if (PausePanel* pause = PausePanel::instance; pause != nullptr && !pause->attractMode)
+            pause->PauseMatch();
+    };
     GameObject& previewRoot = l.Root("ClipPreview");
-    l.Plate(previewRoot.transform, "Frame", "clip.frame", Color::White()).raycastTarget = false;
-    UIImage& clipImage = l.ui().Image(previewRoot.transform, "Image", "", {0, 0});
+    Transform& p = previewRoot.transform;
+    // No dim layer over the whole screen and no plate under the picture: blended over a 1080x1920
+    // window by the software renderer they cost more than the rest of the frame. The preview takes
+    // every touch as the screen on top all the same.
+    Frame(l, p, l.Box("clip.frame"), l.Box("clip.image"));
+    l.Plate(p, "Plate", "clip.plate", Color::FromHex("#14233CF2"));
+    UIImage& clipImage = l.ui().Image(p, "Image", "", {0, 0});
     clipImage.raycastTarget = false;
     clipImage.preserveAspect = true;
     if (auto* rect = clipImage.gameObject().GetComponent<UIRect>()) {
@@ -101,8 +147,26 @@ void AssembleSharing(Scene& scene) {
         rect->PlaceByFraction(box.x, box.y);
         rect->SetSizeByFraction(box.w, box.h);
     }
+    clip->sizeLine = &l.Label(p, "Size", "", "clip.size", 22, Color::White(), false);
+    UIButton& full = l.Button(p, "FullButton", l.Text("clipFull", "FULL SIZE"), "clip.full", Palette("green"),
+                              [clip] { clip->ChooseSmall(false); });
+    UIButton& small = l.Button(p, "SmallButton", l.Text("clipSmall", "SMALL"), "clip.small", Palette("grey"),
+                               [clip] { clip->ChooseSmall(true); });
+    UIButton& save = l.Button(p, "SaveButton", l.Text("clipSave", "SAVE"), "clip.save", Palette("orange"),
+                              [clip] { clip->Save(); });
+    UIButton& close = l.Button(p, "CloseButton", l.Text("clipClose", "CLOSE"), "clip.close", Palette("grey"),
+                               [clip] { clip->Discard(); });
+    clip->fullButton = &full;
+    clip->smallButton = &small;
+    clip->saveButton = &save;
     clip->preview = &previewRoot;
     clip->previewImage = &clipImage;
+    // The back key throws the clip away; by keys the arrows choose, Enter saves while none is ringed.
+    previewRoot.AddComponent<ClipPreviewBack>();
+    auto* keys = previewRoot.AddComponent<KeyChoice>();
+    keys->buttons = {&full.gameObject(), &small.gameObject(), &save.gameObject(), &close.gameObject()};
+    keys->mainButton = 2;
+    keys->onTop = [clip] { return clip->previewing(); };
     GameObject& progressRoot = l.Root("ClipProgress");
     l.Plate(progressRoot.transform, "Panel", "clip.panel", Color::FromHex("#14233CF2")).raycastTarget = false;
     l.Label(progressRoot.transform, "Title", l.Text("clipMaking", "MAKING YOUR CLIP"), "clip.title", 22);

@@ -33,11 +33,10 @@ public:
     bool isUp() const { return up_; }
     // The resume button: the same as the back key in play.
     void Resume();
-
-private:
     // As the pause button does, while the match shows it.
     void PauseMatch();
 
+private:
     bool up_ = false;
     std::vector<GameObject*> hidden_;
 };

@@ -16,4 +16,6 @@ struct Picture {
     float pixelsPerUnit = 100.0f;
     // Bumped when the pixels change, so drawing code can refresh its copy.
     uint32_t version = 1;
+    // Every pixel is fully opaque (a frame of a clip): drawn without blending.
+    bool opaque = false;
 };

@@ -37,7 +37,8 @@ SDL_Texture* TextureCache::Upload(SDL_Renderer* renderer, const Picture& picture
         return nullptr;
     }
     SDL_UpdateTexture(t, nullptr, picture.pixels.data(), picture.width * 4);
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    // An opaque picture is copied, not blended: on the software renderer that is several times cheaper.
+    SDL_SetTextureBlendMode(t, picture.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     return t;
 }
 
@@ -67,6 +68,17 @@ SDL_Texture* TextureCache::Texture(std::string_view name, const Picture** pictur
     Entry& e = it->second;
     const bool stale = e.texture == nullptr || e.picture != p || e.version != p->version ||
                        e.width != p->width || e.height != p->height;
+    // A picture that changes every frame (a clip's preview) keeps its texture: new pixels of the same
+    // size are copied into it, without a texture made and freed on the frame.
+    if (stale && e.texture != nullptr && e.picture == p && e.width == p->width && e.height == p->height &&
+        !p->pixels.empty() &&
+        p->pixels.size() >= static_cast<size_t>(p->width) * static_cast<size_t>(p->height)) {
+        SDL_UpdateTexture(e.texture, nullptr, p->pixels.data(), p->width * 4);
+        SDL_SetTextureBlendMode(e.texture, p->opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        pictures_->Release(name);
+        e.version = p->version;
+        return e.texture;
+    }
     if (stale) {
         if (e.texture != nullptr) SDL_DestroyTexture(e.texture);
         e.texture = nullptr;

@@ -1,5 +1,6 @@
 #include "platform/render/WebpPlayer.h"
 
+#include <webp/decode.h>
 #include <webp/demux.h>
 
 #include <fstream>
@@ -35,6 +36,8 @@ bool WebpPlayer::Open(const std::string& path) {
     const WebPData data{reinterpret_cast<const uint8_t*>(bytes_.data()), bytes_.size()};
     decoder_ = WebPAnimDecoderNew(&data, &options);
     lastTimestamp_ = 0;
+    WebPBitstreamFeatures features;
+    opaque_ = WebPGetFeatures(data.bytes, data.size, &features) == VP8_STATUS_OK && !features.has_alpha;
     return decoder_ != nullptr;
 }
 
@@ -55,6 +58,7 @@ int WebpPlayer::Next(Picture& out) {
     out.width = w;
     out.height = h;
     out.pixels.resize(n);
+    out.opaque = opaque_;
     const auto* words = reinterpret_cast<const uint32_t*>(pixels);
     std::copy(words, words + n, out.pixels.begin());
     ++out.version;

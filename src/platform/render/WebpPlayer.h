@@ -27,4 +27,6 @@ private:
     std::string bytes_;
     WebPAnimDecoder* decoder_ = nullptr;
     int lastTimestamp_ = 0;
+    // The file has no alpha: its frames are marked opaque, to be drawn without blending.
+    bool opaque_ = false;
 };
