@@ -38,10 +38,12 @@
 #include "platform/art/ArtLibrary.h"
 #include "platform/art/Picture.h"
 #include "platform/audio/AudioDevice.h"
+#include "platform/render/DrawnState.h"
 #include "platform/render/FrameGrabber.h"
 #include "platform/render/ScreenPainter.h"
 #include "platform/render/TextureCache.h"
 #include "platform/render/Window.h"
+#include "platform/render/WorldRenderer.h"
 #include "platform/runtime/AppControl.h"
 #include "platform/runtime/DataFile.h"
 #include "platform/runtime/DataSchema.h"
@@ -242,6 +244,9 @@ int RunHeadless(const Options& given) {
     }
     return r.failed() ? 1 : 0;
 }
+
+// The longest a frame is kept on screen unchanged before it is drawn again anyway (seconds).
+constexpr double KEPT_FRAME_SECONDS = 1.0;
 
 // Time a frame may spend painting pictures ahead of need, after it is shown.
 constexpr double PAINT_AHEAD_SECONDS = 0.001;
@@ -486,6 +491,8 @@ int RunWindowed(const Options& given, FrameStats::Clock::time_point launch, std:
     double behind = 0;
     uint64_t last = SDL_GetPerformanceCounter();
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    uint64_t lastDrawnState = 0;
+    uint64_t lastDrawn = last;
     while (window.PumpEvents(scene)) {
         const uint64_t now = SDL_GetPerformanceCounter();
         const float real = static_cast<float>(static_cast<double>(now - last) / frequency);
@@ -533,13 +540,28 @@ int RunWindowed(const Options& given, FrameStats::Clock::time_point launch, std:
             return saved ? 0 : 1;
         }
         if (o.seconds && scene.time().time >= *o.seconds) break;
-        window.Render(scene);
-        host.frameGrabber().AfterRender(window);
-        window.Present();
+        // A still screen is not drawn again: the frame still showing is kept while what it shows
+        // stays the same, though redrawn when the window system asks and now and then regardless.
+        DrawnState state;
+        window.world()->AddDrawnState(scene, state);
+        if (canvas != nullptr) ui.AddDrawnState(*canvas, state);
+        const uint64_t drawnNow = SDL_GetPerformanceCounter();
+        const bool draw = shooting || window.TakeExposed() || state.value() != lastDrawnState ||
+                          host.frameGrabber().Pending() ||
+                          static_cast<double>(drawnNow - lastDrawn) >= KEPT_FRAME_SECONDS * frequency;
+        if (draw) {
+            lastDrawnState = state.value();
+            lastDrawn = drawnNow;
+            window.Render(scene);
+            host.frameGrabber().AfterRender(window);
+            window.Present();
+        } else {
+            window.KeepFrame();
+        }
         window.textures()->PaintWanted(PAINT_AHEAD_SECONDS);
         heap.AfterFrame();
         // The frame's work ends with its present: the pacing sleep after it is not counted.
-        if (stats) stats->EndFrame();
+        if (stats) stats->EndFrame(draw);
         if (!app.playRequest().empty()) {
             playRun = app.playRequest();
             return 0;

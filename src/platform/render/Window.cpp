@@ -369,6 +369,8 @@ bool Window::PumpEvents(Scene& scene) {
             UpdatePixelScale();
             Attach(scene);
         }
+        if (e.type == SDL_WINDOWEVENT) exposed_ = true;
+        if (e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET) exposed_ = true;
         gamepads_.Handle(e);
         if (IsFullscreenKey(e)) {
             ToggleFullscreen();
@@ -381,6 +383,7 @@ bool Window::PumpEvents(Scene& scene) {
     if (!(scene.screenSize() == canvasSize())) {
         UpdatePixelScale();
         Attach(scene);
+        exposed_ = true;
     }
     return keepGoing;
 }
@@ -398,6 +401,8 @@ void Window::Present() {
     if (renderer_ == nullptr) return;
     Compose();
     if (window_ != nullptr) SDL_RenderPresent(renderer_);
+    // A renderer that waits for the display itself is paced from here when a frame is kept.
+    if (!paceFrames_) lastPresent_ = SDL_GetPerformanceCounter();
 }
 
 void Window::Compose() {
@@ -427,8 +432,16 @@ void Window::Compose() {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
+bool Window::TakeExposed() {
+    const bool exposed = exposed_;
+    exposed_ = false;
+    return exposed;
+}
+
 void Window::WaitForNextFrame() {
-    if (!paceFrames_) return;
+    const bool kept = keptFrame_;
+    keptFrame_ = false;
+    if (!paceFrames_ && !kept) return;
     const uint64_t period = SDL_GetPerformanceFrequency() / FRAME_RATE;
     const uint64_t due = lastPresent_ + period;
     const uint64_t now = SDL_GetPerformanceCounter();

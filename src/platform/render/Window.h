@@ -105,6 +105,12 @@ public:
     // The world through the main camera, then the overlay, into the back buffer.
     void Render(const Scene& scene);
     void Present();
+    // True once after the window system lost or changed what the window shows (exposed, resized,
+    // restored): the frame must be drawn again even if nothing in it changed.
+    bool TakeExposed();
+    // This frame is neither rendered nor presented (the last one still shows): WaitForNextFrame
+    // then paces it, whatever the renderer, as its present is not there to wait on the display.
+    void KeepFrame() { keptFrame_ = true; }
     // Where the renderer does not wait for the display itself (SDL's software one), sleeps until a
     // frame's time after the last present; else returns at once.
     void WaitForNextFrame();
@@ -157,6 +163,8 @@ private:
     bool videoStarted_ = false;
     bool paceFrames_ = false;
     uint64_t lastPresent_ = 0;
+    bool exposed_ = true;
+    bool keptFrame_ = false;
     std::unique_ptr<TextureCache> textures_;
     std::unique_ptr<WorldRenderer> world_;
     std::unique_ptr<ScreenPainter> painter_;

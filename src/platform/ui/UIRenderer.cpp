@@ -75,6 +75,66 @@ void UIRenderer::Draw(UICanvas& canvas) {
     SweepTexts();
 }
 
+void UIRenderer::AddDrawnState(UICanvas& canvas, DrawnState& state) {
+    canvas.SyncScreenSize();
+    state.Add(canvas.size());
+    state.Add(canvas.gameObject().activeInHierarchy());
+    if (!canvas.gameObject().activeInHierarchy()) return;
+    const GameObject* top = canvas.scene().TopScreen();
+    state.Add(top != nullptr ? top->id() : uint64_t{0});
+    for (const Transform* child : canvas.transform().children()) AddTreeState(*child, state);
+    if (canvas.RunsGui()) state.Add(static_cast<uint64_t>(frame_));
+}
+
+void UIRenderer::AddTreeState(const Transform& t, DrawnState& state) {
+    const GameObject& o = t.gameObject();
+    if (!o.activeSelf() || o.destroyed()) return;
+    state.Add(o.id());
+    if (const UIRect* rect = o.GetComponent<UIRect>()) {
+        state.Add(rect->opacity);
+        if (rect->opacity <= 0) return;
+        const ScreenRect local = rect->LocalRect();
+        state.Add(Vector2{local.x, local.y});
+        state.Add(Vector2{local.width, local.height});
+        state.Add(rect->ScreenPosition());
+        state.Add(rect->ScreenScale());
+        state.Add(rect->ScreenRotation());
+        state.Add(rect->clipChildren);
+        if (const UIImage* image = Drawn<UIImage>(o)) {
+            state.Add(image->picture);
+            state.Add(DrawnTint(*image, 1));
+            state.Add(image->opacity);
+            state.Add(image->preserveAspect);
+            state.Add(Vector2{image->slice.left, image->slice.right});
+            state.Add(Vector2{image->slice.top, image->slice.bottom});
+            state.Add(image->cornerRadius);
+            state.Add(image->shadow.on);
+            state.Add(image->shadow.offset);
+            state.Add(image->shadow.blur);
+            state.Add(image->shadow.color);
+            if (pictures_ != nullptr && !image->picture.empty())
+                state.Add(static_cast<uint64_t>(pictures_->DrawnVersion(image->picture)));
+        }
+        if (const UIText* text = Drawn<UIText>(o)) {
+            state.Add(text->text);
+            state.Add(text->opacity);
+            const TextStyle& style = text->style;
+            state.Add(style.fontSize);
+            state.Add(style.bold);
+            state.Add(static_cast<int>(style.align));
+            state.Add(static_cast<int>(style.vAlign));
+            state.Add(style.color);
+            state.Add(style.maxWidth);
+            state.Add(style.minFontSize);
+            state.Add(style.maxLines);
+            state.Add(style.lineSpacing);
+            state.Add(style.shadow);
+            state.Add(style.outline);
+        }
+    }
+    for (const Transform* child : t.children()) AddTreeState(*child, state);
+}
+
 void UIRenderer::WantPicturesOf(const Scene& scene) {
     if (pictures_ == nullptr) return;
     for (const auto& object : scene.objects()) {

@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 
+#include "platform/render/DrawnState.h"
 #include "platform/ui/Gui.h"
 #include "platform/ui/TextLayout.h"
 #include "platform/ui/TextStyle.h"
@@ -32,6 +33,9 @@ public:
 
     // The app's frame calls this after drawing the world.
     void Draw(UICanvas& canvas);
+    // Folds in what Draw(canvas) would read: each shown element's place, opacity, colour, picture
+    // and text. A GUI pass draws anew each frame, so while one runs no frame matches the last.
+    void AddDrawnState(UICanvas& canvas, DrawnState& state);
     // Asks the texture cache to paint ahead every picture the scene's interface shows, hidden
     // screens' too: a screen's first opening would otherwise paint and upload all it shows at once.
     void WantPicturesOf(const Scene& scene);
@@ -55,6 +59,7 @@ private:
     // The output pixels an element will cover with an opaque box (a panel's plate over its dim).
     bool CoversOpaquely(const Transform& t, float parentOpacity, SDL_Rect& inside) const;
     void DrawText(const UIText& text, const UIRect& rect, float opacity);
+    void AddTreeState(const Transform& t, DrawnState& state);
     void SweepTexts();
 
     UIPainter painter_;

@@ -2,8 +2,10 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "UITestScene.h"
+#include "platform/render/DrawnState.h"
 #include "platform/ui/UIFade.h"
 #include "platform/ui/UIRenderer.h"
 
@@ -243,4 +245,90 @@ TEST(UIRenderer, AScreenOnTopIsDrawnOverLaterSiblingsUntilItCloses) {
     out.Clear();
     renderer.Draw(s.canvas);
     EXPECT_EQ(out.Green({270, 480}), 255) << "closed, it is back in its place";
+}
+
+namespace {
+
+struct Change {
+    std::string what;
+    std::function<void(UIImage& box, UIText& label)> apply;
+};
+
+uint64_t DrawnStateOf(UIRenderer& renderer, UICanvas& canvas) {
+    DrawnState state;
+    renderer.AddDrawnState(canvas, state);
+    return state.value();
+}
+
+std::vector<uint32_t> PixelsOf(const Offscreen& out) {
+    const auto* px = static_cast<const uint32_t*>(out.surface->pixels);
+    return {px, px + out.surface->h * (out.surface->pitch / 4)};
+}
+
+}  // namespace
+
+// A still screen is kept rather than drawn again while its drawn state stays the same: each change a
+// player could see must change it, and frames with nothing changed must not.
+TEST(UIRenderer, TheDrawnStateChangesWithEveryChangeThatShows) {
+    const Change cases[] = {
+        {"box moved",
+         [](UIImage& b, UIText&) {
+             Part<UIRect>(b)->SetLocalPosition({280, 480});
+         }},
+        {"box recoloured",
+         [](UIImage& b, UIText&) {
+             b.color = {0.2f, 0.9f, 0.3f, 1};
+         }},
+        {"box faded", [](UIImage& b, UIText&) { b.opacity = 0.5f; }},
+        {"box hidden", [](UIImage& b, UIText&) { b.gameObject().SetActive(false); }},
+        {"parent faded",
+         [](UIImage& b, UIText&) {
+             b.transform().parent()->gameObject().GetComponent<UIRect>()->opacity = 0.4f;
+         }},
+        {"box grown",
+         [](UIImage& b, UIText&) {
+             b.transform().localScale = {1.5f, 1.5f, 1};
+         }},
+        {"corners rounded", [](UIImage& b, UIText&) { b.cornerRadius = 30; }},
+        {"light shadow on",
+         [](UIImage& b, UIText&) {
+             b.shadow.on = true;
+             b.shadow.color = {1, 1, 1, 0.8f};
+         }},
+        {"words changed", [](UIImage&, UIText& l) { l.text = "OTHER"; }},
+        {"text recoloured",
+         [](UIImage&, UIText& l) {
+             l.style.color = {1, 0, 0, 1};
+         }},
+        {"text larger", [](UIImage&, UIText& l) { l.style.fontSize = 40; }},
+        {"text faded", [](UIImage&, UIText& l) { l.opacity = 0.3f; }},
+    };
+    for (const Change& c : cases) {
+        UITestScene s;
+        Offscreen out;
+        UIRenderer renderer(out.renderer, nullptr);
+        GameObject& group = s.ui.Element(s.root(), "Group", {540, 960}, {0, 0});
+        UIImage& box = s.Box(group.transform, "Box", {270, 480}, {200, 100}, {0.3f, 0.4f, 0.9f, 1});
+        UIText& label = s.ui.Title(group.transform, "Label", "SHOWN", {300, 60});
+        Part<UIRect>(label)->SetLocalPosition({270, 700});
+        s.scene.Begin();
+        s.Frame();
+        renderer.Draw(s.canvas);
+        const uint64_t before = DrawnStateOf(renderer, s.canvas);
+        const std::vector<uint32_t> pixels = PixelsOf(out);
+        // Frames that change nothing keep both.
+        s.Frame();
+        s.Frame();
+        out.Clear();
+        renderer.Draw(s.canvas);
+        EXPECT_EQ(DrawnStateOf(renderer, s.canvas), before) << c.what << ": nothing changed";
+        EXPECT_TRUE(PixelsOf(out) == pixels) << c.what << ": nothing changed, yet drawn otherwise";
+
+        c.apply(box, label);
+        s.Frame();
+        out.Clear();
+        renderer.Draw(s.canvas);
+        EXPECT_FALSE(PixelsOf(out) == pixels) << c.what << ": the case must show";
+        EXPECT_NE(DrawnStateOf(renderer, s.canvas), before) << c.what;
+    }
 }
