@@ -18,6 +18,7 @@
 #include "app/ClipMaker.h"
 #include "app/CommandLine.h"
 #include "app/DataLocation.h"
+#include "app/FrameKeeper.h"
 #include "app/FrameStats.h"
 #include "app/HeadlessRunner.h"
 #include "app/HeapKeeper.h"
@@ -247,6 +248,8 @@ int RunHeadless(const Options& given) {
 
 // The longest a frame is kept on screen unchanged before it is drawn again anyway (seconds).
 constexpr double KEPT_FRAME_SECONDS = 1.0;
+// Changes covering more of the canvas than this share are drawn with the whole frame.
+constexpr float MOST_AREA_SHARE = 0.5f;
 
 // Time a frame may spend painting pictures ahead of need, after it is shown.
 constexpr double PAINT_AHEAD_SECONDS = 0.001;
@@ -491,8 +494,7 @@ int RunWindowed(const Options& given, FrameStats::Clock::time_point launch, std:
     double behind = 0;
     uint64_t last = SDL_GetPerformanceCounter();
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-    uint64_t lastDrawnState = 0;
-    uint64_t lastDrawn = last;
+    FrameKeeper frames(KEPT_FRAME_SECONDS, MOST_AREA_SHARE);
     while (window.PumpEvents(scene)) {
         const uint64_t now = SDL_GetPerformanceCounter();
         const float real = static_cast<float>(static_cast<double>(now - last) / frequency);
@@ -541,20 +543,36 @@ int RunWindowed(const Options& given, FrameStats::Clock::time_point launch, std:
         }
         if (o.seconds && scene.time().time >= *o.seconds) break;
         // A still screen is not drawn again: the frame still showing is kept while what it shows
-        // stays the same, though redrawn when the window system asks and now and then regardless.
-        DrawnState state;
-        window.world()->AddDrawnState(scene, state);
-        if (canvas != nullptr) ui.AddDrawnState(*canvas, state);
-        const uint64_t drawnNow = SDL_GetPerformanceCounter();
-        const bool draw = shooting || window.TakeExposed() || state.value() != lastDrawnState ||
-                          host.frameGrabber().Pending() ||
-                          static_cast<double>(drawnNow - lastDrawn) >= KEPT_FRAME_SECONDS * frequency;
-        if (draw) {
-            lastDrawnState = state.value();
-            lastDrawn = drawnNow;
+        // stays the same, or drawn again only where it changed, though drawn whole when the window
+        // system asks and now and then regardless.
+        DrawnState worldState;
+        window.world()->AddDrawnState(scene, worldState);
+        DrawnState uiState;
+        DrawnParts::Areas changed;
+        bool inAreas = false;
+        if (canvas != nullptr) {
+            ui.AddDrawnState(*canvas, uiState);
+            inAreas = ui.ChangedAreas(changed);
+        }
+        FrameKeeper::Frame shown;
+        shown.world = worldState.value();
+        shown.interface = uiState.value();
+        shown.changed = inAreas ? &changed : nullptr;
+        shown.canvas = window.canvasSize();
+        // Taken first, so that the flag is not left for a later frame.
+        shown.mustDraw = window.TakeExposed();
+        shown.mustDraw = shooting || host.frameGrabber().Pending() || shown.mustDraw;
+        shown.now = static_cast<double>(SDL_GetPerformanceCounter()) / frequency;
+        FrameKeeper::Areas areas;
+        const FrameKeeper::Drawing drawing = frames.Next(shown, areas);
+        const bool draw = drawing != FrameKeeper::Drawing::Keep;
+        if (drawing == FrameKeeper::Drawing::Whole) {
             window.Render(scene);
             host.frameGrabber().AfterRender(window);
             window.Present();
+        } else if (drawing == FrameKeeper::Drawing::Areas) {
+            window.RenderAreas(scene, areas.rects, areas.count);
+            window.PresentAreas(areas.rects, areas.count);
         } else {
             window.KeepFrame();
         }

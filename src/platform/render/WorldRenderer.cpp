@@ -115,8 +115,11 @@ void WorldRenderer::Draw(const Scene& scene) {
     Camera* cam = Camera::Main(scene);
     if (cam == nullptr) {
         if (renderer_ == nullptr) return;
+        // Filled rather than cleared: a clear would pass over the clip of a frame drawn in part.
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-        SDL_RenderClear(renderer_);
+        SDL_RenderFillRect(renderer_, nullptr);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
         return;
     }
     Draw(scene, cam->Projection(), cam->backgroundColor, cam->horizonColor);

@@ -40,6 +40,14 @@ UIPainter::~UIPainter() {
 void UIPainter::BeginFrame(Vector2 screenSize) {
     ++frame_;
     screenSize_ = {std::max(screenSize.x, 1.0f), std::max(screenSize.y, 1.0f)};
+    // A frame drawn only in part starts inside that part's limit: kept, it holds when a texture made
+    // along the way changes the target, and what lies wholly outside is passed over.
+    clip_ = {};
+    if (renderer_ != nullptr && SDL_RenderIsClipEnabled(renderer_) == SDL_TRUE) {
+        SDL_Rect r{};
+        SDL_RenderGetClipRect(renderer_, &r);
+        clip_ = Clip{true, r.x, r.y, r.w, r.h};
+    }
     int w = 0, h = 0;
     if (renderer_ == nullptr || SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) {
         outputScale_ = {1, 1};
@@ -98,6 +106,14 @@ void UIPainter::Quad(SDL_Texture* texture, const SDL_Rect* source, ScreenRect lo
     }
     SDL_SetTextureColorMod(texture, r, g, b);
     SDL_SetTextureAlphaMod(texture, alpha);
+    // Unturned, stretched whole and tinted on the one-to-one copy: a clip then cuts it at the very
+    // pixels it shows unclipped (a frame drawn only in part matches the whole one).
+    if (at.angle == 0 && copy_.software()) {
+        copy_.Copy(texture, source, dst, flip);
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+        return;
+    }
     if (flip != SDL_FLIP_NONE || !copy_.Turn(texture, source, dst, at.angle, center))
         SDL_RenderCopyExF(renderer_, texture, source, &dst, at.angle, &center,
                           static_cast<SDL_RendererFlip>(flip));
@@ -199,10 +215,13 @@ bool UIPainter::FillPiece(const BoxTexture& box, int piece, const SDL_Rect& s, S
 }
 
 bool UIPainter::InsideClip(const SDL_FRect& dst) const {
-    if (!clip_.enabled) return true;
-    return dst.x >= static_cast<float>(clip_.x) && dst.y >= static_cast<float>(clip_.y) &&
-           dst.x + dst.w <= static_cast<float>(clip_.x + clip_.w) &&
-           dst.y + dst.h <= static_cast<float>(clip_.y + clip_.h);
+    // By the pushed limits alone: a frame drawn in part makes the choices the whole frame makes, so
+    // that its pixels are the same (a fill SDL clips to the area is exact).
+    if (!clip_.ownEnabled) return true;
+    const SDL_Rect& own = clip_.own;
+    return dst.x >= static_cast<float>(own.x) && dst.y >= static_cast<float>(own.y) &&
+           dst.x + dst.w <= static_cast<float>(own.x + own.w) &&
+           dst.y + dst.h <= static_cast<float>(own.y + own.h);
 }
 
 bool UIPainter::OutsideClip(ScreenRect local, const Placement& at) const {
@@ -430,18 +449,22 @@ void UIPainter::MakeText(TextTexture& into, TextLayout& layout, std::string_view
     into.height = h;
 }
 
-void UIPainter::Text(const TextTexture& text, ScreenRect local, const TextStyle& style, const Placement& at,
-                     float alpha) {
-    if (text.texture == nullptr || alpha <= 0) return;
-    const float w = text.width / outputScale_.x;
-    const float h = text.height / outputScale_.y;
+ScreenRect UIPainter::TextBlock(const TextTexture& text, ScreenRect local, const TextStyle& style) const {
+    const float w = static_cast<float>(text.width) / outputScale_.x;
+    const float h = static_cast<float>(text.height) / outputScale_.y;
     float x = local.x;
     if (style.align == TextAlign::Center) x = local.x + (local.width - w) * 0.5f;
     if (style.align == TextAlign::Right) x = local.right() - w;
     float y = local.y + (local.height - h) * 0.5f;
     if (style.vAlign == TextVAlign::Top) y = local.top() - h;
     if (style.vAlign == TextVAlign::Bottom) y = local.y;
-    const ScreenRect block{x, y, w, h};
+    return {x, y, w, h};
+}
+
+void UIPainter::Text(const TextTexture& text, ScreenRect local, const TextStyle& style, const Placement& at,
+                     float alpha) {
+    if (text.texture == nullptr || alpha <= 0) return;
+    const ScreenRect block = TextBlock(text, local, style);
     if (style.shadow) {
         // About a twentieth of the letter size down and right: readable without looking doubled.
         const float offset = std::max(1.0f, style.fontSize / 20.0f);
@@ -478,10 +501,15 @@ UIPainter::Clip UIPainter::PushClip(ScreenRect screen) {
     previous.y = old.y;
     previous.w = old.w;
     previous.h = old.h;
+    previous.ownEnabled = clip_.ownEnabled;
+    previous.own = clip_.own;
     SDL_Rect want{static_cast<int>(std::floor(screen.x * outputScale_.x)),
                   static_cast<int>(std::floor((screenSize_.y - screen.top()) * outputScale_.y)),
                   static_cast<int>(std::ceil(screen.width * outputScale_.x)),
                   static_cast<int>(std::ceil(screen.height * outputScale_.y))};
+    SDL_Rect own = want;
+    if (clip_.ownEnabled && SDL_IntersectRect(&clip_.own, &want, &own) == SDL_FALSE)
+        own = SDL_Rect{0, 0, 0, 0};
     if (previous.enabled) {
         SDL_Rect both{};
         if (SDL_IntersectRect(&old, &want, &both) == SDL_FALSE) both = SDL_Rect{0, 0, 0, 0};
@@ -490,7 +518,7 @@ UIPainter::Clip UIPainter::PushClip(ScreenRect screen) {
     // An empty clip rectangle would mean "no clip" to SDL: keep a one-pixel one off to the side instead.
     if (want.w <= 0 || want.h <= 0) want = SDL_Rect{-10, -10, 1, 1};
     SDL_RenderSetClipRect(renderer_, &want);
-    clip_ = Clip{true, want.x, want.y, want.w, want.h};
+    clip_ = Clip{true, want.x, want.y, want.w, want.h, true, own};
     return previous;
 }
 

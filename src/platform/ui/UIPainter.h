@@ -84,12 +84,17 @@ public:
     // Draws a rendered text aligned inside a local rectangle.
     void Text(const TextTexture& text, ScreenRect local, const TextStyle& style, const Placement& at,
               float alpha);
+    // Where Text puts the rendered block inside the element's local rectangle, by its alignment.
+    ScreenRect TextBlock(const TextTexture& text, ScreenRect local, const TextStyle& style) const;
     static void Free(TextTexture& text);
 
     // Limits drawing to a screen rectangle (within any limit already set) until the matching PopClip.
     struct Clip {
         bool enabled = false;
         int x = 0, y = 0, w = 0, h = 0;
+        // The limits pushed alone, without the area a frame drawn in part is confined to.
+        bool ownEnabled = false;
+        SDL_Rect own{0, 0, 0, 0};
     };
     // How many box and shadow tints are kept as textures of their own (see TintedBox).
     int keptTints() const;
@@ -139,7 +144,7 @@ private:
     // The tints of the boxes and shadows on screen: a handful of colours, steady from frame to frame.
     std::array<KeptTint, 48> keptTints_{};
     int64_t frame_ = 0;
-    Clip clip_;  // the limit PushClip set, which SDL has too
+    Clip clip_;  // the limit SDL has: PushClip's within the frame's area
     Vector2 screenSize_{1, 1};
     Vector2 outputScale_{1, 1};
     std::string lineScratch_;
