@@ -312,6 +312,7 @@ void UIPainter::Shadow(ScreenRect local, const Placement& at, float cornerRadius
 
 void UIPainter::Free(TextTexture& text) {
     if (text.texture != nullptr) SDL_DestroyTexture(text.texture);
+    if (text.dressed.texture != nullptr) SDL_DestroyTexture(text.dressed.texture);
     for (const TextTexture::Tinted& t : text.tinted) {
         if (t.texture != nullptr) SDL_DestroyTexture(t.texture);
     }
@@ -441,6 +442,12 @@ void UIPainter::MakeText(TextTexture& into, TextLayout& layout, std::string_view
         }
         y += skip;
     }
+    into.coverage.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
+    for (int row = 0; row < h; ++row) {
+        const auto* texels = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(block->pixels) +
+                                                               static_cast<ptrdiff_t>(row) * block->pitch);
+        for (int x = 0; x < w; ++x) into.coverage[static_cast<size_t>(row) * w + x] = texels[x] >> 24;
+    }
     into.texture = SDL_CreateTextureFromSurface(renderer_, block);
     SDL_FreeSurface(block);
     if (into.texture == nullptr) return;
@@ -465,6 +472,35 @@ void UIPainter::Text(const TextTexture& text, ScreenRect local, const TextStyle&
                      float alpha) {
     if (text.texture == nullptr || alpha <= 0) return;
     const ScreenRect block = TextBlock(text, local, style);
+    // Steady and at its own size, one composed copy; a pop or a fade is drawn by the copies.
+    if ((style.shadow || style.outline.a > 0) && alpha >= 1 && at.angle == 0 && at.scaleX == outputScale_.x &&
+        at.scaleY == outputScale_.y) {
+        // Each copy's offset on whole pixels, as the copy would round its place.
+        const float x0 = at.pivotX + block.x * at.scaleX;
+        const float y0 = at.pivotY - block.top() * at.scaleY;
+        const auto whole = [](float from, float by) {
+            return static_cast<int>(std::round(from + by) - std::round(from));
+        };
+        const float away = std::max(1.0f, style.fontSize / 20.0f);
+        TextDress dress;
+        if (style.shadow) {
+            dress.shadowX = whole(x0, away * outputScale_.x);
+            dress.shadowY = whole(y0, away * outputScale_.y);
+        }
+        for (int i = 0; style.outline.a > 0 && i < 8; ++i) {
+            const float angle = static_cast<float>(i) * 0.785398f;
+            dress.rimX[i] = whole(x0, away * std::cos(angle) * outputScale_.x);
+            dress.rimY[i] = whole(y0, away * std::sin(angle) * outputScale_.y);
+        }
+        if (const TextTexture::Dressed* d = Dressed(text, style, dress)) {
+            const float padX = static_cast<float>(d->pad) / outputScale_.x;
+            const float padY = static_cast<float>(d->pad) / outputScale_.y;
+            const ScreenRect padded{block.x - padX, block.y - padY, block.width + 2 * padX,
+                                    block.height + 2 * padY};
+            Quad(d->texture, nullptr, padded, at, Color{1, 1, 1, 1});
+            return;
+        }
+    }
     if (style.shadow) {
         // About a twentieth of the letter size down and right: readable without looking doubled.
         const float offset = std::max(1.0f, style.fontSize / 20.0f);
@@ -489,6 +525,89 @@ void UIPainter::Text(const TextTexture& text, ScreenRect local, const TextStyle&
     Color c = style.color;
     c.a = alpha;
     Glyphs(text, block, at, c, alpha >= 1);
+}
+
+namespace {
+uint8_t Byte(float v) {
+    return static_cast<uint8_t>(std::clamp(std::lround(v * 255.0f), 0L, 255L));
+}
+}  // namespace
+
+const TextTexture::Dressed* UIPainter::Dressed(const TextTexture& text, const TextStyle& style,
+                                               const TextDress& dress) {
+    if (!copy_.software() || text.coverage.empty()) return nullptr;
+    const int w = text.width;
+    const int h = text.height;
+    if (text.coverage.size() != static_cast<size_t>(w) * static_cast<size_t>(h)) return nullptr;
+    const bool rim = style.outline.a > 0;
+    const uint32_t inkTint = TintKey(style.color);
+    const uint32_t rimTint = TintKey(style.outline);
+    TextTexture::Dressed& kept = text.dressed;
+    if (kept.texture != nullptr && kept.ink == inkTint && kept.rim == rimTint &&
+        kept.shadow == style.shadow && kept.offsets == dress)
+        return &kept;
+    // A text whose copies keep landing on other whole pixels (one scrolling by fractions of a pixel)
+    // would be composed every frame: it is left to the copies.
+    if (kept.remade >= MOST_DRESSINGS) {
+        if (kept.texture != nullptr) SDL_DestroyTexture(kept.texture);
+        kept.texture = nullptr;
+        return nullptr;
+    }
+    const int remade = kept.remade + 1;
+    if (kept.texture != nullptr) SDL_DestroyTexture(kept.texture);
+    kept = {};
+    int pad = std::max(std::abs(dress.shadowX), std::abs(dress.shadowY));
+    for (int i = 0; i < 8; ++i) pad = std::max({pad, std::abs(dress.rimX[i]), std::abs(dress.rimY[i])});
+    pad += 1;
+    const int pw = w + 2 * pad;
+    const int ph = h + 2 * pad;
+    const auto cover = [&](int x, int y) -> float {
+        // The letters' coverage at a pixel of the padded picture.
+        x -= pad;
+        y -= pad;
+        if (x < 0 || y < 0 || x >= w || y >= h) return 0.0f;
+        return static_cast<float>(text.coverage[static_cast<size_t>(y) * w + x]) / 255.0f;
+    };
+    std::vector<uint32_t> texels(static_cast<size_t>(pw) * static_cast<size_t>(ph));
+    const Color ink = style.color;
+    const Color edge = style.outline;
+    for (int y = 0; y < ph; ++y) {
+        for (int x = 0; x < pw; ++x) {
+            // Blended from the bottom up as the copies were: each over what lies under it.
+            float a = style.shadow ? 0.55f * cover(x - dress.shadowX, y - dress.shadowY) : 0.0f;
+            float r = 0, g = 0, b = 0;
+            if (rim) {
+                float clear = 1;
+                for (int i = 0; i < 8; ++i)
+                    clear *= 1.0f - edge.a * cover(x - dress.rimX[i], y - dress.rimY[i]);
+                const float ra = 1.0f - clear;
+                const float under = a * (1.0f - ra);
+                a = ra + under;
+                if (a > 0) {
+                    r = (edge.r * ra + r * under) / a;
+                    g = (edge.g * ra + g * under) / a;
+                    b = (edge.b * ra + b * under) / a;
+                }
+            }
+            const float la = cover(x, y);
+            const float under = a * (1.0f - la);
+            const float all = la + under;
+            if (all > 0) {
+                r = (ink.r * la + r * under) / all;
+                g = (ink.g * la + g * under) / all;
+                b = (ink.b * la + b * under) / all;
+            }
+            texels[static_cast<size_t>(y) * pw + x] =
+                (uint32_t{Byte(all)} << 24) | (uint32_t{Byte(r)} << 16) | (uint32_t{Byte(g)} << 8) | Byte(b);
+        }
+    }
+    SDL_Texture* made =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, pw, ph);
+    if (made == nullptr) return nullptr;
+    SDL_UpdateTexture(made, nullptr, texels.data(), pw * 4);
+    SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
+    kept = {made, inkTint, rimTint, style.shadow, pad, dress, remade};
+    return &kept;
 }
 
 UIPainter::Clip UIPainter::PushClip(ScreenRect screen) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/render/SeeThroughFill.h"
 #include "platform/render/UnturnedCopy.h"
@@ -29,6 +30,13 @@ struct Placement {
     double angle = 0;
 };
 
+// Where a text's shadow and its eight rim copies land, in whole output pixels from the letters.
+struct TextDress {
+    int shadowX = 0, shadowY = 0;
+    std::array<int, 8> rimX{}, rimY{};
+    bool operator==(const TextDress&) const = default;
+};
+
 // A rendered text: white glyphs, tinted when drawn, in output pixels. On the software renderer the
 // tints it is drawn in at full opacity (its colour, its shadow's) are kept as copies already tinted:
 // a tinted copy costs SDL five times a plain one, by the pixel.
@@ -41,6 +49,21 @@ struct TextTexture {
         uint32_t tint = 0;  // 0xRRGGBBAA
     };
     mutable std::array<Tinted, 3> tinted{};
+    // The letters' coverage (0 to 255), row by row: what a dressed copy is made from.
+    std::vector<uint8_t> coverage;
+    // The text with its shadow and outline worked in, drawn as one copy where it is steady; made
+    // in these colours (0xRRGGBBAA), padded by `pad` pixels on every side.
+    struct Dressed {
+        SDL_Texture* texture = nullptr;
+        uint32_t ink = 0;
+        uint32_t rim = 0;
+        bool shadow = false;
+        int pad = 0;
+        TextDress offsets;
+        // How many times it was composed: a text that keeps moving its copies is left to them.
+        int remade = 0;
+    };
+    mutable Dressed dressed;
 };
 
 // The drawing primitives of the UI over one SDL renderer: textured quads, nine-slices, rounded
@@ -127,6 +150,12 @@ private:
     SDL_Texture* TintedBox(const BoxTexture& box, Color tint);
     // The text's glyphs already in this tint (made on first use), or nullptr where not kept.
     SDL_Texture* PreTinted(const TextTexture& text, Color tint);
+    // The steady text in its colour over its outline over its shadow, composed once as the copies
+    // one over another would blend (a shadow, eight rim copies and the letters were ten copies a
+    // frame); nullptr where that cannot be made.
+    const TextTexture::Dressed* Dressed(const TextTexture& text, const TextStyle& style,
+                                        const TextDress& dress);
+    static constexpr int MOST_DRESSINGS = 4;
     // Draws a text's glyphs in a tint, by its kept copy where there is one; steady: at full opacity,
     // a tint the text keeps from frame to frame.
     void Glyphs(const TextTexture& text, ScreenRect block, const Placement& at, Color tint, bool steady);
