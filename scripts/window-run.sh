@@ -3,7 +3,8 @@
 # unless SDL_RENDER_DRIVER says otherwise: prints the resident size every STEP seconds, then the
 # game's frame statistics and the CPU it took.
 #   scripts/window-run.sh [BINARY]     RUN_SECONDS=60 STEP=10 SEED=2 WINDOW=540x960 VSYNC=1
-# VSYNC=0 draws frames back to back (no pacing) to measure their cost.
+# VSYNC=0 draws frames back to back (no pacing) to measure their cost. AUTOPLAY=0 leaves the game on
+# its first screen, untouched (in a fresh save of its own), to measure what a still screen costs.
 set -u
 # Without a display, the same script again on a virtual one.
 if [ -z "${DISPLAY:-}" ]; then exec xvfb-run -a -s "-screen 0 1280x2048x24" "$0" "$@"; fi
@@ -14,12 +15,14 @@ seed=${SEED:-2}
 window=${WINDOW:-540x960}
 vsync=${VSYNC:-1}
 out=$(mktemp -d "${TMPDIR:-/tmp}/zintara-window.XXXXXX")
+player=(--autoplay)
+[ "${AUTOPLAY:-1}" = 0 ] && player=(--data-dir "$out/save")
 
 # The process's CPU time so far, in clock ticks.
 ticks() { awk '{print $14 + $15}' "/proc/$1/stat" 2> /dev/null; }
 
 run() {
-    SDL_RENDER_VSYNC=$vsync ZINTARA_FRAME_STATS=1 "$binary" --autoplay --mute --seed "$seed" \
+    SDL_RENDER_VSYNC=$vsync ZINTARA_FRAME_STATS=1 "$binary" "${player[@]}" --mute --seed "$seed" \
         --window "$window" --seconds "$seconds" 2> "$out/err" &
     local pid=$! t=0 hz before after rss
     hz=$(getconf CLK_TCK)

@@ -18,6 +18,7 @@
 #include "app/ClipMaker.h"
 #include "app/CommandLine.h"
 #include "app/DataLocation.h"
+#include "app/FrameKeeper.h"
 #include "app/FrameStats.h"
 #include "app/HeadlessRunner.h"
 #include "app/HeapKeeper.h"
@@ -38,10 +39,12 @@
 #include "platform/art/ArtLibrary.h"
 #include "platform/art/Picture.h"
 #include "platform/audio/AudioDevice.h"
+#include "platform/render/DrawnState.h"
 #include "platform/render/FrameGrabber.h"
 #include "platform/render/ScreenPainter.h"
 #include "platform/render/TextureCache.h"
 #include "platform/render/Window.h"
+#include "platform/render/WorldRenderer.h"
 #include "platform/runtime/AppControl.h"
 #include "platform/runtime/DataFile.h"
 #include "platform/runtime/DataSchema.h"
@@ -242,6 +245,11 @@ int RunHeadless(const Options& given) {
     }
     return r.failed() ? 1 : 0;
 }
+
+// The longest a frame is kept on screen unchanged before it is drawn again anyway (seconds).
+constexpr double KEPT_FRAME_SECONDS = 1.0;
+// Changes covering more of the canvas than this share are drawn with the whole frame.
+constexpr float MOST_AREA_SHARE = 0.5f;
 
 // Time a frame may spend painting pictures ahead of need, after it is shown.
 constexpr double PAINT_AHEAD_SECONDS = 0.001;
@@ -486,6 +494,7 @@ int RunWindowed(const Options& given, FrameStats::Clock::time_point launch, std:
     double behind = 0;
     uint64_t last = SDL_GetPerformanceCounter();
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    FrameKeeper frames(KEPT_FRAME_SECONDS, MOST_AREA_SHARE);
     while (window.PumpEvents(scene)) {
         const uint64_t now = SDL_GetPerformanceCounter();
         const float real = static_cast<float>(static_cast<double>(now - last) / frequency);
@@ -533,13 +542,44 @@ int RunWindowed(const Options& given, FrameStats::Clock::time_point launch, std:
             return saved ? 0 : 1;
         }
         if (o.seconds && scene.time().time >= *o.seconds) break;
-        window.Render(scene);
-        host.frameGrabber().AfterRender(window);
-        window.Present();
+        // A still screen is not drawn again: the frame still showing is kept while what it shows
+        // stays the same, or drawn again only where it changed, though drawn whole when the window
+        // system asks and now and then regardless.
+        DrawnState worldState;
+        window.world()->AddDrawnState(scene, worldState);
+        DrawnState uiState;
+        DrawnParts::Areas changed;
+        bool inAreas = false;
+        if (canvas != nullptr) {
+            ui.AddDrawnState(*canvas, uiState);
+            inAreas = ui.ChangedAreas(changed);
+        }
+        FrameKeeper::Frame shown;
+        shown.world = worldState.value();
+        shown.interface = uiState.value();
+        shown.changed = inAreas ? &changed : nullptr;
+        shown.canvas = window.canvasSize();
+        // Taken first, so that the flag is not left for a later frame.
+        shown.mustDraw = window.TakeExposed();
+        shown.mustDraw = shooting || host.frameGrabber().Pending() || shown.mustDraw;
+        shown.now = static_cast<double>(SDL_GetPerformanceCounter()) / frequency;
+        FrameKeeper::Areas areas;
+        const FrameKeeper::Drawing drawing = frames.Next(shown, areas);
+        const bool draw = drawing != FrameKeeper::Drawing::Keep;
+        if (drawing == FrameKeeper::Drawing::Whole) {
+            window.Render(scene);
+            host.frameGrabber().AfterRender(window);
+            window.Present();
+        } else if (drawing == FrameKeeper::Drawing::Areas) {
+            window.RenderAreas(scene, areas.rects, areas.count);
+            window.PresentAreas(areas.rects, areas.count);
+        } else {
+            window.KeepFrame();
+        }
         window.textures()->PaintWanted(PAINT_AHEAD_SECONDS);
         heap.AfterFrame();
         // The frame's work ends with its present: the pacing sleep after it is not counted.
-        if (stats) stats->EndFrame();
+        if (stats) stats->EndFrame(draw);
         if (!app.playRequest().empty()) {
             playRun = app.playRequest();
             return 0;

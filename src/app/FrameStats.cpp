@@ -38,7 +38,7 @@ void FrameStats::EndUpdate() {
     if (firstFrameMs_ >= 0) update_.Add(Clock::now() - updateStart_);
 }
 
-void FrameStats::EndFrame() {
+void FrameStats::EndFrame(bool drawn) {
     const Clock::time_point now = Clock::now();
     if (firstFrameMs_ < 0) {
         // The first frame is start-up, not play: it counts only as the time to first frame.
@@ -47,6 +47,7 @@ void FrameStats::EndFrame() {
     }
     const Clock::duration took = now - frameStart_;
     frame_.Add(took);
+    if (drawn) drawn_.Add(took);
     const double ms = Ms(took);
     if (ms > 16.0) ++framesOver16Ms_;
     if (ms <= slowest_.back().ms) return;
@@ -64,10 +65,13 @@ std::string FrameStats::Report() const {
         text, sizeof text,
         "{\"first_frame_ms\":%.1f,\"frames\":%llu,\"frame_ms_p50\":%.2f,\"frame_ms_p99\":%.2f,"
         "\"frame_ms_max\":%.2f,\"frame_ms_mean\":%.3f,\"frames_over_16ms\":%llu,"
-        "\"update_ms_p50\":%.3f,\"update_ms_p99\":%.3f,\"update_ms_max\":%.2f,\"update_ms_mean\":%.4f}",
+        "\"update_ms_p50\":%.3f,\"update_ms_p99\":%.3f,\"update_ms_max\":%.2f,\"update_ms_mean\":%.4f,"
+        "\"frames_drawn\":%llu,\"drawn_ms_p50\":%.2f,\"drawn_ms_p99\":%.2f,\"drawn_ms_max\":%.2f}",
         firstFrameMs_, static_cast<unsigned long long>(frame_.count), frame_.Percentile(0.5),
         frame_.Percentile(0.99), frame_.maxMs, mean(frame_), static_cast<unsigned long long>(framesOver16Ms_),
-        update_.Percentile(0.5), update_.Percentile(0.99), update_.maxMs, mean(update_));
+        update_.Percentile(0.5), update_.Percentile(0.99), update_.maxMs, mean(update_),
+        static_cast<unsigned long long>(drawn_.count), drawn_.Percentile(0.5), drawn_.Percentile(0.99),
+        drawn_.maxMs);
     std::string report = text;
     report.pop_back();
     report += ",\"slowest\":[";

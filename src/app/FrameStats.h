@@ -18,11 +18,13 @@ public:
     void BeginFrame() { frameStart_ = Clock::now(); }
     void BeginUpdate() { updateStart_ = Clock::now(); }
     void EndUpdate();
-    // After the frame was presented.
-    void EndFrame();
+    // After the frame was presented; drawn false when nothing on screen changed and the frame
+    // was neither rendered nor presented. Such frames count in frames and frame_ms_* (a loop's
+    // cost); frames_drawn and drawn_ms_* count the drawn ones alone.
+    void EndFrame(bool drawn = true);
 
     // One JSON object: frame and update percentiles in milliseconds, frames over 16 ms, first frame,
-    // the slowest frames.
+    // how many frames were drawn and their percentiles, the slowest frames.
     std::string Report() const;
 
 private:
@@ -44,6 +46,7 @@ private:
     double firstFrameMs_ = -1;
     uint64_t framesOver16Ms_ = 0;
     Histogram frame_;
+    Histogram drawn_;
     Histogram update_;
     // The slowest frames, slowest first: when they came (seconds after launch), how long they took
     // and their step's share, to tell a stall of the game from one of the machine.

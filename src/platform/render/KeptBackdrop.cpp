@@ -94,8 +94,11 @@ bool KeptBackdrop::BeginRedraw(PixelRows** rows) {
         return true;
     }
     savedTarget_ = SDL_GetRenderTarget(renderer_);
+    // A frame drawn only in part keeps its limit when the target comes back.
+    savedClipped_ = SDL_RenderIsClipEnabled(renderer_) == SDL_TRUE;
+    SDL_RenderGetClipRect(renderer_, &savedClip_);
     if (SDL_SetRenderTarget(renderer_, texture_) != 0) {
-        SDL_SetRenderTarget(renderer_, savedTarget_);
+        RestoreTarget();
         return false;
     }
     return true;
@@ -106,13 +109,18 @@ void KeptBackdrop::EndRedraw() {
         rows_.reset();
         SDL_UnlockTexture(texture_);
     } else {
-        SDL_SetRenderTarget(renderer_, savedTarget_);
+        RestoreTarget();
     }
     valid_ = true;
     view_ = wantedView_;
     background_ = wantedBackground_;
     horizon_ = wantedHorizon_;
     grounds_ = wantedGrounds_;
+}
+
+void KeptBackdrop::RestoreTarget() {
+    SDL_SetRenderTarget(renderer_, savedTarget_);
+    SDL_RenderSetClipRect(renderer_, savedClipped_ ? &savedClip_ : nullptr);
 }
 
 bool KeptBackdrop::Copy() {

@@ -44,6 +44,9 @@ public:
     bool Copy();
 
 private:
+    // Back to the target drawn into before, with its clip.
+    void RestoreTarget();
+
     // What a ground looked like when the picture was drawn.
     struct GroundKey {
         const GroundRenderer* ground = nullptr;
@@ -60,6 +63,8 @@ private:
     SDL_Texture* texture_ = nullptr;
     bool ownRows_ = false;
     SDL_Texture* savedTarget_ = nullptr;
+    bool savedClipped_ = false;
+    SDL_Rect savedClip_{};
     std::optional<PixelRows> rows_;
 
     // What the picture shows, and what Prepare was last given.

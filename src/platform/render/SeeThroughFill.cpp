@@ -14,9 +14,9 @@ SeeThroughFill::~SeeThroughFill() {
     }
 }
 
-bool SeeThroughFill::Fill(const SDL_Rect& rect, SDL_Color colour) {
-    if (!software_ || colour.a == 0 || colour.a == 255 || rect.w <= 0 || rect.h <= 0) return false;
-    if (static_cast<long>(rect.w) * rect.h < MIN_AREA) return false;
+bool SeeThroughFill::Fill(const SDL_Rect& whole, SDL_Color colour) {
+    if (!software_ || colour.a == 0 || colour.a == 255 || whole.w <= 0 || whole.h <= 0) return false;
+    if (static_cast<long>(whole.w) * whole.h < MIN_AREA) return false;
     SDL_BlendMode mode = SDL_BLENDMODE_NONE;
     SDL_GetRenderDrawBlendMode(renderer_, &mode);
     if (mode != SDL_BLENDMODE_BLEND) return false;
@@ -26,9 +26,17 @@ bool SeeThroughFill::Fill(const SDL_Rect& rect, SDL_Color colour) {
     SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
     if (scaleX != 1 || scaleY != 1) return false;
     const uint32_t rgb = (uint32_t{colour.r} << 16) | (uint32_t{colour.g} << 8) | colour.b;
-    SDL_Texture* strip = StripFor(rgb, rect.w);
+    SDL_Texture* strip = StripFor(rgb, whole.w);
     if (strip == nullptr) return false;
     SDL_SetTextureAlphaMod(strip, colour.a);
+    // Only what a clip lets through: the strip is of one colour, so where its copies start does not
+    // change a pixel, and a frame drawn in part does not queue copies for the whole screen.
+    SDL_Rect rect = whole;
+    if (SDL_RenderIsClipEnabled(renderer_) == SDL_TRUE) {
+        SDL_Rect clip{};
+        SDL_RenderGetClipRect(renderer_, &clip);
+        if (SDL_IntersectRect(&whole, &clip, &rect) == SDL_FALSE) return true;
+    }
     for (int y = rect.y; y < rect.y + rect.h; y += STRIP_LINES) {
         const int lines = std::min(STRIP_LINES, rect.y + rect.h - y);
         const SDL_Rect source{0, 0, rect.w, lines};

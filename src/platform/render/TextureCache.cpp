@@ -94,6 +94,13 @@ SDL_Texture* TextureCache::Texture(std::string_view name, const Picture** pictur
     return e.texture;
 }
 
+uint32_t TextureCache::DrawnVersion(std::string_view name) {
+    if (pictures_ == nullptr || entries_.find(name) == entries_.end()) return 0;
+    // Drawn once, it is painted or released: finding it again paints nothing.
+    const Picture* p = pictures_->Find(name);
+    return p != nullptr ? p->version : 0;
+}
+
 void TextureCache::Free(std::string_view folder) {
     for (auto it = entries_.begin(); it != entries_.end();) {
         if (InFolder(it->first, folder)) {

@@ -28,6 +28,9 @@ public:
     SDL_Texture* Texture(std::string_view name);
     // The texture and its picture together (picture nullptr when unknown).
     SDL_Texture* Texture(std::string_view name, const Picture** picture);
+    // The version of a picture that has been drawn, to notice when it changes (a live one); 0 for one
+    // never drawn. Paints nothing: a still screen's pictures off the clip stay unpainted.
+    uint32_t DrawnVersion(std::string_view name);
     // Frees every texture in a folder and its sub-folders ("" frees all).
     void Free(std::string_view folder);
     int textureCount() const { return static_cast<int>(entries_.size()); }

@@ -109,7 +109,11 @@ void UnturnedCopy::Copy(SDL_Texture* texture, const SDL_Rect* source, const SDL_
     if (software_ && (scaled || flip != SDL_FLIP_NONE) &&
         (Fits(dst) || (flip == SDL_FLIP_NONE && PastEdge(dst)))) {
         SDL_Texture* twin = TwinOf(texture);
-        if (twin != nullptr && Stretch(twin, whole, dst, flip)) return;
+        // The twin is drawn plain; the texture's tint goes on the stretched copy's last step.
+        Uint8 r = 255, g = 255, b = 255, a = 255;
+        SDL_GetTextureColorMod(texture, &r, &g, &b);
+        SDL_GetTextureAlphaMod(texture, &a);
+        if (twin != nullptr && Stretch(twin, whole, dst, flip, SDL_Color{r, g, b, a})) return;
     }
     // SDL's software renderer takes any copy asked with a flip, even none, through its slow
     // path that makes scratch pictures: a plain copy is asked as one.
@@ -120,7 +124,8 @@ void UnturnedCopy::Copy(SDL_Texture* texture, const SDL_Rect* source, const SDL_
     SDL_RenderCopyExF(renderer_, texture, source, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
 }
 
-bool UnturnedCopy::Stretch(SDL_Texture* twin, const SDL_Rect& source, const SDL_FRect& dst, int flip) {
+bool UnturnedCopy::Stretch(SDL_Texture* twin, const SDL_Rect& source, const SDL_FRect& dst, int flip,
+                           SDL_Color tint) {
     // On whole pixels, both edges rounded: a mirrored figure then covers the very pixels the
     // unmirrored one does. The scratch region is that size, so the second copy is one to one.
     const int x = static_cast<int>(std::lround(dst.x));
@@ -148,7 +153,11 @@ bool UnturnedCopy::Stretch(SDL_Texture* twin, const SDL_Rect& source, const SDL_
     }
     state.Restore(renderer_);
     const SDL_Rect at{x, y, w, h};
+    SDL_SetTextureColorMod(scratch_, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(scratch_, tint.a);
     SDL_RenderCopy(renderer_, scratch_, &region, &at);
+    SDL_SetTextureColorMod(scratch_, 255, 255, 255);
+    SDL_SetTextureAlphaMod(scratch_, 255);
     return true;
 }
 
@@ -289,9 +298,17 @@ SDL_Texture* UnturnedCopy::MakeTwin(SDL_Texture* texture) {
     const TargetState state(renderer_);
     bool ok = SDL_SetRenderTarget(renderer_, made) == 0;
     if (ok) {
+        // The twin holds the texture's own texels: any tint goes on where it is drawn.
+        Uint8 r = 255, g = 255, b = 255, a = 255;
+        SDL_GetTextureColorMod(texture, &r, &g, &b);
+        SDL_GetTextureAlphaMod(texture, &a);
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
         ok = SDL_RenderCopy(renderer_, texture, nullptr, nullptr) == 0;
         SDL_SetTextureBlendMode(texture, blend);
+        SDL_SetTextureColorMod(texture, r, g, b);
+        SDL_SetTextureAlphaMod(texture, a);
     }
     state.Restore(renderer_);
     if (!ok) {

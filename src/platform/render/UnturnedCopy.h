@@ -33,6 +33,9 @@ public:
     // larger than the output. SDL itself stretches such a copy into a new scratch picture and blends
     // that, allocating every time; the kept scratch does the same without.
     bool PastEdge(const SDL_FRect& dst) const;
+    // In the texture's own colour and alpha mods. A stretched copy is stretched whole into a scratch
+    // picture and copied one to one from there: a clip then cuts it at the very pixels it would
+    // show unclipped (SDL's own stretch moves its samples where a clip cuts it).
     void Copy(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect& dst, int flip);
     // A copy turned clockwise by angle degrees about centre (from dst's corner), in the texture's own
     // colour and alpha modulation, to the pixels SDL's software renderer gives it: stretched in the
@@ -53,7 +56,7 @@ private:
     // The texture's twin that never blends, made on first use.
     SDL_Texture* TwinOf(SDL_Texture* texture);
     SDL_Texture* MakeTwin(SDL_Texture* texture);
-    bool Stretch(SDL_Texture* twin, const SDL_Rect& source, const SDL_FRect& dst, int flip);
+    bool Stretch(SDL_Texture* twin, const SDL_Rect& source, const SDL_FRect& dst, int flip, SDL_Color tint);
     bool EnsureScratch(int w, int h);
     // The twin's source stretched without blending into the scratch's corner (w x h), the scratch
     // left the target; false if it cannot be (the caller restores the target).

@@ -90,6 +90,7 @@ bool Window::Open(const Options& options, PictureSource* pictures) {
     paceFrames_ =
         SDL_GetHintBoolean(SDL_HINT_RENDER_VSYNC, options.vsync ? SDL_TRUE : SDL_FALSE) == SDL_TRUE &&
         UnturnedCopy::OnSoftwareRenderer(renderer_);
+    software_ = UnturnedCopy::OnSoftwareRenderer(renderer_);
     lastPresent_ = SDL_GetPerformanceCounter();
     UseCanvas(options);
     SetIcon(pictures, options.icon);
@@ -191,6 +192,9 @@ void Window::Close() {
     margins_ = nullptr;
     marginsFor_ = {};
     canvasLayout_ = false;
+    if (worldLayer_ != nullptr) SDL_DestroyTexture(worldLayer_);
+    worldLayer_ = nullptr;
+    worldLayerValid_ = false;
     canvas_ = {};
     density_ = 1;
     play_ = {};
@@ -369,6 +373,8 @@ bool Window::PumpEvents(Scene& scene) {
             UpdatePixelScale();
             Attach(scene);
         }
+        if (e.type == SDL_WINDOWEVENT) exposed_ = true;
+        if (e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET) exposed_ = true;
         gamepads_.Handle(e);
         if (IsFullscreenKey(e)) {
             ToggleFullscreen();
@@ -381,6 +387,7 @@ bool Window::PumpEvents(Scene& scene) {
     if (!(scene.screenSize() == canvasSize())) {
         UpdatePixelScale();
         Attach(scene);
+        exposed_ = true;
     }
     return keepGoing;
 }
@@ -388,6 +395,7 @@ bool Window::PumpEvents(Scene& scene) {
 void Window::Render(const Scene& scene) {
     if (!isOpen()) return;
     composed_ = false;
+    worldLayerValid_ = false;
     if (frame_ != nullptr) SDL_SetRenderTarget(renderer_, frame_);
     SDL_RenderSetClipRect(renderer_, nullptr);
     world_->Draw(scene);
@@ -398,6 +406,8 @@ void Window::Present() {
     if (renderer_ == nullptr) return;
     Compose();
     if (window_ != nullptr) SDL_RenderPresent(renderer_);
+    // A renderer that waits for the display itself is paced from here when a frame is kept.
+    if (!paceFrames_) lastPresent_ = SDL_GetPerformanceCounter();
 }
 
 void Window::Compose() {
@@ -427,8 +437,115 @@ void Window::Compose() {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
+SDL_Rect Window::OutputArea(const SDL_Rect& area) const {
+    int w = 0;
+    int h = 0;
+    if (frame_ != nullptr) {
+        SDL_QueryTexture(frame_, nullptr, nullptr, &w, &h);
+    } else {
+        SDL_GetRendererOutputSize(renderer_, &w, &h);
+    }
+    const Vector2 canvas = canvasSize();
+    if (canvas.x <= 0 || canvas.y <= 0) return area;
+    const double sx = w / static_cast<double>(canvas.x);
+    const double sy = h / static_cast<double>(canvas.y);
+    const int left = std::clamp(static_cast<int>(std::floor(area.x * sx)), 0, w);
+    const int top = std::clamp(static_cast<int>(std::floor(area.y * sy)), 0, h);
+    const int right = std::clamp(static_cast<int>(std::ceil((area.x + area.w) * sx)), 0, w);
+    const int bottom = std::clamp(static_cast<int>(std::ceil((area.y + area.h) * sy)), 0, h);
+    return {left, top, right - left, bottom - top};
+}
+
+bool Window::PrepareWorldLayer(const Scene& scene) {
+    if (worldLayerValid_) return true;
+    int w = 0;
+    int h = 0;
+    if (frame_ != nullptr) {
+        SDL_QueryTexture(frame_, nullptr, nullptr, &w, &h);
+    } else {
+        SDL_GetRendererOutputSize(renderer_, &w, &h);
+    }
+    int lw = 0;
+    int lh = 0;
+    if (worldLayer_ != nullptr) SDL_QueryTexture(worldLayer_, nullptr, nullptr, &lw, &lh);
+    if (worldLayer_ != nullptr && (lw != w || lh != h)) {
+        SDL_DestroyTexture(worldLayer_);
+        worldLayer_ = nullptr;
+    }
+    if (worldLayer_ == nullptr) {
+        worldLayer_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        if (worldLayer_ == nullptr) return false;
+        SDL_SetTextureBlendMode(worldLayer_, SDL_BLENDMODE_NONE);
+    }
+    if (SDL_SetRenderTarget(renderer_, worldLayer_) != 0) return false;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    world_->Draw(scene);
+    worldLayerValid_ = true;
+    return true;
+}
+
+void Window::RenderAreas(const Scene& scene, const SDL_Rect* areas, int count) {
+    if (!isOpen() || count <= 0) return;
+    // The world stands still while only areas are drawn: drawn whole once into a layer of its own,
+    // each area copies its pixels from there.
+    const bool layered = PrepareWorldLayer(scene);
+    SDL_SetRenderTarget(renderer_, frame_);
+    for (int i = 0; i < count; ++i) {
+        const SDL_Rect out = OutputArea(areas[i]);
+        // An empty clip would be none at all to SDL.
+        if (out.w <= 0 || out.h <= 0) continue;
+        SDL_RenderSetClipRect(renderer_, &out);
+        if (layered) {
+            SDL_RenderCopy(renderer_, worldLayer_, &out, &out);
+        } else {
+            world_->Draw(scene);
+            SDL_RenderSetClipRect(renderer_, &out);
+        }
+        if (overlay_) overlay_(*painter_);
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void Window::PresentAreas(const SDL_Rect* areas, int count) {
+    if (window_ == nullptr || renderer_ == nullptr) return;
+    // The frame lands on the window pixel for pixel (drawn at the window's own pixels) and the window
+    // keeps what it showed: only the areas are copied there and shown.
+    // Drawn straight on the window, the areas are there already.
+    int fw = play_.w;
+    int fh = play_.h;
+    if (frame_ != nullptr) SDL_QueryTexture(frame_, nullptr, nullptr, &fw, &fh);
+    const bool kept = frame_ == nullptr || (composed_ && fw == play_.w && fh == play_.h);
+    if (!software_ || !kept || count > MOST_AREAS) {
+        composed_ = false;
+        Present();
+        return;
+    }
+    SDL_Rect shown[MOST_AREAS];
+    int n = 0;
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    for (int i = 0; i < count; ++i) {
+        const SDL_Rect out = OutputArea(areas[i]);
+        if (out.w <= 0 || out.h <= 0) continue;
+        const SDL_Rect at{play_.x + out.x, play_.y + out.y, out.w, out.h};
+        if (frame_ != nullptr) SDL_RenderCopy(renderer_, frame_, &out, &at);
+        shown[n++] = at;
+    }
+    SDL_RenderFlush(renderer_);
+    if (n > 0) SDL_UpdateWindowSurfaceRects(window_, shown, n);
+    if (!paceFrames_) lastPresent_ = SDL_GetPerformanceCounter();
+}
+
+bool Window::TakeExposed() {
+    const bool exposed = exposed_;
+    exposed_ = false;
+    return exposed;
+}
+
 void Window::WaitForNextFrame() {
-    if (!paceFrames_) return;
+    const bool kept = keptFrame_;
+    keptFrame_ = false;
+    if (!paceFrames_ && !kept) return;
     const uint64_t period = SDL_GetPerformanceFrequency() / FRAME_RATE;
     const uint64_t due = lastPresent_ + period;
     const uint64_t now = SDL_GetPerformanceCounter();

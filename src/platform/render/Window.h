@@ -10,6 +10,7 @@
 #include "platform/runtime/Vector2.h"
 
 struct Picture;
+struct SDL_Rect;
 union SDL_Event;
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -105,6 +106,21 @@ public:
     // The world through the main camera, then the overlay, into the back buffer.
     void Render(const Scene& scene);
     void Present();
+    // Draws the frame again only inside areas of the canvas (its pixels, from the top-left corner),
+    // over the frame drawn last, which the rest keeps: the overlay drawn whole, clipped to each
+    // area, over the world. The world must not have changed since the last Render: it is drawn
+    // whole once into a layer of its own and copied from there until the next Render.
+    void RenderAreas(const Scene& scene, const SDL_Rect* areas, int count);
+    // Shows what RenderArea drew: where the window keeps its pixels between presents (SDL's software
+    // renderer, the canvas shown pixel for pixel) only those areas go to the screen, else the
+    // whole frame as Present does.
+    void PresentAreas(const SDL_Rect* areas, int count);
+    // True once after the window system lost or changed what the window shows (exposed, resized,
+    // restored): the frame must be drawn again even if nothing in it changed.
+    bool TakeExposed();
+    // This frame is neither rendered nor presented (the last one still shows): WaitForNextFrame
+    // then paces it, whatever the renderer, as its present is not there to wait on the display.
+    void KeepFrame() { keptFrame_ = true; }
     // Where the renderer does not wait for the display itself (SDL's software one), sleeps until a
     // frame's time after the last present; else returns at once.
     void WaitForNextFrame();
@@ -142,6 +158,10 @@ private:
     // Reads a region of the current target as an opaque picture.
     bool ReadPixels(const Area& region, Picture& out) const;
     static bool IsFullscreenKey(const SDL_Event& e);
+    // Draws the world into its layer unless it holds it already; false when there is no layer.
+    bool PrepareWorldLayer(const Scene& scene);
+    // An area of the canvas in the pixels drawn into (rounded outwards).
+    SDL_Rect OutputArea(const SDL_Rect& area) const;
     // Fullscreen where no window manager runs: the window made the screen's size and back.
     void ToggleScreenSized();
     // Gives the window the art's picture of that name, if there is one.
@@ -150,13 +170,18 @@ private:
     static std::pair<int, int> FitToDesktop(int width, int height);
     // Room left above the window for a window manager's title bar, in pixels.
     static constexpr int TITLE_BAR_ALLOWANCE = 48;
+    // The most areas PresentAreas shows on their own.
+    static constexpr int MOST_AREAS = 8;
 
     SDL_Window* window_ = nullptr;
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     bool videoStarted_ = false;
     bool paceFrames_ = false;
+    bool software_ = false;
     uint64_t lastPresent_ = 0;
+    bool exposed_ = true;
+    bool keptFrame_ = false;
     std::unique_ptr<TextureCache> textures_;
     std::unique_ptr<WorldRenderer> world_;
     std::unique_ptr<ScreenPainter> painter_;
@@ -169,6 +194,9 @@ private:
     // The canvas laid out at a size of its own (a window, or an offscreen window); else the output is
     // the canvas.
     bool canvasLayout_ = false;
+    // The world alone, as the last Render drew it, for frames drawn in areas.
+    SDL_Texture* worldLayer_ = nullptr;
+    bool worldLayerValid_ = false;
     Vector2 canvas_{};
     float density_ = 1;
     Area play_{};

@@ -115,8 +115,11 @@ void WorldRenderer::Draw(const Scene& scene) {
     Camera* cam = Camera::Main(scene);
     if (cam == nullptr) {
         if (renderer_ == nullptr) return;
+        // Filled rather than cleared: a clear would pass over the clip of a frame drawn in part.
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-        SDL_RenderClear(renderer_);
+        SDL_RenderFillRect(renderer_, nullptr);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
         return;
     }
     Draw(scene, cam->Projection(), cam->backgroundColor, cam->horizonColor);
@@ -156,6 +159,71 @@ void WorldRenderer::Draw(const Scene& scene, CameraProjection view, Color backgr
         }
     }
     texts_.EndFrame();
+}
+
+void WorldRenderer::AddDrawnState(const Scene& scene, DrawnState& state) const {
+    const Camera* cam = Camera::Main(scene);
+    state.Add(cam != nullptr);
+    if (cam != nullptr) {
+        const CameraProjection view = cam->Projection();
+        state.Add(view.position);
+        state.Add(view.rotation);
+        state.Add(view.fieldOfView);
+        state.Add(view.nearClip);
+        state.Add(view.farClip);
+        state.Add(cam->backgroundColor);
+        state.Add(cam->horizonColor);
+    }
+    for (const auto& object : scene.objects()) {
+        if (object->destroyed() || !object->activeInHierarchy()) continue;
+        const Transform& tf = object->transform;
+        const auto addPlace = [&] {
+            state.Add(object->id());
+            state.Add(tf.position());
+            state.Add(tf.rotation());
+            state.Add(tf.lossyScale());
+        };
+        for (const auto& c : object->components()) {
+            if (!c->isActiveAndEnabled()) continue;
+            const Component* comp = c.get();
+            if (const auto* s = dynamic_cast<const SpriteRenderer*>(comp)) {
+                if (!s->ShouldDraw()) continue;
+                addPlace();
+                state.Add(s->ShownSprite());
+                state.Add(s->color);
+                state.Add(static_cast<int>(s->facing));
+                state.Add(s->sortBias);
+                state.Add(s->shadow);
+                state.Add(s->shadowSize);
+                state.Add(s->shadowOffset);
+                state.Add(s->shadowOpacity);
+                state.Add(s->fallbackSize);
+                if (textures_ != nullptr)
+                    state.Add(static_cast<uint64_t>(textures_->DrawnVersion(s->ShownSprite())));
+            } else if (const auto* t = dynamic_cast<const TextMesh*>(comp)) {
+                if (!t->ShouldDraw()) continue;
+                addPlace();
+                state.Add(t->text);
+                state.Add(t->characterSize);
+                state.Add(t->color);
+                state.Add(static_cast<int>(t->anchor));
+                state.Add(t->bold);
+                state.Add(t->lineSpacing);
+                state.Add(t->sortBias);
+                state.Add(t->outline);
+                state.Add(t->outlineWidth);
+            } else if (const auto* tr = dynamic_cast<const TrailRenderer*>(comp)) {
+                if (tr->pointCount() == 0) continue;
+                state.Add(object->id());
+                state.Add(scene.time().time);
+            } else if (const auto* g = dynamic_cast<const GroundRenderer*>(comp)) {
+                if (!g->visible) continue;
+                addPlace();
+                state.Add(static_cast<uint64_t>(g->version()));
+                state.Add(g->circleSegments);
+            }
+        }
+    }
 }
 
 void WorldRenderer::DrawBackdrop(Color background, Color horizon) {

@@ -7,6 +7,7 @@
 
 #include "platform/render/CameraProjection.h"
 #include "platform/render/ClipVertex.h"
+#include "platform/render/DrawnState.h"
 #include "platform/render/GroundMesh.h"
 #include "platform/render/KeptBackdrop.h"
 #include "platform/render/PixelRows.h"
@@ -45,6 +46,9 @@ public:
     // fading from background overhead to horizon at the horizon.
     void Draw(const Scene& scene, CameraProjection view, Color background, Color horizon);
     const Stats& lastStats() const { return stats_; }
+    // Folds in what Draw(scene) would read: the camera, and each shown figure, text, trail and
+    // ground. A trail fades with time, so a frame with one never matches the last.
+    void AddDrawnState(const Scene& scene, DrawnState& state) const;
     // The pixel format of the renderer's own output when it draws into a surface it does not name
     // (offscreen), so the ground can be kept between frames there too; 0 when unknown.
     void SetOutputFormat(uint32_t format) { backdrop_.SetOutputFormat(format); }

@@ -65,6 +65,11 @@ void UICanvas::RemoveGui(GuiBehaviour* widget) {
     std::erase(guis_, widget);
 }
 
+bool UICanvas::RunsGui() const {
+    return std::any_of(guis_.begin(), guis_.end(),
+                       [](const GuiBehaviour* w) { return w != nullptr && w->isActiveAndEnabled(); });
+}
+
 void UICanvas::RunGuiPass(Gui& gui) {
     // A widget may hide itself or another from its OnGUI: walk by index and re-check each one.
     for (size_t i = 0; i < guis_.size(); ++i) {

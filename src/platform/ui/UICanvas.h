@@ -32,6 +32,8 @@ public:
     // Runs every enabled widget's OnGUI. The renderer calls it after drawing the tree; headless runs
     // may call it with a Gui that only records.
     void RunGuiPass(Gui& gui);
+    // Whether any widget would draw in the GUI pass.
+    bool RunsGui() const;
 
 private:
     void Resize(Vector2 newSize);

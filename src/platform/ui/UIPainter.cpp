@@ -40,6 +40,14 @@ UIPainter::~UIPainter() {
 void UIPainter::BeginFrame(Vector2 screenSize) {
     ++frame_;
     screenSize_ = {std::max(screenSize.x, 1.0f), std::max(screenSize.y, 1.0f)};
+    // A frame drawn only in part starts inside that part's limit: kept, it holds when a texture made
+    // along the way changes the target, and what lies wholly outside is passed over.
+    clip_ = {};
+    if (renderer_ != nullptr && SDL_RenderIsClipEnabled(renderer_) == SDL_TRUE) {
+        SDL_Rect r{};
+        SDL_RenderGetClipRect(renderer_, &r);
+        clip_ = Clip{true, r.x, r.y, r.w, r.h};
+    }
     int w = 0, h = 0;
     if (renderer_ == nullptr || SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) {
         outputScale_ = {1, 1};
@@ -98,6 +106,14 @@ void UIPainter::Quad(SDL_Texture* texture, const SDL_Rect* source, ScreenRect lo
     }
     SDL_SetTextureColorMod(texture, r, g, b);
     SDL_SetTextureAlphaMod(texture, alpha);
+    // Unturned, stretched whole and tinted on the one-to-one copy: a clip then cuts it at the very
+    // pixels it shows unclipped (a frame drawn only in part matches the whole one).
+    if (at.angle == 0 && copy_.software()) {
+        copy_.Copy(texture, source, dst, flip);
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+        return;
+    }
     if (flip != SDL_FLIP_NONE || !copy_.Turn(texture, source, dst, at.angle, center))
         SDL_RenderCopyExF(renderer_, texture, source, &dst, at.angle, &center,
                           static_cast<SDL_RendererFlip>(flip));
@@ -199,10 +215,13 @@ bool UIPainter::FillPiece(const BoxTexture& box, int piece, const SDL_Rect& s, S
 }
 
 bool UIPainter::InsideClip(const SDL_FRect& dst) const {
-    if (!clip_.enabled) return true;
-    return dst.x >= static_cast<float>(clip_.x) && dst.y >= static_cast<float>(clip_.y) &&
-           dst.x + dst.w <= static_cast<float>(clip_.x + clip_.w) &&
-           dst.y + dst.h <= static_cast<float>(clip_.y + clip_.h);
+    // By the pushed limits alone: a frame drawn in part makes the choices the whole frame makes, so
+    // that its pixels are the same (a fill SDL clips to the area is exact).
+    if (!clip_.ownEnabled) return true;
+    const SDL_Rect& own = clip_.own;
+    return dst.x >= static_cast<float>(own.x) && dst.y >= static_cast<float>(own.y) &&
+           dst.x + dst.w <= static_cast<float>(own.x + own.w) &&
+           dst.y + dst.h <= static_cast<float>(own.y + own.h);
 }
 
 bool UIPainter::OutsideClip(ScreenRect local, const Placement& at) const {
@@ -293,6 +312,7 @@ void UIPainter::Shadow(ScreenRect local, const Placement& at, float cornerRadius
 
 void UIPainter::Free(TextTexture& text) {
     if (text.texture != nullptr) SDL_DestroyTexture(text.texture);
+    if (text.dressed.texture != nullptr) SDL_DestroyTexture(text.dressed.texture);
     for (const TextTexture::Tinted& t : text.tinted) {
         if (t.texture != nullptr) SDL_DestroyTexture(t.texture);
     }
@@ -422,6 +442,12 @@ void UIPainter::MakeText(TextTexture& into, TextLayout& layout, std::string_view
         }
         y += skip;
     }
+    into.coverage.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
+    for (int row = 0; row < h; ++row) {
+        const auto* texels = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(block->pixels) +
+                                                               static_cast<ptrdiff_t>(row) * block->pitch);
+        for (int x = 0; x < w; ++x) into.coverage[static_cast<size_t>(row) * w + x] = texels[x] >> 24;
+    }
     into.texture = SDL_CreateTextureFromSurface(renderer_, block);
     SDL_FreeSurface(block);
     if (into.texture == nullptr) return;
@@ -430,18 +456,51 @@ void UIPainter::MakeText(TextTexture& into, TextLayout& layout, std::string_view
     into.height = h;
 }
 
-void UIPainter::Text(const TextTexture& text, ScreenRect local, const TextStyle& style, const Placement& at,
-                     float alpha) {
-    if (text.texture == nullptr || alpha <= 0) return;
-    const float w = text.width / outputScale_.x;
-    const float h = text.height / outputScale_.y;
+ScreenRect UIPainter::TextBlock(const TextTexture& text, ScreenRect local, const TextStyle& style) const {
+    const float w = static_cast<float>(text.width) / outputScale_.x;
+    const float h = static_cast<float>(text.height) / outputScale_.y;
     float x = local.x;
     if (style.align == TextAlign::Center) x = local.x + (local.width - w) * 0.5f;
     if (style.align == TextAlign::Right) x = local.right() - w;
     float y = local.y + (local.height - h) * 0.5f;
     if (style.vAlign == TextVAlign::Top) y = local.top() - h;
     if (style.vAlign == TextVAlign::Bottom) y = local.y;
-    const ScreenRect block{x, y, w, h};
+    return {x, y, w, h};
+}
+
+void UIPainter::Text(const TextTexture& text, ScreenRect local, const TextStyle& style, const Placement& at,
+                     float alpha) {
+    if (text.texture == nullptr || alpha <= 0) return;
+    const ScreenRect block = TextBlock(text, local, style);
+    // Steady and at its own size, one composed copy; a pop or a fade is drawn by the copies.
+    if ((style.shadow || style.outline.a > 0) && alpha >= 1 && at.angle == 0 && at.scaleX == outputScale_.x &&
+        at.scaleY == outputScale_.y) {
+        // Each copy's offset on whole pixels, as the copy would round its place.
+        const float x0 = at.pivotX + block.x * at.scaleX;
+        const float y0 = at.pivotY - block.top() * at.scaleY;
+        const auto whole = [](float from, float by) {
+            return static_cast<int>(std::round(from + by) - std::round(from));
+        };
+        const float away = std::max(1.0f, style.fontSize / 20.0f);
+        TextDress dress;
+        if (style.shadow) {
+            dress.shadowX = whole(x0, away * outputScale_.x);
+            dress.shadowY = whole(y0, away * outputScale_.y);
+        }
+        for (int i = 0; style.outline.a > 0 && i < 8; ++i) {
+            const float angle = static_cast<float>(i) * 0.785398f;
+            dress.rimX[i] = whole(x0, away * std::cos(angle) * outputScale_.x);
+            dress.rimY[i] = whole(y0, away * std::sin(angle) * outputScale_.y);
+        }
+        if (const TextTexture::Dressed* d = Dressed(text, style, dress)) {
+            const float padX = static_cast<float>(d->pad) / outputScale_.x;
+            const float padY = static_cast<float>(d->pad) / outputScale_.y;
+            const ScreenRect padded{block.x - padX, block.y - padY, block.width + 2 * padX,
+                                    block.height + 2 * padY};
+            Quad(d->texture, nullptr, padded, at, Color{1, 1, 1, 1});
+            return;
+        }
+    }
     if (style.shadow) {
         // About a twentieth of the letter size down and right: readable without looking doubled.
         const float offset = std::max(1.0f, style.fontSize / 20.0f);
@@ -468,6 +527,89 @@ void UIPainter::Text(const TextTexture& text, ScreenRect local, const TextStyle&
     Glyphs(text, block, at, c, alpha >= 1);
 }
 
+namespace {
+uint8_t Byte(float v) {
+    return static_cast<uint8_t>(std::clamp(std::lround(v * 255.0f), 0L, 255L));
+}
+}  // namespace
+
+const TextTexture::Dressed* UIPainter::Dressed(const TextTexture& text, const TextStyle& style,
+                                               const TextDress& dress) {
+    if (!copy_.software() || text.coverage.empty()) return nullptr;
+    const int w = text.width;
+    const int h = text.height;
+    if (text.coverage.size() != static_cast<size_t>(w) * static_cast<size_t>(h)) return nullptr;
+    const bool rim = style.outline.a > 0;
+    const uint32_t inkTint = TintKey(style.color);
+    const uint32_t rimTint = TintKey(style.outline);
+    TextTexture::Dressed& kept = text.dressed;
+    if (kept.texture != nullptr && kept.ink == inkTint && kept.rim == rimTint &&
+        kept.shadow == style.shadow && kept.offsets == dress)
+        return &kept;
+    // A text whose copies keep landing on other whole pixels (one scrolling by fractions of a pixel)
+    // would be composed every frame: it is left to the copies.
+    if (kept.remade >= MOST_DRESSINGS) {
+        if (kept.texture != nullptr) SDL_DestroyTexture(kept.texture);
+        kept.texture = nullptr;
+        return nullptr;
+    }
+    const int remade = kept.remade + 1;
+    if (kept.texture != nullptr) SDL_DestroyTexture(kept.texture);
+    kept = {};
+    int pad = std::max(std::abs(dress.shadowX), std::abs(dress.shadowY));
+    for (int i = 0; i < 8; ++i) pad = std::max({pad, std::abs(dress.rimX[i]), std::abs(dress.rimY[i])});
+    pad += 1;
+    const int pw = w + 2 * pad;
+    const int ph = h + 2 * pad;
+    const auto cover = [&](int x, int y) -> float {
+        // The letters' coverage at a pixel of the padded picture.
+        x -= pad;
+        y -= pad;
+        if (x < 0 || y < 0 || x >= w || y >= h) return 0.0f;
+        return static_cast<float>(text.coverage[static_cast<size_t>(y) * w + x]) / 255.0f;
+    };
+    std::vector<uint32_t> texels(static_cast<size_t>(pw) * static_cast<size_t>(ph));
+    const Color ink = style.color;
+    const Color edge = style.outline;
+    for (int y = 0; y < ph; ++y) {
+        for (int x = 0; x < pw; ++x) {
+            // Blended from the bottom up as the copies were: each over what lies under it.
+            float a = style.shadow ? 0.55f * cover(x - dress.shadowX, y - dress.shadowY) : 0.0f;
+            float r = 0, g = 0, b = 0;
+            if (rim) {
+                float clear = 1;
+                for (int i = 0; i < 8; ++i)
+                    clear *= 1.0f - edge.a * cover(x - dress.rimX[i], y - dress.rimY[i]);
+                const float ra = 1.0f - clear;
+                const float under = a * (1.0f - ra);
+                a = ra + under;
+                if (a > 0) {
+                    r = (edge.r * ra + r * under) / a;
+                    g = (edge.g * ra + g * under) / a;
+                    b = (edge.b * ra + b * under) / a;
+                }
+            }
+            const float la = cover(x, y);
+            const float under = a * (1.0f - la);
+            const float all = la + under;
+            if (all > 0) {
+                r = (ink.r * la + r * under) / all;
+                g = (ink.g * la + g * under) / all;
+                b = (ink.b * la + b * under) / all;
+            }
+            texels[static_cast<size_t>(y) * pw + x] =
+                (uint32_t{Byte(all)} << 24) | (uint32_t{Byte(r)} << 16) | (uint32_t{Byte(g)} << 8) | Byte(b);
+        }
+    }
+    SDL_Texture* made =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, pw, ph);
+    if (made == nullptr) return nullptr;
+    SDL_UpdateTexture(made, nullptr, texels.data(), pw * 4);
+    SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
+    kept = {made, inkTint, rimTint, style.shadow, pad, dress, remade};
+    return &kept;
+}
+
 UIPainter::Clip UIPainter::PushClip(ScreenRect screen) {
     Clip previous;
     if (renderer_ == nullptr) return previous;
@@ -478,10 +620,15 @@ UIPainter::Clip UIPainter::PushClip(ScreenRect screen) {
     previous.y = old.y;
     previous.w = old.w;
     previous.h = old.h;
+    previous.ownEnabled = clip_.ownEnabled;
+    previous.own = clip_.own;
     SDL_Rect want{static_cast<int>(std::floor(screen.x * outputScale_.x)),
                   static_cast<int>(std::floor((screenSize_.y - screen.top()) * outputScale_.y)),
                   static_cast<int>(std::ceil(screen.width * outputScale_.x)),
                   static_cast<int>(std::ceil(screen.height * outputScale_.y))};
+    SDL_Rect own = want;
+    if (clip_.ownEnabled && SDL_IntersectRect(&clip_.own, &want, &own) == SDL_FALSE)
+        own = SDL_Rect{0, 0, 0, 0};
     if (previous.enabled) {
         SDL_Rect both{};
         if (SDL_IntersectRect(&old, &want, &both) == SDL_FALSE) both = SDL_Rect{0, 0, 0, 0};
@@ -490,7 +637,7 @@ UIPainter::Clip UIPainter::PushClip(ScreenRect screen) {
     // An empty clip rectangle would mean "no clip" to SDL: keep a one-pixel one off to the side instead.
     if (want.w <= 0 || want.h <= 0) want = SDL_Rect{-10, -10, 1, 1};
     SDL_RenderSetClipRect(renderer_, &want);
-    clip_ = Clip{true, want.x, want.y, want.w, want.h};
+    clip_ = Clip{true, want.x, want.y, want.w, want.h, true, own};
     return previous;
 }
 

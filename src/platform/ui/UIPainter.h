@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/render/SeeThroughFill.h"
 #include "platform/render/UnturnedCopy.h"
@@ -29,6 +30,13 @@ struct Placement {
     double angle = 0;
 };
 
+// Where a text's shadow and its eight rim copies land, in whole output pixels from the letters.
+struct TextDress {
+    int shadowX = 0, shadowY = 0;
+    std::array<int, 8> rimX{}, rimY{};
+    bool operator==(const TextDress&) const = default;
+};
+
 // A rendered text: white glyphs, tinted when drawn, in output pixels. On the software renderer the
 // tints it is drawn in at full opacity (its colour, its shadow's) are kept as copies already tinted:
 // a tinted copy costs SDL five times a plain one, by the pixel.
@@ -41,6 +49,21 @@ struct TextTexture {
         uint32_t tint = 0;  // 0xRRGGBBAA
     };
     mutable std::array<Tinted, 3> tinted{};
+    // The letters' coverage (0 to 255), row by row: what a dressed copy is made from.
+    std::vector<uint8_t> coverage;
+    // The text with its shadow and outline worked in, drawn as one copy where it is steady; made
+    // in these colours (0xRRGGBBAA), padded by `pad` pixels on every side.
+    struct Dressed {
+        SDL_Texture* texture = nullptr;
+        uint32_t ink = 0;
+        uint32_t rim = 0;
+        bool shadow = false;
+        int pad = 0;
+        TextDress offsets;
+        // How many times it was composed: a text that keeps moving its copies is left to them.
+        int remade = 0;
+    };
+    mutable Dressed dressed;
 };
 
 // The drawing primitives of the UI over one SDL renderer: textured quads, nine-slices, rounded
@@ -84,12 +107,17 @@ public:
     // Draws a rendered text aligned inside a local rectangle.
     void Text(const TextTexture& text, ScreenRect local, const TextStyle& style, const Placement& at,
               float alpha);
+    // Where Text puts the rendered block inside the element's local rectangle, by its alignment.
+    ScreenRect TextBlock(const TextTexture& text, ScreenRect local, const TextStyle& style) const;
     static void Free(TextTexture& text);
 
     // Limits drawing to a screen rectangle (within any limit already set) until the matching PopClip.
     struct Clip {
         bool enabled = false;
         int x = 0, y = 0, w = 0, h = 0;
+        // The limits pushed alone, without the area a frame drawn in part is confined to.
+        bool ownEnabled = false;
+        SDL_Rect own{0, 0, 0, 0};
     };
     // How many box and shadow tints are kept as textures of their own (see TintedBox).
     int keptTints() const;
@@ -122,6 +150,12 @@ private:
     SDL_Texture* TintedBox(const BoxTexture& box, Color tint);
     // The text's glyphs already in this tint (made on first use), or nullptr where not kept.
     SDL_Texture* PreTinted(const TextTexture& text, Color tint);
+    // The steady text in its colour over its outline over its shadow, composed once as the copies
+    // one over another would blend (a shadow, eight rim copies and the letters were ten copies a
+    // frame); nullptr where that cannot be made.
+    const TextTexture::Dressed* Dressed(const TextTexture& text, const TextStyle& style,
+                                        const TextDress& dress);
+    static constexpr int MOST_DRESSINGS = 4;
     // Draws a text's glyphs in a tint, by its kept copy where there is one; steady: at full opacity,
     // a tint the text keeps from frame to frame.
     void Glyphs(const TextTexture& text, ScreenRect block, const Placement& at, Color tint, bool steady);
@@ -139,7 +173,7 @@ private:
     // The tints of the boxes and shadows on screen: a handful of colours, steady from frame to frame.
     std::array<KeptTint, 48> keptTints_{};
     int64_t frame_ = 0;
-    Clip clip_;  // the limit PushClip set, which SDL has too
+    Clip clip_;  // the limit SDL has: PushClip's within the frame's area
     Vector2 screenSize_{1, 1};
     Vector2 outputScale_{1, 1};
     std::string lineScratch_;

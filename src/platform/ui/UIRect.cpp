@@ -44,7 +44,10 @@ ScreenRect UIRect::LocalRect() const {
 }
 
 ScreenRect UIRect::ScreenBounds() const {
-    const ScreenRect local = LocalRect();
+    return ScreenBoundsOf(LocalRect());
+}
+
+ScreenRect UIRect::ScreenBoundsOf(ScreenRect local) const {
     const Vector3 corners[4] = {
         transform().TransformPoint({local.x, local.y, 0}),
         transform().TransformPoint({local.right(), local.y, 0}),

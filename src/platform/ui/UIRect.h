@@ -34,6 +34,8 @@ public:
     Vector2 ScreenPosition() const;
     // The rectangle on the screen, ignoring rotation (scale included).
     ScreenRect ScreenBounds() const;
+    // The screen box round any rectangle in the element's local space (a text's block, say).
+    ScreenRect ScreenBoundsOf(ScreenRect local) const;
     // The point in this element's rectangle, rotation and scale included; padding widens it on every side.
     bool ContainsScreenPoint(Vector2 point, float padding = 0) const;
     // The rectangle in local units around the pivot: x, y is its bottom-left corner.

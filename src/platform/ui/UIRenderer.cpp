@@ -1,6 +1,7 @@
 #include "platform/ui/UIRenderer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <SDL.h>
 
@@ -31,6 +32,19 @@ const T* Drawn(const GameObject& o) {
     return c != nullptr && c->enabled() ? c : nullptr;
 }
 
+ScreenRect Intersection(const ScreenRect& a, const ScreenRect& b) {
+    const float x = std::max(a.x, b.x);
+    const float y = std::max(a.y, b.y);
+    return {x, y, std::max(0.0f, std::min(a.right(), b.right()) - x),
+            std::max(0.0f, std::min(a.top(), b.top()) - y)};
+}
+
+ScreenRect Union(const ScreenRect& a, const ScreenRect& b) {
+    const float x = std::min(a.x, b.x);
+    const float y = std::min(a.y, b.y);
+    return {x, y, std::max(a.right(), b.right()) - x, std::max(a.top(), b.top()) - y};
+}
+
 // The colour an image is drawn in, with every opacity over it.
 Color DrawnTint(const UIImage& image, float opacity) {
     Color tint = image.color;
@@ -49,7 +63,21 @@ UIRenderer::~UIRenderer() {
 }
 
 void UIRenderer::Draw(UICanvas& canvas) {
-    ++frame_;
+    // What this frame shows is what later frames are compared with. Drawn in several areas, a frame
+    // is drawn more than once as taken, and counts once; drawn in a frame without being taken, what
+    // it shows is unknown, and the next frame is drawn whole.
+    const int64_t sceneFrame = canvas.scene().time().frameCount;
+    const bool again = !partsTaken_ && drawnFrame_ == sceneFrame;
+    if (!again) ++frame_;
+    if (partsTaken_) {
+        drawnParts_.Swap(parts_);
+        drawnFrame_ = sceneFrame;
+    } else if (drawnFrame_ != sceneFrame) {
+        drawnParts_.Clear();
+    }
+    partsTaken_ = false;
+    // Drawn in part, the texts outside the areas were passed over, not given up.
+    const bool inPart = SDL_RenderIsClipEnabled(painter_.renderer()) == SDL_TRUE;
     canvas.SyncScreenSize();
     painter_.BeginFrame(canvas.size());
     if (canvas.gameObject().activeInHierarchy()) {
@@ -72,7 +100,147 @@ void UIRenderer::Draw(UICanvas& canvas) {
         canvas.RunGuiPass(gui_);
         gui_.EndPass();
     }
-    SweepTexts();
+    if (!inPart) SweepTexts();
+}
+
+void UIRenderer::AddDrawnState(UICanvas& canvas, DrawnState& state) {
+    parts_.Clear();
+    partsTaken_ = true;
+    stateTop_ = nullptr;
+    canvas.SyncScreenSize();
+    DrawnState whole;
+    whole.Add(canvas.size());
+    whole.Add(canvas.gameObject().activeInHierarchy());
+    if (canvas.gameObject().activeInHierarchy()) {
+        const GameObject* top = canvas.scene().TopScreen();
+        whole.Add(top != nullptr ? top->id() : uint64_t{0});
+        stateTop_ = top != nullptr ? &top->transform : nullptr;
+        // A GUI pass may draw anything anywhere, anew each frame.
+        if (canvas.RunsGui()) whole.Add(static_cast<uint64_t>(frame_));
+    }
+    parts_.Add(0, whole.value(), nullptr);
+    state.Add(whole.value());
+    if (!canvas.gameObject().activeInHierarchy()) return;
+    for (const Transform* child : canvas.transform().children()) AddTreeState(*child, state, nullptr);
+}
+
+bool UIRenderer::ChangedAreas(DrawnParts::Areas& areas) const {
+    areas.count = 0;
+    return partsTaken_ && !drawnParts_.empty() && parts_.ChangedAreas(drawnParts_, areas);
+}
+
+void UIRenderer::AddTreeState(const Transform& t, DrawnState& state, const ScreenRect* confinedTo) {
+    const GameObject& o = t.gameObject();
+    if (!o.activeSelf() || o.destroyed()) return;
+    // The screen on top is drawn last, outside its parents' clips.
+    if (&t == stateTop_) confinedTo = nullptr;
+    DrawnState own;
+    own.Add(o.id());
+    const UIRect* rect = o.GetComponent<UIRect>();
+    if (rect != nullptr) {
+        own.Add(rect->opacity);
+        if (rect->opacity > 0) AddElementState(o, *rect, own);
+    }
+    // Drawn where no parent clips it, it is confined to what its own drawing covers, where that is
+    // known.
+    ScreenRect covers{};
+    if (confinedTo == nullptr && rect != nullptr && rect->opacity > 0 && Covers(o, *rect, covers)) {
+        parts_.Add(o.id(), own.value(), &covers);
+    } else {
+        parts_.Add(o.id(), own.value(), confinedTo);
+    }
+    state.Add(own.value());
+    if (rect != nullptr && rect->opacity <= 0) return;
+    // Children of an element that clips them draw nowhere else.
+    ScreenRect clip{};
+    if (rect != nullptr && rect->clipChildren) {
+        clip = rect->ScreenBounds();
+        if (confinedTo != nullptr) clip = Intersection(clip, *confinedTo);
+        confinedTo = &clip;
+    }
+    for (const Transform* child : t.children()) AddTreeState(*child, state, confinedTo);
+}
+
+ScreenRect UIRenderer::AroundLocal(const UIRect& rect, ScreenRect local, float margin) {
+    const ScreenRect r = rect.ScreenBoundsOf(local);
+    return {r.x - margin, r.y - margin, r.width + 2 * margin, r.height + 2 * margin};
+}
+
+bool UIRenderer::Covers(const GameObject& o, const UIRect& rect, ScreenRect& covers) const {
+    // A pixel more each way for rounding and smoothing at the edges.
+    constexpr float EDGE = 2;
+    covers = {};
+    const ScreenRect local = rect.LocalRect();
+    const Vector2 scale = rect.ScreenScale();
+    const float most = std::max(std::fabs(scale.x), std::fabs(scale.y));
+    bool any = false;
+    if (const UIImage* image = Drawn<UIImage>(o)) {
+        float margin = EDGE;
+        if (image->shadow.on)
+            margin += std::max(image->shadow.blur, 0.0f) * most +
+                      std::max(std::fabs(image->shadow.offset.x), std::fabs(image->shadow.offset.y));
+        covers = AroundLocal(rect, local, margin);
+        any = true;
+    }
+    if (const UIText* text = Drawn<UIText>(o); text != nullptr && !text->text.empty()) {
+        // Where its rendered block lands, known only while the block drawn last still serves.
+        const auto found = texts_.find(o.id());
+        if (found == texts_.end()) return false;
+        const CachedText& cached = found->second;
+        if (cached.texture.texture == nullptr || cached.text != text->text ||
+            !SameGlyphs(cached.style, text->style) || cached.outputScale != painter_.outputScale().y)
+            return false;
+        const TextStyle& style = text->style;
+        const ScreenRect at = painter_.TextBlock(cached.texture, local, style);
+        // Its shadow and outline lie a twentieth of the letter size away.
+        const float around =
+            (style.shadow || style.outline.a > 0) ? std::max(1.0f, style.fontSize / 20.0f) : 0;
+        const ScreenRect block = AroundLocal(rect, at, EDGE + around);
+        covers = any ? Union(covers, block) : block;
+        any = true;
+    }
+    return true;
+}
+
+void UIRenderer::AddElementState(const GameObject& o, const UIRect& rect, DrawnState& state) {
+    const ScreenRect local = rect.LocalRect();
+    state.Add(Vector2{local.x, local.y});
+    state.Add(Vector2{local.width, local.height});
+    state.Add(rect.ScreenPosition());
+    state.Add(rect.ScreenScale());
+    state.Add(rect.ScreenRotation());
+    state.Add(rect.clipChildren);
+    if (const UIImage* image = Drawn<UIImage>(o)) {
+        state.Add(image->picture);
+        state.Add(DrawnTint(*image, 1));
+        state.Add(image->opacity);
+        state.Add(image->preserveAspect);
+        state.Add(Vector2{image->slice.left, image->slice.right});
+        state.Add(Vector2{image->slice.top, image->slice.bottom});
+        state.Add(image->cornerRadius);
+        state.Add(image->shadow.on);
+        state.Add(image->shadow.offset);
+        state.Add(image->shadow.blur);
+        state.Add(image->shadow.color);
+        if (pictures_ != nullptr && !image->picture.empty())
+            state.Add(static_cast<uint64_t>(pictures_->DrawnVersion(image->picture)));
+    }
+    if (const UIText* text = Drawn<UIText>(o)) {
+        state.Add(text->text);
+        state.Add(text->opacity);
+        const TextStyle& style = text->style;
+        state.Add(style.fontSize);
+        state.Add(style.bold);
+        state.Add(static_cast<int>(style.align));
+        state.Add(static_cast<int>(style.vAlign));
+        state.Add(style.color);
+        state.Add(style.maxWidth);
+        state.Add(style.minFontSize);
+        state.Add(style.maxLines);
+        state.Add(style.lineSpacing);
+        state.Add(style.shadow);
+        state.Add(style.outline);
+    }
 }
 
 void UIRenderer::WantPicturesOf(const Scene& scene) {
@@ -113,6 +281,21 @@ void UIRenderer::DrawImage(const UIImage& image, const UIRect& rect, float opaci
     const Placement at = painter_.Place(rect);
     ScreenRect local = rect.LocalRect();
 
+    // Wholly outside the clip, shadow and all, it draws nothing (a frame drawn in part passes over
+    // most of the screen).
+    if (image.picture.empty()) {
+        const Vector2 scale = rect.ScreenScale();
+        const float least = std::max(std::min(std::fabs(scale.x), std::fabs(scale.y)), 0.01f);
+        const float margin =
+            image.shadow.on
+                ? std::max(image.shadow.blur, 0.0f) +
+                      (std::fabs(image.shadow.offset.x) + std::fabs(image.shadow.offset.y)) / least
+                : 0.0f;
+        constexpr float EDGE = 2;
+        const ScreenRect reach{local.x - margin - EDGE, local.y - margin - EDGE,
+                               local.width + 2 * (margin + EDGE), local.height + 2 * (margin + EDGE)};
+        if (painter_.OutsideClip(reach, at)) return;
+    }
     // A plain box is opaque inside when its tint is.
     const bool opaqueBox = image.picture.empty() && tint.a >= 1.0f;
     painter_.Shadow(local, at, image.cornerRadius, image.shadow, tint.a, opaqueBox);

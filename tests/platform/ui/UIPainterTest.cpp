@@ -206,7 +206,7 @@ TEST(UIPainter, AnUntintedPictureDrawsAsSDLsOwnScaledCopyDoes) {
 // On the software renderer a text at full opacity is drawn from copies of its glyphs already in its
 // colour and its shadow's: the same letters as the tinted copies, to within the blend's rounding, and
 // made without losing the clip they were first drawn under.
-TEST(UIPainter, ATextKeepsItsTintedGlyphsAndDrawsAsItsTintedCopyDoes) {
+TEST(UIPainter, ASteadyShadowedTextIsComposedOnceAndDrawsAsItsTintedCopiesDo) {
     TextStyle style;
     style.fontSize = 40;
     style.bold = true;
@@ -255,11 +255,10 @@ TEST(UIPainter, ATextKeepsItsTintedGlyphsAndDrawsAsItsTintedCopyDoes) {
     }
     EXPECT_EQ(outside, 0) << "drawn outside the clip";
     EXPECT_GT(inside, 200) << "drawn inside it";
-    EXPECT_NE(keptText.tinted[0].texture, nullptr) << "the tints were kept";
-    EXPECT_NE(keptText.tinted[1].texture, nullptr);
+    EXPECT_NE(keptText.dressed.texture, nullptr) << "the shadow and the letters were composed once";
 
-    // Then whole: the kept copies against SDL's tinted copies (a hair under full opacity takes
-    // that way, with the very same tint bytes).
+    // Then whole: the composed copy against SDL's tinted copies one over the other (a hair under full
+    // opacity takes that way, with the very same tint bytes).
     PaintGradient(kept);
     keptPainter.Text(keptText, local, style, at, 1);
     tintedPainter.Text(tintedText, local, style, at, 0.999f);
@@ -269,6 +268,59 @@ TEST(UIPainter, ATextKeepsItsTintedGlyphsAndDrawsAsItsTintedCopyDoes) {
     EXPECT_LE(LargestDifference(kept, tinted), 4);
     UIPainter::Free(keptText);
     UIPainter::Free(tintedText);
+}
+
+namespace {
+struct DressCase {
+    std::string what;
+    float fontSize;
+    bool shadow;
+    Color outline;
+    Placement at;
+    // Composed once; a text in a pop is drawn by its copies.
+    bool composed;
+};
+}  // namespace
+
+// A steady outlined or shadowed text is one composed copy instead of up to ten, with each copy's
+// offset rounded as the copy rounds its place: it looks as the ten do, within the blends' rounding.
+TEST(UIPainter, AComposedTextLooksAsItsShadowRimAndLettersDrawnOneOverAnother) {
+    const DressCase cases[] = {
+        {"shadow", 40, true, {0, 0, 0, 0}, {270, 480, 1, 1, 0}, true},
+        {"outline", 28, false, {0.1f, 0.1f, 0.1f, 1}, {270, 480, 1, 1, 0}, true},
+        {"both, off whole pixels", 26, true, {0.05f, 0.1f, 0.2f, 0.9f}, {270.4f, 480.3f, 1, 1, 0}, true},
+        {"both, scaled in a pop", 34, true, {0, 0, 0, 1}, {270, 480, 1.12f, 1.12f, 0}, false},
+    };
+    for (const DressCase& c : cases) {
+        TextStyle style;
+        style.fontSize = c.fontSize;
+        style.bold = true;
+        style.shadow = c.shadow;
+        style.outline = c.outline;
+        style.color = {0.95f, 0.75f, 0.2f, 1};
+        const ScreenRect local{-250, -60, 500, 120};
+        Offscreen composed, copies, untouched;
+        PaintGradient(composed);
+        PaintGradient(copies);
+        PaintGradient(untouched);
+        UIPainter composedPainter(composed.renderer), copiesPainter(copies.renderer);
+        composedPainter.BeginFrame({540, 960});
+        copiesPainter.BeginFrame({540, 960});
+        TextLayout layout;
+        TextTexture composedText, copiesText;
+        composedPainter.MakeText(composedText, layout, "ONE OVER TO WIN", style);
+        copiesPainter.MakeText(copiesText, layout, "ONE OVER TO WIN", style);
+        composedPainter.Text(composedText, local, style, c.at, 1);
+        copiesPainter.Text(copiesText, local, style, c.at, 0.999f);
+        EXPECT_EQ(composedText.dressed.texture != nullptr, c.composed) << c.what;
+        EXPECT_EQ(copiesText.dressed.texture, nullptr) << c.what << ": a fading text is drawn by copies";
+        const int lit = DifferentPixels(composed, untouched);
+        EXPECT_GT(lit, 1500) << c.what << ": the text was drawn";
+        // Each blend rounds its step or two: the copies round three or four times over.
+        EXPECT_LE(LargestDifference(composed, copies), 4) << c.what;
+        UIPainter::Free(composedText);
+        UIPainter::Free(copiesText);
+    }
 }
 
 // On the software renderer a box and its shadow drawn in the same tints two frames running are drawn

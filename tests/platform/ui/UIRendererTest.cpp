@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "UITestScene.h"
+#include "platform/render/DrawnState.h"
 #include "platform/ui/UIFade.h"
 #include "platform/ui/UIRenderer.h"
 
@@ -243,4 +246,242 @@ TEST(UIRenderer, AScreenOnTopIsDrawnOverLaterSiblingsUntilItCloses) {
     out.Clear();
     renderer.Draw(s.canvas);
     EXPECT_EQ(out.Green({270, 480}), 255) << "closed, it is back in its place";
+}
+
+namespace {
+
+struct Change {
+    std::string what;
+    std::function<void(UIImage& box, UIText& label)> apply;
+};
+
+uint64_t DrawnStateOf(UIRenderer& renderer, UICanvas& canvas) {
+    DrawnState state;
+    renderer.AddDrawnState(canvas, state);
+    return state.value();
+}
+
+std::vector<uint32_t> PixelsOf(const Offscreen& out) {
+    const auto* px = static_cast<const uint32_t*>(out.surface->pixels);
+    return {px, px + out.surface->h * (out.surface->pitch / 4)};
+}
+
+}  // namespace
+
+// A still screen is kept rather than drawn again while its drawn state stays the same: each change a
+// player could see must change it, and frames with nothing changed must not.
+TEST(UIRenderer, TheDrawnStateChangesWithEveryChangeThatShows) {
+    const Change cases[] = {
+        {"box moved",
+         [](UIImage& b, UIText&) {
+             Part<UIRect>(b)->SetLocalPosition({280, 480});
+         }},
+        {"box recoloured",
+         [](UIImage& b, UIText&) {
+             b.color = {0.2f, 0.9f, 0.3f, 1};
+         }},
+        {"box faded", [](UIImage& b, UIText&) { b.opacity = 0.5f; }},
+        {"box hidden", [](UIImage& b, UIText&) { b.gameObject().SetActive(false); }},
+        {"parent faded",
+         [](UIImage& b, UIText&) {
+             b.transform().parent()->gameObject().GetComponent<UIRect>()->opacity = 0.4f;
+         }},
+        {"box grown",
+         [](UIImage& b, UIText&) {
+             b.transform().localScale = {1.5f, 1.5f, 1};
+         }},
+        {"corners rounded", [](UIImage& b, UIText&) { b.cornerRadius = 30; }},
+        {"light shadow on",
+         [](UIImage& b, UIText&) {
+             b.shadow.on = true;
+             b.shadow.color = {1, 1, 1, 0.8f};
+         }},
+        {"words changed", [](UIImage&, UIText& l) { l.text = "OTHER"; }},
+        {"text recoloured",
+         [](UIImage&, UIText& l) {
+             l.style.color = {1, 0, 0, 1};
+         }},
+        {"text larger", [](UIImage&, UIText& l) { l.style.fontSize = 40; }},
+        {"text faded", [](UIImage&, UIText& l) { l.opacity = 0.3f; }},
+        {"text outlined",
+         [](UIImage&, UIText& l) {
+             l.style.outline = {0, 0, 0, 1};
+         }},
+        {"text shadow turned", [](UIImage&, UIText& l) { l.style.shadow = !l.style.shadow; }},
+        {"box turned",
+         [](UIImage& b, UIText&) {
+             b.transform().localEulerAngles = {0, 0, 20};
+         }},
+    };
+    for (const Change& c : cases) {
+        UITestScene s;
+        Offscreen out;
+        UIRenderer renderer(out.renderer, nullptr);
+        GameObject& group = s.ui.Element(s.root(), "Group", {540, 960}, {0, 0});
+        UIImage& box = s.Box(group.transform, "Box", {270, 480}, {200, 100}, {0.3f, 0.4f, 0.9f, 1});
+        UIText& label = s.ui.Title(group.transform, "Label", "SHOWN", {300, 60});
+        Part<UIRect>(label)->SetLocalPosition({270, 700});
+        s.scene.Begin();
+        s.Frame();
+        renderer.Draw(s.canvas);
+        const uint64_t before = DrawnStateOf(renderer, s.canvas);
+        const std::vector<uint32_t> pixels = PixelsOf(out);
+        // Frames that change nothing keep both.
+        s.Frame();
+        s.Frame();
+        out.Clear();
+        renderer.Draw(s.canvas);
+        EXPECT_EQ(DrawnStateOf(renderer, s.canvas), before) << c.what << ": nothing changed";
+        EXPECT_TRUE(PixelsOf(out) == pixels) << c.what << ": nothing changed, yet drawn otherwise";
+
+        c.apply(box, label);
+        s.Frame();
+        out.Clear();
+        renderer.Draw(s.canvas);
+        EXPECT_FALSE(PixelsOf(out) == pixels) << c.what << ": the case must show";
+        EXPECT_NE(DrawnStateOf(renderer, s.canvas), before) << c.what;
+    }
+}
+
+namespace {
+
+// A frame drawn again only in the areas the renderer names, over the frame before it.
+void DrawInAreas(UIRenderer& renderer, UICanvas& canvas, Offscreen& out, const DrawnParts::Areas& areas) {
+    for (int i = 0; i < areas.count; ++i) {
+        const ScreenRect& r = areas.rects[i];
+        const int left = static_cast<int>(std::floor(r.x));
+        const int top = static_cast<int>(std::floor(960 - r.top()));
+        const SDL_Rect clip{left, top, static_cast<int>(std::ceil(r.right())) - left,
+                            static_cast<int>(std::ceil(960 - r.y)) - top};
+        SDL_RenderSetClipRect(out.renderer, &clip);
+        SDL_SetRenderDrawBlendMode(out.renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(out.renderer, 0, 0, 0, 255);
+        SDL_RenderFillRect(out.renderer, nullptr);
+        SDL_SetRenderDrawBlendMode(out.renderer, SDL_BLENDMODE_BLEND);
+        renderer.Draw(canvas);
+    }
+    SDL_RenderSetClipRect(out.renderer, nullptr);
+}
+
+// A screen of the kind that stands still but for a few things: a ticker's outlined line scrolling in
+// its strip, a bobbing trophy, a see-through dim over all of it and a panel with a soft shadow across
+// the strip's edge, a label elsewhere.
+struct StillScreen {
+    UITestScene s;
+    UIImage* strip = nullptr;
+    UIText* line = nullptr;
+    UIImage* trophy = nullptr;
+    UIImage* panel = nullptr;
+    UIText* label = nullptr;
+
+    StillScreen() {
+        strip = &s.Box(s.root(), "Strip", {270, 80}, {540, 40}, {0.1f, 0.1f, 0.2f, 1});
+        Part<UIRect>(*strip)->clipChildren = true;
+        line = &s.ui.Title(strip->transform(), "Line", "NEWS ALONG THE FOOT OF THE SCREEN", {900, 40});
+        line->style.outline = {0, 0, 0, 1};
+        line->style.fontSize = 26;
+        trophy = &s.Box(s.root(), "Trophy", {270, 820}, {90, 90}, {0.9f, 0.7f, 0.2f, 1});
+        trophy->cornerRadius = 20;
+        panel = &s.Box(s.root(), "Panel", {200, 120}, {260, 120}, {0.2f, 0.5f, 0.9f, 1});
+        panel->cornerRadius = 16;
+        panel->shadow.on = true;
+        label = &s.ui.Title(s.root(), "Label", "STANDS STILL", {300, 60});
+        Part<UIRect>(*label)->SetLocalPosition({270, 500});
+        label->style.shadow = true;
+        UIImage& dim = s.Box(s.root(), "Dim", {270, 480}, {540, 960}, {0, 0, 0, 0.4f});
+        dim.raycastTarget = false;
+        s.scene.Begin();
+        s.Frame();
+    }
+};
+
+struct AreaCase {
+    std::string what;
+    std::function<void(StillScreen&)> apply;
+    // How many areas the change is drawn in; -1: the whole frame is drawn.
+    int areas;
+};
+
+}  // namespace
+
+// Where only a few things on a still screen change, the renderer names the areas they change, and
+// the frame drawn again in those areas alone over the one before is, pixel for pixel, the frame drawn
+// whole; a change that may show anywhere names none.
+TEST(UIRenderer, AFrameDrawnInTheChangedAreasIsTheWholeFrame) {
+    const AreaCase cases[] = {
+        {"nothing", [](StillScreen&) {}, 0},
+        {"the ticker scrolls",
+         [](StillScreen& t) {
+             Part<UIRect>(*t.line)->SetLocalPosition({-37.5f, 0});
+         },
+         1},
+        {"the ticker scrolls and the trophy bobs",
+         [](StillScreen& t) {
+             Part<UIRect>(*t.line)->SetLocalPosition({-80.25f, 0});
+             Part<UIRect>(*t.trophy)->SetLocalPosition({270, 829.5f});
+         },
+         2},
+        {"the trophy grows",
+         [](StillScreen& t) {
+             t.trophy->transform().localScale = {1.13f, 1.13f, 1};
+         },
+         1},
+        {"the panel's shadow darkens",
+         [](StillScreen& t) {
+             t.panel->shadow.color = {0, 0, 0, 0.8f};
+         },
+         1},
+        {"the label moves",
+         [](StillScreen& t) {
+             Part<UIRect>(*t.label)->SetLocalPosition({280, 505});
+         },
+         1},
+        {"the label's words change", [](StillScreen& t) { t.label->text = "MOVES ON"; }, -1},
+        {"the strip moves, what it clips with it",
+         [](StillScreen& t) {
+             Part<UIRect>(*t.strip)->SetLocalPosition({270, 90});
+         },
+         1},
+        {"the trophy goes", [](StillScreen& t) { t.trophy->gameObject().SetActive(false); }, -1},
+    };
+    for (const AreaCase& c : cases) {
+        StillScreen t;
+        Offscreen kept;
+        Offscreen whole;
+        UIRenderer keptUi(kept.renderer, nullptr);
+        UIRenderer wholeUi(whole.renderer, nullptr);
+        // Texts are placed by their rendered blocks: known once drawn.
+        DrawnState first;
+        for (int i = 0; i < 2; ++i) {
+            first = DrawnState{};
+            keptUi.AddDrawnState(t.s.canvas, first);
+            kept.Clear();
+            keptUi.Draw(t.s.canvas);
+            // Drawn as often: a tint drawn two frames running is kept as a texture of its own.
+            whole.Clear();
+            wholeUi.Draw(t.s.canvas);
+            t.s.Frame();
+        }
+        c.apply(t);
+        t.s.Frame();
+        DrawnState next;
+        keptUi.AddDrawnState(t.s.canvas, next);
+        DrawnParts::Areas areas;
+        const bool known = keptUi.ChangedAreas(areas);
+        if (c.areas < 0) {
+            EXPECT_FALSE(known) << c.what << ": may show anywhere";
+            continue;
+        }
+        ASSERT_TRUE(known) << c.what;
+        EXPECT_EQ(areas.count, c.areas) << c.what;
+        EXPECT_EQ(next.value() == first.value(), c.areas == 0) << c.what;
+        DrawInAreas(keptUi, t.s.canvas, kept, areas);
+        whole.Clear();
+        wholeUi.Draw(t.s.canvas);
+        const std::vector<uint32_t> a = PixelsOf(kept);
+        const std::vector<uint32_t> b = PixelsOf(whole);
+        int differ = 0;
+        for (size_t i = 0; i < a.size(); ++i) differ += a[i] != b[i] ? 1 : 0;
+        EXPECT_EQ(differ, 0) << c.what << ": pixels differ from the whole frame's";
+    }
 }
