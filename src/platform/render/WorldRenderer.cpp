@@ -30,6 +30,9 @@ constexpr float SHADOW_LIFT = 0.002f;
 // (the rows a shape covers do not depend on how it is cut).
 constexpr float GROUND_CELL = 1.0f;
 constexpr float WHOLE_PIECE = 1e6f;
+// Rows of the picture of kept figure copies (1024 wide, 2 MB at 512): the figures of a still view at
+// every frame of their animations.
+constexpr int KEPT_FIGURE_ROWS = 512;
 
 Uint8 Channel(float v) {
     return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
@@ -86,7 +89,7 @@ SDL_Texture* SpriteTexture(TextureCache* textures, const SpriteRenderer& s, cons
 WorldRenderer::WorldRenderer(SDL_Renderer* renderer, TextureCache* textures)
     : renderer_(renderer),
       textures_(textures),
-      copy_(renderer),
+      copy_(renderer, KEPT_FIGURE_ROWS),
       fillGroundRows_(copy_.software()),
       backdrop_(renderer, fillGroundRows_),
       texts_(renderer) {
@@ -502,9 +505,12 @@ bool WorldRenderer::CopyBillboard(SDL_Texture* texture, Vector3 anchor, float le
     const SDL_FPoint bottomRight = ToOutput(anchor + Vector3{left + width, bottom, 0});
     const SDL_FRect dst{topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y};
     if (dst.w <= 0 || dst.h <= 0) return true;
-    // Triangles are clipped to the screen; a copy reaching past it would not be, and costs more.
-    if (!copy_.Fits(dst)) return false;
-    copy_.Copy(texture, nullptr, dst, mirror ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    // A figure partly past the screen's edge is stretched whole (once, then kept) and blended cut
+    // at the edge; one larger than the screen goes as triangles, clipped to it.
+    const UnturnedCopy::Reach reach = copy_.ReachOf(dst);
+    if (reach == UnturnedCopy::Reach::Larger) return false;
+    if (reach == UnturnedCopy::Reach::Outside) return true;
+    copy_.Copy(texture, nullptr, dst, mirror ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE, true);
     return true;
 }
 
