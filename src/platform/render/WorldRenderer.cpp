@@ -30,6 +30,8 @@ constexpr float SHADOW_LIFT = 0.002f;
 // (the rows a shape covers do not depend on how it is cut).
 constexpr float GROUND_CELL = 1.0f;
 constexpr float WHOLE_PIECE = 1e6f;
+// Marks a ground point not yet turned into camera space (beside the planes it is outside of).
+constexpr uint8_t UNPLACED = 0x80;
 // Rows of the picture of kept figure copies (1024 wide, 2 MB at 512): the figures of a still view at
 // every frame of their animations.
 constexpr int KEPT_FIGURE_ROWS = 512;
@@ -308,10 +310,33 @@ void WorldRenderer::DrawGround(const GroundRenderer& ground) {
     const Vector3 az = toCamera * Vector3{0, 0, 1};
     groundCamera_.resize(points.size());
     groundOutside_.resize(points.size());
-    for (size_t i = 0; i < points.size(); ++i) {
+    const auto place = [&](size_t i) {
         const Vector3 d = points[i] - view_.position;
         groundCamera_[i] = ax * d.x + ay * d.y + az * d.z;
         groundOutside_[i] = static_cast<uint8_t>(clipper_.Outside(groundCamera_[i]));
+    };
+    // A chunk of points whose box lies wholly beyond one of the planes is not turned at all: its
+    // points are marked outside the planes the whole box is, a part of what each is outside of, and
+    // turned only if a triangle that reaches into sight needs them.
+    const std::vector<GroundMesh::Box>& chunks = mesh_.chunks();
+    for (size_t c = 0; c < chunks.size(); ++c) {
+        const GroundMesh::Box& b = chunks[c];
+        unsigned all = ~0u;
+        for (int k = 0; k < 8 && all != 0; ++k) {
+            const Vector3 corner{(k & 1) != 0 ? b.max.x : b.min.x, (k & 2) != 0 ? b.max.y : b.min.y,
+                                 (k & 4) != 0 ? b.max.z : b.min.z};
+            const Vector3 d = corner - view_.position;
+            all &= clipper_.Outside(ax * d.x + ay * d.y + az * d.z);
+        }
+        const size_t first = c * GroundMesh::CHUNK;
+        const size_t last = std::min(points.size(), first + GroundMesh::CHUNK);
+        for (size_t i = first; i < last; ++i) {
+            if (all != 0) {
+                groundOutside_[i] = static_cast<uint8_t>(all | UNPLACED);
+            } else {
+                place(i);
+            }
+        }
     }
     if (fillGroundRows_) {
         int width = 0;
@@ -325,7 +350,17 @@ void WorldRenderer::DrawGround(const GroundRenderer& ground) {
         SDL_SetRenderDrawBlendMode(renderer_, spanMode_);
         for (int i = run.firstIndex; i + 2 < run.firstIndex + run.count; i += 3) {
             const int* corner = &triangles[static_cast<size_t>(i)];
-            if ((groundOutside_[corner[0]] & groundOutside_[corner[1]] & groundOutside_[corner[2]]) != 0)
+            if ((groundOutside_[corner[0]] & groundOutside_[corner[1]] & groundOutside_[corner[2]] &
+                 ~UNPLACED) != 0)
+                continue;
+            bool unplaced = false;
+            for (int k = 0; k < 3; ++k) {
+                if ((groundOutside_[corner[k]] & UNPLACED) == 0) continue;
+                place(static_cast<size_t>(corner[k]));
+                unplaced = true;
+            }
+            if (unplaced &&
+                (groundOutside_[corner[0]] & groundOutside_[corner[1]] & groundOutside_[corner[2]]) != 0)
                 continue;
             ClipVertex tri[3];
             for (int k = 0; k < 3; ++k) {
