@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "MallocCounter.h"
+#include "WindowedGame.h"
 #include "app/ServiceHost.h"
 #include "core/GST.h"
 #include "platform/render/TextureCache.h"
@@ -23,8 +24,6 @@
 
 namespace {
 
-// As the game's window loop: the time a frame may spend painting pictures ahead of need.
-constexpr double PAINT_AHEAD_SECONDS = 0.001;
 constexpr int OBJECTS = 1000;
 constexpr int TWEENS = 1000;
 constexpr int ROUTINES = 100;
@@ -144,62 +143,6 @@ double Percentile(const std::vector<double>& sorted, double p) {
     const auto rank = static_cast<size_t>(p * static_cast<double>(sorted.size()) + 0.999999);
     return sorted[std::clamp<size_t>(rank, 1, sorted.size()) - 1];
 }
-
-// The game as a window shows it: the whole scene, the built-in player batting, the world and the
-// screens drawn every frame at 540x960 by the software renderer and shown. In a real window where
-// there is a display (run under Xvfb for one), so that the present is measured too; else offscreen
-// (the same drawing, nothing shown). Frames are stepped at 60 Hz as in the window; each iteration is
-// one frame. Seed 2: the built-in player opens the store for the first time at 6 s.
-struct WindowedGame {
-    std::filesystem::path dir;
-    std::unique_ptr<ServiceHost> host;
-    Scene scene;
-    Window window;
-    std::unique_ptr<UIRenderer> ui;
-    UICanvas* canvas = nullptr;
-    bool shown = false;
-
-    WindowedGame(const std::string& name, uint64_t seed, bool inWindow)
-        : dir(std::filesystem::temp_directory_path() / ("zintara-bench-" + name)), scene(seed) {
-        std::filesystem::remove_all(dir);
-        host = std::make_unique<ServiceHost>(dir.string(), false);
-        scene.services() = host->services();
-        if (inWindow && std::getenv("DISPLAY") != nullptr) {
-            // The frames are paced by the benchmark, not the window.
-            SDL_setenv("SDL_RENDER_VSYNC", "0", 1);
-            SDL_setenv("SDL_RENDER_DRIVER", "software", 0);
-            Window::Options options;
-            options.vsync = false;
-            shown = window.Open(options, &host->pictures());
-        }
-        if (!shown && !window.OpenOffscreen(540, 960, &host->pictures())) return;
-        window.Attach(scene);
-        scene.services().pictures = window.textures();
-        SceneOptions options;
-        options.headless = false;
-        options.autoplay = true;
-        AssembleScene(scene, options);
-        ui = std::make_unique<UIRenderer>(window.sdl(), window.textures());
-        canvas = scene.FindComponent<UICanvas>();
-        window.SetOverlay([this](ScreenPainter&) {
-            if (canvas != nullptr) ui->Draw(*canvas);
-        });
-        ui->WantPicturesOf(scene);
-    }
-    ~WindowedGame() {
-        window.Close();
-        host.reset();
-        std::filesystem::remove_all(dir);
-    }
-    // After the frame is shown, as the window loop does.
-    void AfterShown() { window.textures()->PaintWanted(PAINT_AHEAD_SECONDS); }
-    void Frame() {
-        scene.Step(1.0f / FRAME_RATE);
-        window.Render(scene);
-        window.Present();
-        AfterShown();
-    }
-};
 
 // The allocations of steady frames, by the game's state: frames a second or more after the state last
 // changed (a state's start, a screen's first opening, a new over's fielders and sheets are behind

@@ -9,7 +9,7 @@ PACKAGES=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev
   libcairo2-dev libwebp-dev libsqlite3-dev libcurl4-openssl-dev libssl-dev zlib1g-dev nlohmann-json3-dev
   libdbus-1-dev libx11-dev
-  fonts-dejavu-core xvfb xauth chromium
+  fonts-dejavu-core xvfb xauth chromium gnuplot-nox
   dpkg-dev desktop-file-utils appstream lintian
 )
 

@@ -18,6 +18,7 @@
 #include "app/ClipMaker.h"
 #include "app/CommandLine.h"
 #include "app/DataLocation.h"
+#include "app/FirstOpenings.h"
 #include "app/FrameKeeper.h"
 #include "app/FrameStats.h"
 #include "app/HeadlessRunner.h"
@@ -376,6 +377,11 @@ int RunWindowed(const Options& given, FrameStats::Clock::time_point launch, std:
     std::optional<FrameStats> stats;
     if (const char* env = std::getenv("ZINTARA_FRAME_STATS"); env != nullptr && *env != '\0' && !shooting)
         stats.emplace(launch);
+    // With it, ZINTARA_FRAME_STATS_EVERY=S prints the frames of every S seconds as they pass.
+    double statsEvery = 0;
+    if (const char* env = std::getenv("ZINTARA_FRAME_STATS_EVERY"); env != nullptr && stats)
+        statsEvery = std::max(0.0, std::atof(env));
+    double nextStats = statsEvery;
     ServiceHost host(o.dataDir, !o.mute && !shooting);
     // The window outlives this game (a kept run plays in it, then the game comes back in it): what it
     // holds of this one's pictures and hooks goes before the pictures do.
@@ -486,6 +492,9 @@ int RunWindowed(const Options& given, FrameStats::Clock::time_point launch, std:
     if (events != nullptr)
         window.input().isBlocked = [events](Vector2 p) { return events->IsOverInteractable(p); };
     PinnedClock* pinnedClock = scene.FindComponent<PinnedClock>();
+    // Measuring: each screen's first showing is timed too.
+    std::optional<FirstOpenings> openings;
+    if (stats) openings.emplace(scene);
     if (openBoard && SocialControl::instance != nullptr) SocialControl::instance->ShowLeaderBoard(true);
 
     constexpr float FRAME = 1.0f / FRAME_RATE;
@@ -579,7 +588,16 @@ int RunWindowed(const Options& given, FrameStats::Clock::time_point launch, std:
         window.textures()->PaintWanted(PAINT_AHEAD_SECONDS);
         heap.AfterFrame();
         // The frame's work ends with its present: the pacing sleep after it is not counted.
-        if (stats) stats->EndFrame(draw);
+        if (stats) {
+            stats->EndFrame(draw);
+            const double sinceLaunch =
+                std::chrono::duration<double>(FrameStats::Clock::now() - launch).count();
+            openings->AfterFrame(stats->lastFrameMs(), sinceLaunch);
+            if (statsEvery > 0 && sinceLaunch >= nextStats) {
+                std::fprintf(stderr, "frame_interval %s\n", stats->TakeInterval().c_str());
+                nextStats += statsEvery;
+            }
+        }
         if (!app.playRequest().empty()) {
             playRun = app.playRequest();
             return 0;

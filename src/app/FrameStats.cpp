@@ -43,17 +43,39 @@ void FrameStats::EndFrame(bool drawn) {
     if (firstFrameMs_ < 0) {
         // The first frame is start-up, not play: it counts only as the time to first frame.
         firstFrameMs_ = Ms(now - launch_);
+        lastFrameMs_ = firstFrameMs_;
         return;
     }
     const Clock::duration took = now - frameStart_;
     frame_.Add(took);
     if (drawn) drawn_.Add(took);
+    interval_.Add(took);
     const double ms = Ms(took);
-    if (ms > 16.0) ++framesOver16Ms_;
+    lastFrameMs_ = ms;
+    if (ms > 16.0) {
+        ++framesOver16Ms_;
+        ++intervalOver16Ms_;
+    }
     if (ms <= slowest_.back().ms) return;
     size_t at = SLOWEST - 1;
     for (; at > 0 && slowest_[at - 1].ms < ms; --at) slowest_[at] = slowest_[at - 1];
     slowest_[at] = Slow{Ms(frameStart_ - launch_) / 1000, ms, lastUpdateMs_};
+}
+
+std::string FrameStats::TakeInterval() {
+    char text[256];
+    std::snprintf(text, sizeof text,
+                  "{\"at\":%.1f,\"frames\":%llu,\"frame_ms_p50\":%.2f,\"frame_ms_p99\":%.2f,"
+                  "\"frame_ms_max\":%.2f,\"frames_over_16ms\":%llu}",
+                  Ms(Clock::now() - launch_) / 1e3, static_cast<unsigned long long>(interval_.count),
+                  interval_.Percentile(0.5), interval_.Percentile(0.99), interval_.maxMs,
+                  static_cast<unsigned long long>(intervalOver16Ms_));
+    interval_.bins.fill(0);
+    interval_.count = 0;
+    interval_.maxMs = 0;
+    interval_.sumMs = 0;
+    intervalOver16Ms_ = 0;
+    return text;
 }
 
 std::string FrameStats::Report() const {

@@ -26,6 +26,10 @@ public:
     // One JSON object: frame and update percentiles in milliseconds, frames over 16 ms, first frame,
     // how many frames were drawn and their percentiles, the slowest frames.
     std::string Report() const;
+    // The frames since the last call, as one JSON object (at: seconds since launch), and a fresh count.
+    std::string TakeInterval();
+    // The last frame's time, start-up's first frame included.
+    double lastFrameMs() const { return lastFrameMs_; }
 
 private:
     static constexpr double BIN_MS = 0.01;
@@ -45,8 +49,11 @@ private:
     Clock::time_point updateStart_{};
     double firstFrameMs_ = -1;
     uint64_t framesOver16Ms_ = 0;
+    uint64_t intervalOver16Ms_ = 0;
+    double lastFrameMs_ = 0;
     Histogram frame_;
     Histogram drawn_;
+    Histogram interval_;
     Histogram update_;
     // The slowest frames, slowest first: when they came (seconds after launch), how long they took
     // and their step's share, to tell a stall of the game from one of the machine.

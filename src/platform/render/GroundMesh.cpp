@@ -66,6 +66,16 @@ void GroundMesh::Build(const GroundRenderer& ground) {
             runs_.push_back({firstIndex, count, opaque});
         }
     }
+    chunks_.clear();
+    for (size_t i = 0; i < points_.size(); i += CHUNK) {
+        Box box{points_[i], points_[i]};
+        for (size_t j = i + 1; j < std::min(points_.size(), i + CHUNK); ++j) {
+            const Vector3& q = points_[j];
+            box.min = {std::min(box.min.x, q.x), std::min(box.min.y, q.y), std::min(box.min.z, q.z)};
+            box.max = {std::max(box.max.x, q.x), std::max(box.max.y, q.y), std::max(box.max.z, q.z)};
+        }
+        chunks_.push_back(box);
+    }
     built_ = &ground;
     builtVersion_ = ground.version();
     builtPosition_ = ground.transform().position();

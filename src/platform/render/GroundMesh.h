@@ -27,6 +27,14 @@ public:
     // Three point indices a triangle.
     const std::vector<int>& triangles() const { return triangles_; }
     const std::vector<Run>& runs() const { return runs_; }
+    // The box round each CHUNK consecutive points (the last chunk may hold fewer): a box wholly out
+    // of sight puts all its points out of sight.
+    static constexpr int CHUNK = 64;
+    struct Box {
+        Vector3 min{};
+        Vector3 max{};
+    };
+    const std::vector<Box>& chunks() const { return chunks_; }
 
 private:
     void Build(const GroundRenderer& ground);
@@ -45,6 +53,7 @@ private:
     std::vector<Color> colors_;
     std::vector<int> triangles_;
     std::vector<Run> runs_;
+    std::vector<Box> chunks_;
     // While building: the ground's frame, its circle pieces and the cell size.
     const GroundRenderer* ground_ = nullptr;
     int segments_ = 8;

@@ -15,6 +15,15 @@ constexpr uint64_t SWEEP_EVERY_COPIES = 4096;
 // Twins are a second copy of every picture drawn scaled: about 2 MB of them at most, the pictures
 // of a screen.
 constexpr long TWIN_PIXEL_BUDGET = 512L * 1024;
+// Slots of the table of kept copies (a power of two), at most half of them used.
+constexpr size_t KEPT_SLOTS = 1024;
+
+size_t KeptSlot(uint64_t mark, const SDL_Rect& source, int w, int h, int flip) {
+    uint64_t k = mark * 0x9E3779B97F4A7C15ull;
+    for (const int v : {source.x, source.y, source.w, source.h, w, h, flip})
+        k = (k ^ static_cast<uint64_t>(static_cast<uint32_t>(v))) * 0x100000001B3ull;
+    return static_cast<size_t>(k ^ (k >> 29)) & (KEPT_SLOTS - 1);
+}
 
 uint64_t MarkOf(SDL_Texture* texture) {
     static std::atomic<uint64_t> next{1};
@@ -64,11 +73,12 @@ struct TargetState {
 };
 }  // namespace
 
-UnturnedCopy::UnturnedCopy(SDL_Renderer* renderer)
-    : renderer_(renderer), software_(OnSoftwareRenderer(renderer)) {}
+UnturnedCopy::UnturnedCopy(SDL_Renderer* renderer, int keptHeight)
+    : renderer_(renderer), software_(OnSoftwareRenderer(renderer)), keptHeight_(std::max(0, keptHeight)) {}
 
 UnturnedCopy::~UnturnedCopy() {
     for (auto& [key, twin] : twins_) SDL_DestroyTexture(twin.texture);
+    if (keptPicture_ != nullptr) SDL_DestroyTexture(keptPicture_);
     for (const Kept& k : turnedPictures_) {
         if (k.texture != nullptr) SDL_DestroyTexture(k.texture);
     }
@@ -98,7 +108,20 @@ bool UnturnedCopy::PastEdge(const SDL_FRect& dst) const {
            dst.h <= static_cast<float>(h);
 }
 
-void UnturnedCopy::Copy(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect& dst, int flip) {
+UnturnedCopy::Reach UnturnedCopy::ReachOf(const SDL_FRect& dst) const {
+    int w = 0;
+    int h = 0;
+    if (renderer_ == nullptr || SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) return Reach::Larger;
+    const auto fw = static_cast<float>(w);
+    const auto fh = static_cast<float>(h);
+    if (dst.x >= fw || dst.y >= fh || dst.x + dst.w <= 0 || dst.y + dst.h <= 0) return Reach::Outside;
+    if (dst.x >= 0 && dst.y >= 0 && dst.x + dst.w <= fw && dst.y + dst.h <= fh) return Reach::Inside;
+    // Larger than the output, its stretch would cost more than the part shown.
+    return dst.w <= fw && dst.h <= fh ? Reach::Partly : Reach::Larger;
+}
+
+void UnturnedCopy::Copy(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect& dst, int flip,
+                        bool reachPast) {
     if (renderer_ == nullptr || texture == nullptr) return;
     int w = 0;
     int h = 0;
@@ -107,13 +130,15 @@ void UnturnedCopy::Copy(SDL_Texture* texture, const SDL_Rect* source, const SDL_
     // Unflipped one to one, the software renderer blends quickly anyway and without allocating.
     const bool scaled = static_cast<float>(whole.w) != dst.w || static_cast<float>(whole.h) != dst.h;
     if (software_ && (scaled || flip != SDL_FLIP_NONE) &&
-        (Fits(dst) || (flip == SDL_FLIP_NONE && PastEdge(dst)))) {
+        (Fits(dst) || (flip == SDL_FLIP_NONE && PastEdge(dst)) ||
+         (reachPast && ReachOf(dst) == Reach::Partly))) {
         SDL_Texture* twin = TwinOf(texture);
         // The twin is drawn plain; the texture's tint goes on the stretched copy's last step.
         Uint8 r = 255, g = 255, b = 255, a = 255;
         SDL_GetTextureColorMod(texture, &r, &g, &b);
         SDL_GetTextureAlphaMod(texture, &a);
-        if (twin != nullptr && Stretch(twin, whole, dst, flip, SDL_Color{r, g, b, a})) return;
+        if (twin != nullptr && Stretch(MarkOf(texture), twin, whole, dst, flip, SDL_Color{r, g, b, a}))
+            return;
     }
     // SDL's software renderer takes any copy asked with a flip, even none, through its slow
     // path that makes scratch pictures: a plain copy is asked as one.
@@ -124,41 +149,108 @@ void UnturnedCopy::Copy(SDL_Texture* texture, const SDL_Rect* source, const SDL_
     SDL_RenderCopyExF(renderer_, texture, source, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
 }
 
-bool UnturnedCopy::Stretch(SDL_Texture* twin, const SDL_Rect& source, const SDL_FRect& dst, int flip,
-                           SDL_Color tint) {
+bool UnturnedCopy::Stretch(uint64_t mark, SDL_Texture* twin, const SDL_Rect& source, const SDL_FRect& dst,
+                           int flip, SDL_Color tint) {
     // On whole pixels, both edges rounded: a mirrored figure then covers the very pixels the
-    // unmirrored one does. The scratch region is that size, so the second copy is one to one.
+    // unmirrored one does. The stretched copy is that size, so the second copy is one to one.
     const int x = static_cast<int>(std::lround(dst.x));
     const int y = static_cast<int>(std::lround(dst.y));
     const int w = static_cast<int>(std::lround(dst.x + dst.w)) - x;
     const int h = static_cast<int>(std::lround(dst.y + dst.h)) - y;
     if (w <= 0 || h <= 0) return true;
+    const SDL_Rect at{x, y, w, h};
+    if (const Stretched* kept = KeptCopy(mark, twin, source, w, h, flip)) {
+        CopyTinted(keptPicture_, kept->at, at, tint);
+        return true;
+    }
+    if (!EnsureScratch(w, h)) return false;
+    const SDL_Rect region{0, 0, w, h};
+    if (!StretchInto(scratch_, region, twin, source, flip)) return false;
+    CopyTinted(scratch_, region, at, tint);
+    return true;
+}
+
+void UnturnedCopy::CopyTinted(SDL_Texture* from, const SDL_Rect& region, const SDL_Rect& at, SDL_Color tint) {
+    SDL_SetTextureColorMod(from, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(from, tint.a);
+    SDL_RenderCopy(renderer_, from, &region, &at);
+    SDL_SetTextureColorMod(from, 255, 255, 255);
+    SDL_SetTextureAlphaMod(from, 255);
+}
+
+bool UnturnedCopy::StretchInto(SDL_Texture* target, const SDL_Rect& region, SDL_Texture* twin,
+                               const SDL_Rect& source, int flip) {
     const TargetState state(renderer_);
-    if (!StretchIntoScratch(twin, source, w, h)) {
+    if (SDL_SetRenderTarget(renderer_, target) != 0 ||
+        SDL_RenderCopy(renderer_, twin, &source, &region) != 0) {
         state.Restore(renderer_);
         return false;
     }
-    const SDL_Rect region{0, 0, w, h};
     if (flip != SDL_FLIP_NONE) {
         // Flipped by rows of our own once stretched, as SDL's flipped copy does: SDL's own way builds
         // three scratch pictures every time.
-        flipped_.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
-        const int pitch = w * static_cast<int>(sizeof(Uint32));
+        flipped_.resize(static_cast<size_t>(region.w) * static_cast<size_t>(region.h));
+        const int pitch = region.w * static_cast<int>(sizeof(Uint32));
         if (SDL_RenderReadPixels(renderer_, &region, SDL_PIXELFORMAT_ARGB8888, flipped_.data(), pitch) != 0) {
             state.Restore(renderer_);
             return false;
         }
-        FlipRows(flipped_, w, h, flip);
-        SDL_UpdateTexture(scratch_, &region, flipped_.data(), pitch);
+        FlipRows(flipped_, region.w, region.h, flip);
+        SDL_UpdateTexture(target, &region, flipped_.data(), pitch);
     }
     state.Restore(renderer_);
-    const SDL_Rect at{x, y, w, h};
-    SDL_SetTextureColorMod(scratch_, tint.r, tint.g, tint.b);
-    SDL_SetTextureAlphaMod(scratch_, tint.a);
-    SDL_RenderCopy(renderer_, scratch_, &region, &at);
-    SDL_SetTextureColorMod(scratch_, 255, 255, 255);
-    SDL_SetTextureAlphaMod(scratch_, 255);
     return true;
+}
+
+const UnturnedCopy::Stretched* UnturnedCopy::KeptCopy(uint64_t mark, SDL_Texture* twin,
+                                                      const SDL_Rect& source, int w, int h, int flip) {
+    if (keptUnavailable_ || w > KEPT_WIDTH || h > keptHeight_) return nullptr;
+    if (kept_.empty()) kept_.resize(KEPT_SLOTS);
+    size_t slot = KeptSlot(mark, source, w, h, flip);
+    for (;; slot = (slot + 1) & (KEPT_SLOTS - 1)) {
+        const Stretched& k = kept_[slot];
+        if (k.mark == 0) break;
+        if (k.mark == mark && k.w == w && k.h == h && k.flip == flip && k.source.x == source.x &&
+            k.source.y == source.y && k.source.w == source.w && k.source.h == source.h) {
+            ++keptHits_;
+            return &k;
+        }
+    }
+    if (keptPicture_ == nullptr) {
+        keptPicture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                         KEPT_WIDTH, keptHeight_);
+        if (keptPicture_ == nullptr) {
+            keptUnavailable_ = true;
+            return nullptr;
+        }
+        SDL_SetTextureBlendMode(keptPicture_, SDL_BLENDMODE_BLEND);
+    }
+    // A new shelf when this row is full; everything afresh when the picture or the table is.
+    if (shelfX_ + w > KEPT_WIDTH) {
+        shelfY_ += shelfH_;
+        shelfX_ = 0;
+        shelfH_ = 0;
+    }
+    if (shelfY_ + h > keptHeight_ || keptCount_ >= KEPT_SLOTS / 2) {
+        ForgetKept();
+        slot = KeptSlot(mark, source, w, h, flip);
+    }
+    const SDL_Rect region{shelfX_, shelfY_, w, h};
+    if (!StretchInto(keptPicture_, region, twin, source, flip)) return nullptr;
+    shelfX_ += w;
+    shelfH_ = std::max(shelfH_, h);
+    ++keptCount_;
+    ++keptMade_;
+    kept_[slot] = Stretched{mark, source, w, h, flip, region};
+    return &kept_[slot];
+}
+
+void UnturnedCopy::ForgetKept() {
+    std::fill(kept_.begin(), kept_.end(), Stretched{});
+    keptCount_ = 0;
+    shelfX_ = 0;
+    shelfY_ = 0;
+    shelfH_ = 0;
 }
 
 bool UnturnedCopy::Turn(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect& dst, double angle,

@@ -15,10 +15,14 @@
 // blend (a step or two), and no allocation. The stretch reads a kept twin of the texture that never
 // blends, so the texture's own blend mode is never switched: SDL forgets and rebuilds a picture's blit
 // setup, with an allocation, each time it changes. Elsewhere, or where a flipped or uneven copy does
-// not fit in the output, it is a plain copy.
+// not fit in the output, it is a plain copy. What the stretch makes can be kept, in one picture of
+// kept copies, for as long as there is room: a figure drawn again at the same size and facing (most
+// frames when the camera is still) is only blended, not stretched (nor flipped) again.
 class UnturnedCopy {
 public:
-    explicit UnturnedCopy(SDL_Renderer* renderer);
+    // keptHeight: the rows of the picture of kept copies (KEPT_WIDTH wide); 0 keeps none.
+    explicit UnturnedCopy(SDL_Renderer* renderer, int keptHeight = 0);
+    static constexpr int KEPT_WIDTH = 1024;
     ~UnturnedCopy();
     UnturnedCopy(const UnturnedCopy&) = delete;
     UnturnedCopy& operator=(const UnturnedCopy&) = delete;
@@ -33,10 +37,21 @@ public:
     // larger than the output. SDL itself stretches such a copy into a new scratch picture and blends
     // that, allocating every time; the kept scratch does the same without.
     bool PastEdge(const SDL_FRect& dst) const;
-    // In the texture's own colour and alpha mods. A stretched copy is stretched whole into a scratch
-    // picture and copied one to one from there: a clip then cuts it at the very pixels it would
-    // show unclipped (SDL's own stretch moves its samples where a clip cuts it).
-    void Copy(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect& dst, int flip);
+    // In the texture's own colour and alpha mods, which go on the stretched copy's last step (a
+    // stretched copy is made whole and copied one to one from there, so a clip cuts it at the very
+    // pixels it would show unclipped).
+    // Where the copy lands against the output: wholly inside, partly, nowhere; or partly while
+    // larger than the output.
+    enum class Reach { Inside, Partly, Outside, Larger };
+    Reach ReachOf(const SDL_FRect& dst) const;
+    // With reachPast, any copy that reaches past the output's edge is stretched here too (its stretch
+    // made whole, then blended cut at the edge) as long as it is no larger than the output.
+    void Copy(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect& dst, int flip,
+              bool reachPast = false);
+
+    // Stretched copies found kept, and made, so far.
+    uint64_t keptHits() const { return keptHits_; }
+    uint64_t keptMade() const { return keptMade_; }
     // A copy turned clockwise by angle degrees about centre (from dst's corner), in the texture's own
     // colour and alpha modulation, to the pixels SDL's software renderer gives it: stretched in the
     // kept scratch, turned in kept memory (PixelTurn), and blended one to one from a kept picture,
@@ -53,10 +68,31 @@ private:
         long pixels = 0;
     };
 
+    // One stretched copy in the picture of kept copies: what it was made from and where it lies.
+    struct Stretched {
+        uint64_t mark = 0;  // 0: an empty slot
+        SDL_Rect source{};
+        int w = 0;
+        int h = 0;
+        int flip = 0;
+        SDL_Rect at{};
+    };
+
     // The texture's twin that never blends, made on first use.
     SDL_Texture* TwinOf(SDL_Texture* texture);
     SDL_Texture* MakeTwin(SDL_Texture* texture);
-    bool Stretch(SDL_Texture* twin, const SDL_Rect& source, const SDL_FRect& dst, int flip, SDL_Color tint);
+    bool Stretch(uint64_t mark, SDL_Texture* twin, const SDL_Rect& source, const SDL_FRect& dst, int flip,
+                 SDL_Color tint);
+    // The kept copy of the twin's source stretched to w x h with that flip, made when missing; null
+    // when it cannot be kept (too large, or no picture for them).
+    const Stretched* KeptCopy(uint64_t mark, SDL_Texture* twin, const SDL_Rect& source, int w, int h,
+                              int flip);
+    // Stretches the twin's source into a region of a target picture, flipped as asked.
+    bool StretchInto(SDL_Texture* target, const SDL_Rect& region, SDL_Texture* twin, const SDL_Rect& source,
+                     int flip);
+    void ForgetKept();
+    // A one to one copy of region in from's pixels, in the tint asked; from's mods are left plain.
+    void CopyTinted(SDL_Texture* from, const SDL_Rect& region, const SDL_Rect& at, SDL_Color tint);
     bool EnsureScratch(int w, int h);
     // The twin's source stretched without blending into the scratch's corner (w x h), the scratch
     // left the target; false if it cannot be (the caller restores the target).
@@ -90,4 +126,16 @@ private:
     // number never reused: a new texture at a freed one's address carries no mark, so it never finds
     // the old one's twins.
     std::unordered_map<uint64_t, Twin> twins_;
+    // The kept copies: one picture filled shelf by shelf, and a fixed table of what lies where (open
+    // addressing, never growing); both start afresh when either is full.
+    SDL_Texture* keptPicture_ = nullptr;
+    int keptHeight_ = 0;
+    bool keptUnavailable_ = false;
+    int shelfX_ = 0;
+    int shelfY_ = 0;
+    int shelfH_ = 0;
+    std::vector<Stretched> kept_;
+    size_t keptCount_ = 0;
+    uint64_t keptHits_ = 0;
+    uint64_t keptMade_ = 0;
 };

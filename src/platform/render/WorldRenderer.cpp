@@ -30,6 +30,11 @@ constexpr float SHADOW_LIFT = 0.002f;
 // (the rows a shape covers do not depend on how it is cut).
 constexpr float GROUND_CELL = 1.0f;
 constexpr float WHOLE_PIECE = 1e6f;
+// Marks a ground point not yet turned into camera space (beside the planes it is outside of).
+constexpr uint8_t UNPLACED = 0x80;
+// Rows of the picture of kept figure copies (1024 wide, 2 MB at 512): the figures of a still view at
+// every frame of their animations.
+constexpr int KEPT_FIGURE_ROWS = 512;
 
 Uint8 Channel(float v) {
     return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
@@ -86,7 +91,7 @@ SDL_Texture* SpriteTexture(TextureCache* textures, const SpriteRenderer& s, cons
 WorldRenderer::WorldRenderer(SDL_Renderer* renderer, TextureCache* textures)
     : renderer_(renderer),
       textures_(textures),
-      copy_(renderer),
+      copy_(renderer, KEPT_FIGURE_ROWS),
       fillGroundRows_(copy_.software()),
       backdrop_(renderer, fillGroundRows_),
       texts_(renderer) {
@@ -373,10 +378,33 @@ void WorldRenderer::DrawGround(const GroundRenderer& ground) {
     const Vector3 az = toCamera * Vector3{0, 0, 1};
     groundCamera_.resize(points.size());
     groundOutside_.resize(points.size());
-    for (size_t i = 0; i < points.size(); ++i) {
+    const auto place = [&](size_t i) {
         const Vector3 d = points[i] - view_.position;
         groundCamera_[i] = ax * d.x + ay * d.y + az * d.z;
         groundOutside_[i] = static_cast<uint8_t>(clipper_.Outside(groundCamera_[i]));
+    };
+    // A chunk of points whose box lies wholly beyond one of the planes is not turned at all: its
+    // points are marked outside the planes the whole box is, a part of what each is outside of, and
+    // turned only if a triangle that reaches into sight needs them.
+    const std::vector<GroundMesh::Box>& chunks = mesh_.chunks();
+    for (size_t c = 0; c < chunks.size(); ++c) {
+        const GroundMesh::Box& b = chunks[c];
+        unsigned all = ~0u;
+        for (int k = 0; k < 8 && all != 0; ++k) {
+            const Vector3 corner{(k & 1) != 0 ? b.max.x : b.min.x, (k & 2) != 0 ? b.max.y : b.min.y,
+                                 (k & 4) != 0 ? b.max.z : b.min.z};
+            const Vector3 d = corner - view_.position;
+            all &= clipper_.Outside(ax * d.x + ay * d.y + az * d.z);
+        }
+        const size_t first = c * GroundMesh::CHUNK;
+        const size_t last = std::min(points.size(), first + GroundMesh::CHUNK);
+        for (size_t i = first; i < last; ++i) {
+            if (all != 0) {
+                groundOutside_[i] = static_cast<uint8_t>(all | UNPLACED);
+            } else {
+                place(i);
+            }
+        }
     }
     if (fillGroundRows_) {
         int width = 0;
@@ -390,7 +418,17 @@ void WorldRenderer::DrawGround(const GroundRenderer& ground) {
         SDL_SetRenderDrawBlendMode(renderer_, spanMode_);
         for (int i = run.firstIndex; i + 2 < run.firstIndex + run.count; i += 3) {
             const int* corner = &triangles[static_cast<size_t>(i)];
-            if ((groundOutside_[corner[0]] & groundOutside_[corner[1]] & groundOutside_[corner[2]]) != 0)
+            if ((groundOutside_[corner[0]] & groundOutside_[corner[1]] & groundOutside_[corner[2]] &
+                 ~UNPLACED) != 0)
+                continue;
+            bool unplaced = false;
+            for (int k = 0; k < 3; ++k) {
+                if ((groundOutside_[corner[k]] & UNPLACED) == 0) continue;
+                place(static_cast<size_t>(corner[k]));
+                unplaced = true;
+            }
+            if (unplaced &&
+                (groundOutside_[corner[0]] & groundOutside_[corner[1]] & groundOutside_[corner[2]]) != 0)
                 continue;
             ClipVertex tri[3];
             for (int k = 0; k < 3; ++k) {
@@ -570,9 +608,12 @@ bool WorldRenderer::CopyBillboard(SDL_Texture* texture, Vector3 anchor, float le
     const SDL_FPoint bottomRight = ToOutput(anchor + Vector3{left + width, bottom, 0});
     const SDL_FRect dst{topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y};
     if (dst.w <= 0 || dst.h <= 0) return true;
-    // Triangles are clipped to the screen; a copy reaching past it would not be, and costs more.
-    if (!copy_.Fits(dst)) return false;
-    copy_.Copy(texture, nullptr, dst, mirror ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    // A figure partly past the screen's edge is stretched whole (once, then kept) and blended cut
+    // at the edge; one larger than the screen goes as triangles, clipped to it.
+    const UnturnedCopy::Reach reach = copy_.ReachOf(dst);
+    if (reach == UnturnedCopy::Reach::Larger) return false;
+    if (reach == UnturnedCopy::Reach::Outside) return true;
+    copy_.Copy(texture, nullptr, dst, mirror ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE, true);
     return true;
 }
 
