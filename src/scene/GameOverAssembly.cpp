@@ -12,8 +12,10 @@
 #include "platform/ui/UIText.h"
 #include "scene/BannerPieces.h"
 #include "scene/LayoutFile.h"
+#include "scene/ScreensLayout.h"
 #include "ui/GUIControl.h"
 #include "ui/GameOverGUIControl.h"
+#include "ui/ScrimFit.h"
 
 using namespace BannerPieces;
 
@@ -47,7 +49,19 @@ void AssembleGameOver(Scene& scene, GameObject& canvas) {
     big.shadow = true;
     over->ActualScore = &ui.Text(score.gameObject().transform, "ActualScore", "0", big,
                                  score.gameObject().GetComponent<UIRect>()->size);
-    over->TopScore = &Label(ui, s, "TopScore", "", layout.Box("topScore"), 28, Palette("gold"));
+    // TOP n stands over the crowd on the terraces: a soft dark band under it, laid just before it,
+    // shows and hides with it and narrows to its words.
+    const LayoutBox topBox = layout.Box("topScore");
+    const Vector2 screenSize = scene.screenSize();
+    const LayoutFile screens("screens.json");
+    UIImage& topBand =
+        ScreensLayout::Band(ui, screens, screenSize, s, {topBox.w * screenSize.x, topBox.h * screenSize.y});
+    topBand.gameObject().GetComponent<UIRect>()->PlaceByFraction(topBox.x, topBox.y);
+    over->TopScore = &Label(ui, s, "TopScore", "", topBox, 28, Palette("gold"));
+    auto* topFit = over->TopScore->gameObject().AddComponent<ScrimFit>();
+    topFit->band = &topBand;
+    topFit->widest = topBand.gameObject().GetComponent<UIRect>()->size;
+    topFit->margin = ScreensLayout::Margin(screens, screenSize);
 
     UIImage& streak = Picture(ui, s, "Streak", plate, layout.Box("streakPlate"));
     streak.preserveAspect = false;

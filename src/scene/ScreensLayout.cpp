@@ -10,6 +10,7 @@
 #include "platform/ui/UIStyle.h"
 #include "platform/ui/UIText.h"
 #include "ui/Pbutton.h"
+#include "ui/ScrimFit.h"
 
 ScreensLayout::ScreensLayout(Scene& scene)
     : scene_(scene), ui_(scene, UIStyle::Load()), file_("screens.json") {}
@@ -87,27 +88,28 @@ UIButton& ScreensLayout::Button(Transform& parent, const std::string& name, cons
 }
 
 UIImage& ScreensLayout::Scrim(Transform& group, const std::string& box) {
-    const Vector2 screen = scene_.screenSize();
-    const Vector2 line = Size(box);
-    const Vector2 size{line.x + 2 * file_.Number("scrim", "padX") * screen.x,
-                       line.y + 2 * file_.Number("scrim", "padY") * screen.y};
-    UIImage& band = ui_.Image(group, "Scrim", "", size);
+    return Band(ui_, file_, scene_.screenSize(), group, Size(box));
+}
+
+void ScreensLayout::FitScrim(UIImage& scrim, const UIText& words) {
+    const Vector2 widest = scrim.gameObject().GetComponent<UIRect>()->size;
+    ScrimFit::SizeBand(scrim, ScrimFit::Fitted(widest, Margin(file_, scene_.screenSize()), words));
+}
+
+Vector2 ScreensLayout::Margin(const LayoutFile& screens, Vector2 screen) {
+    return {2 * screens.Number("scrim", "padX") * screen.x, 2 * screens.Number("scrim", "padY") * screen.y};
+}
+
+UIImage& ScreensLayout::Band(UIBuilder& ui, const LayoutFile& screens, Vector2 screen, Transform& parent,
+                             Vector2 line) {
+    const Vector2 size = line + Margin(screens, screen);
+    UIImage& band = ui.Image(parent, "Scrim", "", size);
     band.color = Palette("scrim");
     band.cornerRadius = size.y / 2;
     band.raycastTarget = false;
     // A shadow of its own colour under it, not offset: the band's edge fades out instead of ending.
-    band.shadow = SoftShadow{true, {0, 0}, file_.Number("scrim", "blur"), band.color};
+    band.shadow = SoftShadow{true, {0, 0}, screens.Number("scrim", "blur"), band.color};
     return band;
-}
-
-void ScreensLayout::FitScrim(UIImage& scrim, const UIText& words) {
-    auto* rect = scrim.gameObject().GetComponent<UIRect>();
-    const Vector2 screen = scene_.screenSize();
-    rect->size.x =
-        std::min(rect->size.x, words.MeasuredWidth() + 2 * file_.Number("scrim", "padX") * screen.x);
-    rect->size.y =
-        std::min(rect->size.y, words.MeasuredHeight() + 2 * file_.Number("scrim", "padY") * screen.y);
-    scrim.cornerRadius = rect->size.y / 2;
 }
 
 namespace ScreenPieces {

@@ -47,6 +47,13 @@ public:
     // Narrows a scrim to the words over it, with its margins, where they are smaller than their box.
     void FitScrim(UIImage& scrim, const UIText& words);
 
+    // The band itself under `parent`, for a line of words whose box is `line` in size, with the
+    // margins and blur of `screens` (data/screens.json): for screens laid out by a file of their own.
+    static UIImage& Band(UIBuilder& ui, const LayoutFile& screens, Vector2 screen, Transform& parent,
+                         Vector2 line);
+    // The band's margins around its words, both sides together.
+    static Vector2 Margin(const LayoutFile& screens, Vector2 screen);
+
 private:
     Scene& scene_;
     UIBuilder ui_;

@@ -1,5 +1,6 @@
 #include "scene/ShareAssembly.h"
 
+#include <array>
 #include <vector>
 
 #include "core/GST.h"
@@ -44,26 +45,33 @@ void Veil(PanelLayout& l, GameObject& screen) {
 
 // A white frame round a picture: four bars in the frame's box outside the picture's, so that
 // nothing is drawn twice under the picture.
-void Frame(PanelLayout& l, Transform& parent, const LayoutBox& frame, const LayoutBox& picture) {
-    const struct {
-        float x, y, w, h;
-    } bars[] = {{frame.x, (frame.y + frame.h / 2 + picture.y + picture.h / 2) / 2, frame.w,
-                 frame.h / 2 - picture.h / 2},
-                {frame.x, (frame.y - frame.h / 2 + picture.y - picture.h / 2) / 2, frame.w,
-                 frame.h / 2 - picture.h / 2},
-                {(frame.x - frame.w / 2 + picture.x - picture.w / 2) / 2, frame.y,
-                 frame.w / 2 - picture.w / 2, picture.h},
-                {(frame.x + frame.w / 2 + picture.x + picture.w / 2) / 2, frame.y,
-                 frame.w / 2 - picture.w / 2, picture.h}};
-    for (const auto& bar : bars) {
+std::array<UIRect*, 4> FrameBars(PanelLayout& l, Transform& parent) {
+    std::array<UIRect*, 4> bars{};
+    for (UIRect*& bar : bars) {
         UIImage& side = l.ui().Image(parent, "Frame", "", {0, 0});
         side.color = Color::White();
         side.cornerRadius = 0;
         side.raycastTarget = false;
-        if (auto* rect = side.gameObject().GetComponent<UIRect>()) {
-            rect->PlaceByFraction(bar.x, bar.y);
-            rect->SetSizeByFraction(bar.w, bar.h);
-        }
+        bar = side.gameObject().GetComponent<UIRect>();
+    }
+    return bars;
+}
+
+void LayFrame(const std::array<UIRect*, 4>& bars, const LayoutBox& frame, const LayoutBox& picture) {
+    const struct {
+        float x, y, w, h;
+    } places[] = {{frame.x, (frame.y + frame.h / 2 + picture.y + picture.h / 2) / 2, frame.w,
+                   frame.h / 2 - picture.h / 2},
+                  {frame.x, (frame.y - frame.h / 2 + picture.y - picture.h / 2) / 2, frame.w,
+                   frame.h / 2 - picture.h / 2},
+                  {(frame.x - frame.w / 2 + picture.x - picture.w / 2) / 2, frame.y,
+                   frame.w / 2 - picture.w / 2, picture.h},
+                  {(frame.x + frame.w / 2 + picture.x + picture.w / 2) / 2, frame.y,
+                   frame.w / 2 - picture.w / 2, picture.h}};
+    for (size_t i = 0; i < bars.size(); ++i) {
+        if (bars[i] == nullptr) continue;
+        bars[i]->PlaceByFraction(places[i].x, places[i].y);
+        bars[i]->SetSizeByFraction(places[i].w, places[i].h);
     }
 }
 
@@ -137,16 +145,23 @@ void AssembleSharing(Scene& scene, const SceneOptions& options) {
     // No dim layer over the whole screen and no plate under the picture: blended over a 1080x1920
     // window by the software renderer they cost more than the rest of the frame. The preview takes
     // every touch as the screen on top all the same.
-    Frame(l, p, l.Box("clip.frame"), l.Box("clip.image"));
+    const std::array<UIRect*, 4> frameBars = FrameBars(l, p);
     l.Plate(p, "Plate", "clip.plate", Color::FromHex("#14233CF2"));
     UIImage& clipImage = l.ui().Image(p, "Image", "", {0, 0});
     clipImage.raycastTarget = false;
     clipImage.preserveAspect = true;
-    if (auto* rect = clipImage.gameObject().GetComponent<UIRect>()) {
-        const LayoutBox box = l.Box("clip.image");
-        rect->PlaceByFraction(box.x, box.y);
-        rect->SetSizeByFraction(box.w, box.h);
-    }
+    // A full clip fills the picture's box; a small one is shown at its own size in the middle of it,
+    // its frame round it at the same width.
+    clip->onClipSize = [frameBars, full = l.Box("clip.image"), around = l.Box("clip.frame"),
+                        rect = clipImage.gameObject().GetComponent<UIRect>()](bool small) {
+        const float share = small ? ClipControl::SMALL_SHARE : 1.0f;
+        const LayoutBox picture{full.x, full.y, full.w * share, full.h * share};
+        LayFrame(frameBars,
+                 {around.x, around.y, picture.w + around.w - full.w, picture.h + around.h - full.h}, picture);
+        rect->PlaceByFraction(picture.x, picture.y);
+        rect->SetSizeByFraction(picture.w, picture.h);
+    };
+    clip->onClipSize(false);
     clip->sizeLine = &l.Label(p, "Size", "", "clip.size", 22, Color::White(), false);
     UIButton& full = l.Button(p, "FullButton", l.Text("clipFull", "FULL SIZE"), "clip.full", Palette("green"),
                               [clip] { clip->ChooseSmall(false); });

@@ -129,6 +129,7 @@ void ClipControl::Play(const std::string& path, bool small, size_t bytes) {
     shownSize_ = SizeWords(small, bytes);
     if (sizeLine != nullptr) sizeLine->SetText(shownSize_);
     ShowChoice(small);
+    if (onClipSize) onClipSize(small);
 }
 
 void ClipControl::OpenPreview() {

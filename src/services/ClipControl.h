@@ -50,6 +50,11 @@ public:
     std::function<std::string()> text;
     // Told when the preview comes up (a match in play stands still while it is up).
     std::function<void()> onPreviewShown;
+    // Lays the picture (and what frames it) for a clip of this size: a small clip is shown at its own
+    // size, not stretched to the full one's.
+    std::function<void(bool small)> onClipSize;
+    // A small clip is half a full one each way (as the clip maker makes it).
+    static constexpr float SMALL_SHARE = 0.5f;
 
     void Awake() override;
     void OnDestroy() override;

@@ -4,6 +4,7 @@
 #include "core/ISoundControl.h"
 #include "core/ITeamHandler.h"
 #include "core/Keys.h"
+#include "core/MotionSetting.h"
 #include "core/Store.h"
 #include "levels/TimeControl.h"
 #include "platform/runtime/GameObject.h"
@@ -122,7 +123,8 @@ void FreeTeamGift::Presenting() {
         TossButton->transform.localPosition = Vector3{at.x, -tossButtonY * h, at.z};
         scene()
             .tweens()
-            .LocalMove(TossButton->transform, Vector3{at.x, tossButtonY * h, at.z}, TOSS_BUTTON_MOVE)
+            .LocalMove(TossButton->transform, Vector3{at.x, tossButtonY * h, at.z},
+                       MotionTime(scene(), TOSS_BUTTON_MOVE))
             .SetTarget(TossButton);
     }
     if (back_ != nullptr) back_->SetCurrentState(IAndroidBackButton::COIN_TOSS);
@@ -163,7 +165,8 @@ void FreeTeamGift::Land() {
     if (auto* sound = scene().FindComponent<ISoundControl>()) sound->PlayClip(SoundList::CoinToss);
     Tweens& tweens = scene().tweens();
     if (PrizeObject != nullptr)
-        tweens.Scale(PrizeObject->transform, SPIN_PRIZE_SCALE, SPIN_DOWN_SECONDS).SetTarget(PrizeObject);
+        tweens.Scale(PrizeObject->transform, SPIN_PRIZE_SCALE, MotionTime(scene(), SPIN_DOWN_SECONDS))
+            .SetTarget(PrizeObject);
     GameObject* last = PrizeShadow != nullptr ? PrizeShadow : PrizeObject;
     const Vector3 lastScale = PrizeShadow != nullptr ? SPIN_SHADOW_SCALE : SPIN_PRIZE_SCALE;
     if (last == nullptr) {
@@ -171,7 +174,8 @@ void FreeTeamGift::Land() {
         return;
     }
     if (PrizeShadow != nullptr)
-        tweens.Scale(PrizeShadow->transform, lastScale, SPIN_DOWN_SECONDS).SetTarget(PrizeShadow);
+        tweens.Scale(PrizeShadow->transform, lastScale, MotionTime(scene(), SPIN_DOWN_SECONDS))
+            .SetTarget(PrizeShadow);
     Invoke("Reveal", SPIN_DOWN_SECONDS, [this] { Reveal(); });
 }
 
@@ -190,11 +194,11 @@ void FreeTeamGift::Reveal() {
     Show(RandomTextObject, false);
     Tweens& tweens = scene().tweens();
     if (PrizeObject != nullptr)
-        tweens.Scale(PrizeObject->transform, LAND_PRIZE_SCALE, LAND_SECONDS)
+        tweens.Scale(PrizeObject->transform, LAND_PRIZE_SCALE, MotionTime(scene(), LAND_SECONDS))
             .SetEase(Ease::OutBounce)
             .SetTarget(PrizeObject);
     if (PrizeShadow != nullptr)
-        tweens.Scale(PrizeShadow->transform, LAND_SHADOW_SCALE, LAND_SECONDS)
+        tweens.Scale(PrizeShadow->transform, LAND_SHADOW_SCALE, MotionTime(scene(), LAND_SECONDS))
             .SetEase(Ease::OutBounce)
             .SetTarget(PrizeShadow);
     if (TimeControl::instance != nullptr) TimeControl::instance->ParticleToggle(true);

@@ -4,6 +4,7 @@
 #include "core/ISoundControl.h"
 #include "core/ITutorialHooks.h"
 #include "core/Keys.h"
+#include "core/MotionSetting.h"
 #include "core/Store.h"
 #include "levels/TimeControl.h"
 #include "platform/runtime/GameObject.h"
@@ -113,13 +114,17 @@ void GiftControl::Offering() {
     Tweens& tweens = scene().tweens();
     const Vector2 size = scene().screenSize();
     const float mid = size.y / 2;
-    if (Motm != nullptr)
-        tweens.LocalMove(Motm->transform, Vector3{size.x / 2, mid + 0.3f * size.y, 0}, DROP_SECONDS);
+    // With REDUCE MOTION the box and the badge are in their places at once and the box does not bounce.
+    const float drop = MotionTime(scene(), DROP_SECONDS);
+    if (Motm != nullptr) tweens.LocalMove(Motm->transform, Vector3{size.x / 2, mid + 0.3f * size.y, 0}, drop);
     if (FreeGift == nullptr) return;
-    tweens.LocalMove(FreeGift->transform, Vector3{size.x / 2, mid, 0}, DROP_SECONDS)
+    tweens.LocalMove(FreeGift->transform, Vector3{size.x / 2, mid, 0}, drop)
         .SetTarget(FreeGift)
         .OnComplete([this, size, mid] {
             mySequence.Kill();
+            Show(GetGiftButton, true);
+            Show(GetGiftButton2, true);
+            if (MotionReduced(scene())) return;
             Tweens& t = scene().tweens();
             mySequence = t.NewSequence();
             mySequence.SetTarget(FreeGift);
@@ -129,8 +134,6 @@ void GiftControl::Offering() {
                 t.LocalMove(FreeGift->transform, Vector3{size.x / 2, mid, 0}, BOUNCE_DOWN_SECONDS)
                     .SetEase(Ease::OutBounce));
             mySequence.SetLoops(-1);
-            Show(GetGiftButton, true);
-            Show(GetGiftButton2, true);
         });
 }
 
@@ -160,8 +163,8 @@ Routine GiftControl::Opening() {
     ISoundControl* sound = scene().FindComponent<ISoundControl>();
     if (sound != nullptr) sound->PlayClip(SoundList::GiftBounce);
     Tweens& tweens = scene().tweens();
-    if (FreeGift != nullptr) {
-        mySequence2.Kill();
+    mySequence2.Kill();
+    if (FreeGift != nullptr && !MotionReduced(scene())) {
         mySequence2 = tweens.NewSequence();
         mySequence2.SetTarget(FreeGift);
         mySequence2.Append(
@@ -196,7 +199,7 @@ Routine GiftControl::Opening() {
     if (CoinGift != nullptr) {
         tweens
             .LocalMove(CoinGift->transform, Vector3{size.x / 2, CoinGift->transform.localPosition.y, 0},
-                       PANEL_MOVE_SECONDS)
+                       MotionTime(scene(), PANEL_MOVE_SECONDS))
             .SetTarget(CoinGift);
     }
     co_await WaitForSeconds{SHOW_COINS_SECONDS};
@@ -206,7 +209,7 @@ Routine GiftControl::Opening() {
         if (o != nullptr)
             tweens
                 .LocalMove(o->transform, Vector3{-size.x, o->transform.localPosition.y, 0},
-                           PANEL_MOVE_SECONDS)
+                           MotionTime(scene(), PANEL_MOVE_SECONDS))
                 .SetTarget(o);
     }
     if (auto* back = scene().FindComponent<IAndroidBackButton>())
@@ -222,7 +225,7 @@ void GiftControl::NextGiftIn() {
         .tweens()
         .LocalMove(NextGift->transform,
                    Vector3{scene().screenSize().x / 2, NextGift->transform.localPosition.y, 0},
-                   PANEL_MOVE_SECONDS)
+                   MotionTime(scene(), PANEL_MOVE_SECONDS))
         .SetTarget(NextGift)
         .OnComplete([this] {
             Show(GiftPlayButton, true);

@@ -8,6 +8,7 @@
 #include "core/ISoundControl.h"
 #include "core/ITeamHandler.h"
 #include "core/ITutorialHooks.h"
+#include "core/MotionSetting.h"
 #include "core/Store.h"
 #include "levels/TimeControl.h"
 #include "platform/runtime/GameObject.h"
@@ -171,26 +172,28 @@ void RotateCoin::Presenting() {
     if (Prize2 != nullptr) Prize2->transform.localPosition = Vector3{3 * size.x, prizeY * size.y, 0};
 
     Tweens& tweens = scene().tweens();
+    // With REDUCE MOTION the offer is in its places at once.
+    const float slideIn = MotionTime(scene(), SLIDE_IN);
     mainSeq = tweens.NewSequence();
     mainSeq.SetTarget(&gameObject());
     auto moveX = [&](GameObject* o, float x) {
         if (o == nullptr) return;
         const Vector3 at = o->transform.localPosition;
-        mainSeq.Join(tweens.LocalMove(o->transform, Vector3{x * size.x, at.y, at.z}, SLIDE_IN));
+        mainSeq.Join(tweens.LocalMove(o->transform, Vector3{x * size.x, at.y, at.z}, slideIn));
     };
     moveX(Prize1, 0.15f);
     moveX(HeadH, 0.15f);
     moveX(Prize2, 0.85f);
     moveX(TailT, 0.85f);
     if (Head != nullptr)
-        mainSeq.Join(tweens.LocalMove(Head->transform, Vector3{size.x / 2, coinUpY * size.y, 0}, SLIDE_IN));
+        mainSeq.Join(tweens.LocalMove(Head->transform, Vector3{size.x / 2, coinUpY * size.y, 0}, slideIn));
     if (Shadow != nullptr)
         mainSeq.Join(
-            tweens.LocalMove(Shadow->transform, Vector3{size.x / 2, shadowRestY * size.y, 0}, SLIDE_IN));
+            tweens.LocalMove(Shadow->transform, Vector3{size.x / 2, shadowRestY * size.y, 0}, slideIn));
     if (TossButton != nullptr) {
         const Vector3 at = TossButton->transform.localPosition;
         mainSeq.Join(
-            tweens.LocalMove(TossButton->transform, Vector3{at.x, tossButtonY * size.y, at.z}, SLIDE_IN));
+            tweens.LocalMove(TossButton->transform, Vector3{at.x, tossButtonY * size.y, at.z}, slideIn));
     }
     if (back_ != nullptr) back_->SetCurrentState(IAndroidBackButton::COIN_TOSS);
 }
@@ -242,6 +245,11 @@ Routine RotateCoin::Tossing() {
 
     Tweens& tweens = scene().tweens();
     const Vector2 size = scene().screenSize();
+    // With REDUCE MOTION the coin lies on its face at once and the prize stands in the middle at once;
+    // the waits are the same, so the result comes at the same moment.
+    const float firstSpin = MotionTime(scene(), FIRST_SPIN);
+    const float secondSpin = MotionTime(scene(), SECOND_SPIN);
+    const float landing = MotionTime(scene(), LANDING);
     auto turn = [this, &tweens](float to, float seconds) {
         return tweens.Float([this] { return angle_; }, [this](float a) { angle_ = a; }, to, seconds);
     };
@@ -253,28 +261,27 @@ Routine RotateCoin::Tossing() {
     };
     seq2 = tweens.NewSequence();
     seq2.SetTarget(&gameObject());
-    seq2.Append(turn(1079, FIRST_SPIN));
+    seq2.Append(turn(1079, firstSpin));
     if (Shadow != nullptr) {
-        seq2.Join(tweens.Scale(Shadow->transform, SHADOW_SPIN, FIRST_SPIN));
-        seq2.Join(
-            tweens.LocalMove(Shadow->transform, Vector3{size.x / 2, shadowUpY * size.y, 0}, FIRST_SPIN));
+        seq2.Join(tweens.Scale(Shadow->transform, SHADOW_SPIN, firstSpin));
+        seq2.Join(tweens.LocalMove(Shadow->transform, Vector3{size.x / 2, shadowUpY * size.y, 0}, firstSpin));
     }
-    scaleAll(PRIZE_SPIN, FIRST_SPIN, Ease::Linear);
+    scaleAll(PRIZE_SPIN, firstSpin, Ease::Linear);
     if (Head != nullptr)
         seq2.Join(tweens.Scale(Head->transform,
                                Vector3{COIN_SPIN_SCALE * coinRestScale, COIN_SPIN_SCALE * coinRestScale, 1},
-                               FIRST_SPIN));
-    seq2.Append(turn(719, SECOND_SPIN));
-    seq2.Append(turn(wonTeam_ ? 1079 : 899, LANDING));
+                               firstSpin));
+    seq2.Append(turn(719, secondSpin));
+    seq2.Append(turn(wonTeam_ ? 1079 : 899, landing));
     if (Head != nullptr)
         seq2.Join(tweens.Scale(
             Head->transform, Vector3{COIN_LANDED_SCALE * coinRestScale, COIN_LANDED_SCALE * coinRestScale, 1},
-            LANDING));
+            landing));
     if (Shadow != nullptr) {
-        seq2.Join(tweens.Scale(Shadow->transform, SHADOW_LANDED, LANDING));
-        seq2.Join(tweens.LocalMove(Shadow->transform, Vector3{size.x / 2, shadowRestY * size.y, 0}, LANDING));
+        seq2.Join(tweens.Scale(Shadow->transform, SHADOW_LANDED, landing));
+        seq2.Join(tweens.LocalMove(Shadow->transform, Vector3{size.x / 2, shadowRestY * size.y, 0}, landing));
     }
-    scaleAll(PRIZE_REST, LANDING, Ease::OutBounce);
+    scaleAll(PRIZE_REST, landing, Ease::OutBounce);
 
     co_await WaitForSeconds{std::max(FIRST_SPIN + SECOND_SPIN + LANDING, RESULT_AFTER_START)};
 
@@ -285,7 +292,9 @@ Routine RotateCoin::Tossing() {
     if (TimeControl::instance != nullptr) TimeControl::instance->ParticleToggle(true);
     if (Analytics::instance != nullptr) Analytics::instance->SendEvent(AnalKeys::CoinTossed, -10);
     if (winner != nullptr) {
-        tweens.LocalMove(winner->transform, Vector3{size.x / 2, prizeY * size.y, 0}, TO_MIDDLE)
+        tweens
+            .LocalMove(winner->transform, Vector3{size.x / 2, prizeY * size.y, 0},
+                       MotionTime(scene(), TO_MIDDLE))
             .SetEase(Ease::OutQuad)
             .SetTarget(winner);
     }

@@ -1,5 +1,6 @@
 #include "store/STI.h"
 
+#include "core/MotionSetting.h"
 #include "core/Store.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Scene.h"
@@ -40,7 +41,7 @@ void STI::OnDestroy() {
 }
 
 void STI::Pop(GameObject* icon, Vector3 originalScale) {
-    if (icon == nullptr) return;
+    if (icon == nullptr || MotionReduced(scene())) return;
     Tweens& tweens = scene().tweens();
     Sequence pop = tweens.NewSequence();
     pop.SetTarget(icon);

@@ -1,6 +1,7 @@
 #include "store/StoreItemControl.h"
 
 #include "core/ISoundControl.h"
+#include "core/MotionSetting.h"
 #include "levels/TimeControl.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Scene.h"
@@ -81,7 +82,7 @@ void StoreItemControl::SetState(int state) {
                 Item->transform.localScale = ITEM_FROM;
                 scene()
                     .tweens()
-                    .Scale(Item->transform, ITEM_TO, growSeconds)
+                    .Scale(Item->transform, ITEM_TO, MotionTime(scene(), growSeconds))
                     .SetEase(Ease::OutElastic)
                     .SetUpdate(true)
                     .SetTarget(Item);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/MotionSetting.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Scene.h"
 #include "platform/ui/UIImage.h"
@@ -65,10 +66,11 @@ void StoreStrip::PopMainPicture() {
     if (mainGuy == nullptr || oldChild == nullptr) return;
     Transform& t = mainGuy->transform();
     scene().tweens().KillTarget(&mainGuy->gameObject());
+    // With REDUCE MOTION the picture is at its size at once.
     t.localScale = {popFrom, popFrom, 1};
     scene()
         .tweens()
-        .Scale(t, {1, 1, 1}, popSeconds)
+        .Scale(t, {1, 1, 1}, MotionTime(scene(), popSeconds))
         .SetEase(Ease::OutElastic)
         .SetUpdate(true)
         .SetTarget(&mainGuy->gameObject());

@@ -233,15 +233,19 @@ void HUDControl::ShowUPText() {
     banner_ = s.tweens().NewSequence();
     banner_.SetTarget(&gameObject());
     SetScale(UP2, {0, 0, 0});
+    // With REDUCE MOTION the banner stands in the middle from the start and is gone when its slide out
+    // would have ended, and the plate is at its size at once: the same moments, no movement between.
+    const bool still = MotionReduced(s);
+    const float plate = MotionTime(s, PLATE_TIME);
     if (withBanner) {
-        SetX(NT, 2 * w);
-        banner_.Append(MoveX(s, NT, 0, 1.0f, Ease::OutQuad));
-        banner_.Insert(1.35f, MoveX(s, NT, -w, 1.0f, Ease::InQuad));
-        banner_.Insert(2.35f, Uniform(s, UP2, 1, PLATE_TIME, Ease::OutQuad));
-        banner_.Insert(3.05f, Uniform(s, UP2, 0, PLATE_TIME, Ease::InQuad));
+        SetX(NT, still ? 0 : 2 * w);
+        if (!still) banner_.Append(MoveX(s, NT, 0, 1.0f, Ease::OutQuad));
+        banner_.Insert(still ? 2.35f : 1.35f, MoveX(s, NT, -w, MotionTime(s, 1.0f), Ease::InQuad));
+        banner_.Insert(2.35f, Uniform(s, UP2, 1, plate, Ease::OutQuad));
+        banner_.Insert(3.05f, Uniform(s, UP2, 0, plate, Ease::InQuad));
     } else {
-        banner_.Append(Uniform(s, UP2, 1, PLATE_TIME, Ease::OutQuad));
-        banner_.Insert(1.7f, Uniform(s, UP2, 0, PLATE_TIME, Ease::InQuad));
+        banner_.Append(Uniform(s, UP2, 1, plate, Ease::OutQuad));
+        banner_.Insert(1.7f, Uniform(s, UP2, 0, plate, Ease::InQuad));
     }
     banner_.OnComplete([this] {
         Show(underLine, false);

@@ -1,5 +1,7 @@
 #include "ui/LevelGUIControl.h"
 
+#include "core/MotionSetting.h"
+
 #include <string>
 
 #include "core/GST.h"
@@ -133,10 +135,11 @@ void LevelGUIControl::ButtonsAway(int n) {
     const float w = W(s);
     away_ = s.tweens().NewSequence();
     away_.SetTarget(&gameObject());
-    away_.Join(MoveX(s, StoreButton, 1.2f * w, BUTTON_SLIDE));
-    away_.Join(MoveX(s, LeaderButton, 1.2f * w, BUTTON_SLIDE));
-    if (ObjectivesButtonOn()) away_.Join(MoveX(s, ObjectiveButton, 1.2f * w, BUTTON_SLIDE));
-    away_.Join(MoveX(s, SettingPlay, -0.2f * w, BUTTON_SLIDE));
+    const float slide = MotionTime(s, BUTTON_SLIDE);
+    away_.Join(MoveX(s, StoreButton, 1.2f * w, slide));
+    away_.Join(MoveX(s, LeaderButton, 1.2f * w, slide));
+    if (ObjectivesButtonOn()) away_.Join(MoveX(s, ObjectiveButton, 1.2f * w, slide));
+    away_.Join(MoveX(s, SettingPlay, -0.2f * w, slide));
     if (n == 1) Show(Ticker, true);
     Invoke("AfterButtonsAway", 0, [this, n] {
         if (n == 1) {
@@ -201,7 +204,8 @@ void LevelGUIControl::Common() {
         if (SignIn != nullptr) {
             const Vector3 scale = SignIn->transform.localScale;
             SignIn->transform.localScale = {scale.x, 0, scale.z};
-            seq1.Append(ScaleTo(sc, SignIn, {scale.x, 1, scale.z}, PROMPT_GROW, Ease::OutElastic));
+            seq1.Append(
+                ScaleTo(sc, SignIn, {scale.x, 1, scale.z}, MotionTime(sc, PROMPT_GROW), Ease::OutElastic));
         }
     });
 }
@@ -219,10 +223,12 @@ void LevelGUIControl::BuildButtonSequence(bool afterPrompt) {
         Show(SettingPlay, true);
         const bool objectives = ObjectivesButtonOn();
         if (objectives) Show(ObjectiveButton, true);
-        seq1.Append(MoveX(s, StoreButton, 0.9f * w, BUTTON_SLIDE, Ease::OutBack));
-        seq1.Append(MoveX(s, LeaderButton, 0.9f * w, BUTTON_SLIDE, Ease::OutBack));
-        seq1.Append(MoveX(s, SettingPlay, 0.1f * w, BUTTON_SLIDE, Ease::OutBack));
-        if (objectives) seq1.Append(MoveX(s, ObjectiveButton, 0.9f * w, BUTTON_SLIDE, Ease::OutBack));
+        // With REDUCE MOTION the buttons are in their places at once (and the menu is ready at once).
+        const float slide = MotionTime(s, BUTTON_SLIDE);
+        seq1.Append(MoveX(s, StoreButton, 0.9f * w, slide, Ease::OutBack));
+        seq1.Append(MoveX(s, LeaderButton, 0.9f * w, slide, Ease::OutBack));
+        seq1.Append(MoveX(s, SettingPlay, 0.1f * w, slide, Ease::OutBack));
+        if (objectives) seq1.Append(MoveX(s, ObjectiveButton, 0.9f * w, slide, Ease::OutBack));
     }
     seq1.OnComplete([this] { SequenceDone(); });
 }

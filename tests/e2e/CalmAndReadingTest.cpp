@@ -10,16 +10,23 @@
 #include <vector>
 
 #include "ScreenShots.h"
+#include "core/Keys.h"
 #include "e2e/RecordedScreensHarness.h"
 #include "field/CameraShake.h"
 #include "field/ImpactFlash.h"
 #include "platform/input/InputMapper.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/UIRect.h"
+#include "platform/ui/UIScrollStrip.h"
 #include "platform/ui/UIText.h"
+#include "store/GiftControl.h"
+#include "store/RotateCoin.h"
+#include "store/StoreItemControl.h"
+#include "store/TeamGen.h"
 #include "ui/AndroidBackButton.h"
 #include "ui/BobLoop.h"
 #include "ui/CdControl.h"
+#include "ui/GUIControl.h"
 #include "ui/GameMenu.h"
 #include "ui/HUDControl.h"
 #include "ui/LevelGUIControl.h"
@@ -275,6 +282,19 @@ int MovingFrames(Game& h, const std::function<float()>& read, int frames) {
     return moving;
 }
 
+// With REDUCE MOTION each piece moved in at most one frame (it is at its end at once); without it,
+// in three or more.
+void ExpectMovesOnlyWithMotion(const std::map<std::string, int>& moving, bool reduced) {
+    for (const auto& [piece, frames] : moving) {
+        SCOPED_TRACE(piece);
+        if (reduced) {
+            EXPECT_LE(frames, 1) << "at its end at once";
+        } else {
+            EXPECT_GE(frames, 3) << "it moves";
+        }
+    }
+}
+
 // With it on, what would slide or drop in stands in its place at once: the game-over menu, the HUD's
 // side button and bottom panel, the counter bar, and the commentator, who neither drops nor wobbles.
 TEST(CalmAndReading, ReduceMotionPutsSlidingPanelsAndTheCommentatorInPlaceAtOnce) {
@@ -324,14 +344,164 @@ TEST(CalmAndReading, ReduceMotionPutsSlidingPanelsAndTheCommentatorInPlaceAtOnce
         EXPECT_GE(seen, 200) << "seen for his call, still or not";
         EXPECT_FALSE(Game::Shown(&vortle->gameObject())) << "and gone after it";
 
-        for (const auto& [piece, frames] : moving) {
-            SCOPED_TRACE(piece);
-            if (reduced) {
-                EXPECT_LE(frames, 1) << "in its place at once";
-            } else {
-                EXPECT_GE(frames, 3) << "it slides";
-            }
+        ExpectMovesOnlyWithMotion(moving, reduced);
+    }
+}
+
+// The frames, of `frames`, in which each of several pieces moved by more than half a unit, watched
+// over the same frames.
+std::vector<int> MovingFramesEach(Game& h, const std::vector<std::function<float()>>& reads, int frames) {
+    std::vector<int> moving(reads.size(), 0);
+    std::vector<float> before;
+    for (const auto& read : reads) before.push_back(read());
+    for (int f = 0; f < frames; ++f) {
+        h.Frame();
+        for (size_t i = 0; i < reads.size(); ++i) {
+            const float now = reads[i]();
+            moving[i] += std::abs(now - before[i]) > 0.5f ? 1 : 0;
+            before[i] = now;
         }
+    }
+    return moving;
+}
+
+// A transform's place and size in one number that changes when either does (a size by a hundredth
+// counts).
+float PlaceAndSize(const GameObject* o) {
+    const Transform& t = o->transform;
+    return t.localPosition.x + t.localPosition.y + 100 * t.localScale.x;
+}
+
+// The rest of what would slide, bounce, spin or shake: the over's banner, the level screen's buttons
+// coming in, the gift box, the prize toss and the store's pictures. With it on each is at its end
+// at once; with it off each moves for several frames.
+TEST(CalmAndReading, ReduceMotionPutsBannerButtonsGiftTossAndStoreInPlaceAtOnce) {
+    for (const bool reduced : {false, true}) {
+        SCOPED_TRACE(reduced ? "reduce motion on" : "reduce motion off");
+        std::map<std::string, int> moving;
+        {
+            // The level screen's buttons, from the scene's first frame.
+            Game h(21, [&](RecordedScreensHarness& g) {
+                g.prefs.SetInt("ReduceMotion", reduced ? 1 : 0);
+                // A day's objectives under way: the over starts with them on its banner.
+                g.prefs.SetInt("Objective_GameOn", 1);
+                g.prefs.SetInt("Objective_starts", 1);
+                g.prefs.SetString("nextDayInString", "2099-01-01T11:00:00");
+                const char* texts[] = {"Score 60 runs today", "Hit 3 sixes today", "Win 3 matches today"};
+                for (int n = 1; n <= 3; ++n) {
+                    g.prefs.SetString(Keys::ObjectiveSlot(n, "String"), texts[n - 1]);
+                    g.prefs.SetInt(Keys::ObjectiveSlot(n, "Number"), n == 1 ? 0 : n == 2 ? 2 : 7);
+                    g.prefs.SetInt(Keys::ObjectiveSlot(n, "Details"), n == 1 ? 60 : 3);
+                }
+            });
+            const LevelGUIControl& level = *LevelGUIControl::instance;
+            ASSERT_TRUE(h.RunUntil([&] { return Game::Shown(level.StoreButton); }, 30));
+            const auto buttons =
+                MovingFramesEach(h,
+                                 {[&] { return level.StoreButton->transform.localPosition.x; },
+                                  [&] { return level.SettingPlay->transform.localPosition.x; }},
+                                 120);
+            moving["level store button"] = buttons[0];
+            moving["level settings button"] = buttons[1];
+
+            // The over's banner with the day's objective, as the over starts.
+            HUDControl& hud = *HUDControl::instance;
+            h.prefs.SetInt(Keys::ObjectiveSlot(2, "Data"), 3);
+            hud.ShowUPText();
+            ASSERT_TRUE(hud.NT->activeSelf()) << "the banner is up";
+            // Up to the plate's rise, then its fall.
+            const auto banner = MovingFramesEach(h,
+                                                 {[&] { return hud.NT->transform.localPosition.x; },
+                                                  [&] { return 100 * hud.UP2->transform.localScale.x; }},
+                                                 162);
+            moving["banner slides in and out"] = banner[0];
+            moving["banner plate grows"] = banner[1];
+            moving["banner plate shrinks"] = MovingFrames(
+                h, [&] { return 100 * hud.UP2->transform.localScale.x; }, 78);
+        }
+        {
+            // The gift from the game-over menu: the box drops and bounces, then shakes open, the coins
+            // come in, the box goes and the next gift's line comes in.
+            Game h(22, [&](RecordedScreensHarness& g) { g.prefs.SetInt("ReduceMotion", reduced ? 1 : 0); });
+            ToGameOverMenu(h);
+            h.Run(1);
+            ASSERT_TRUE(GameMenu::instance->prizeAvailable());
+            h.Press(GameMenu::instance->PrizeButton);
+            const GiftControl& gift = *GiftControl::instance;
+            h.Run(0.2);
+            ScreenShots shots(h.scene);
+            if (shots.on()) shots.Take(h.scene, reduced ? "gift-drop-still" : "gift-drop-moving");
+            moving["gift box drop and bounce"] = MovingFrames(
+                h, [&] { return PlaceAndSize(gift.FreeGift); }, 180);
+            ASSERT_TRUE(Game::Shown(gift.GetGiftButton));
+            h.Press(gift.GetGiftButton);
+            ASSERT_TRUE(gift.opening());
+            const auto opening =
+                MovingFramesEach(h,
+                                 {[&] { return 100 * gift.FreeGift->transform.localScale.x; },
+                                  [&] { return gift.CoinGift->transform.localPosition.x; },
+                                  [&] { return gift.FreeGift->transform.localPosition.x; },
+                                  [&] { return gift.NextGift->transform.localPosition.x; }},
+                                 360);
+            EXPECT_FALSE(gift.opening());
+            moving["gift box shake"] = opening[0];
+            moving["gift coins slide in"] = opening[1];
+            moving["gift box slides away"] = opening[2];
+            moving["next gift slides in"] = opening[3];
+        }
+        {
+            // The prize toss: the offer comes in, the coin spins and lands, the prize goes to the middle.
+            Game h(23, [&](RecordedScreensHarness& g) { g.prefs.SetInt("ReduceMotion", reduced ? 1 : 0); });
+            h.economy.Give(Store::GOLD_COIN_ID, 500);
+            ToGameOverMenu(h);
+            GUIControl::instance->PanelToggle(true);
+            RotateCoin& toss = *RotateCoin::instance;
+            toss.SetState(1);
+            moving["toss offer slides in"] = MovingFrames(
+                h,
+                [&] {
+                    return toss.Prize1->transform.localPosition.x +
+                           toss.TossButton->transform.localPosition.y;
+                },
+                90);
+            ASSERT_TRUE(Game::Shown(toss.TossButton));
+            h.Press(toss.TossButton);
+            ScreenShots shots(h.scene);
+            if (shots.on()) shots.Take(h.scene, reduced ? "toss-still" : "toss-spinning");
+            const auto spin = MovingFramesEach(
+                h,
+                {[&] { return toss.coinAngle() + PlaceAndSize(toss.Head) + PlaceAndSize(toss.Shadow); },
+                 [&] { return PlaceAndSize(toss.Prize1) + PlaceAndSize(toss.Prize2); }},
+                420);
+            EXPECT_TRUE(Game::Shown(toss.PlayButton)) << "the result is up";
+            moving["toss coin spins and lands"] = spin[0];
+            // The prizes shrink and bounce back as the coin spins, then the winner goes to the middle.
+            moving["toss prizes bounce, winner to the middle"] = spin[1];
+        }
+        {
+            // The store: the centred team's picture pops as the strip steps; a team given is shown
+            // growing in.
+            Game h(24, [&](RecordedScreensHarness& g) { g.prefs.SetInt("ReduceMotion", reduced ? 1 : 0); });
+            h.ToLevelScreen();
+            h.Press(LevelGUIControl::instance->StoreButton);
+            h.Run(1);
+            auto* teams = h.scene.FindComponent<TeamGen>();
+            ASSERT_NE(teams, nullptr);
+            ASSERT_NE(teams->mainGuy, nullptr);
+            ASSERT_TRUE(h.RunUntil([&] { return !teams->touchRect->moving() && !teams->shouldUpdate; }, 3));
+            const Transform* was = teams->oldChild;
+            ASSERT_NE(was, nullptr);
+            teams->Step(1);
+            if (!teams->shouldUpdate) teams->Step(-1);
+            moving["store picture pop"] = MovingFrames(
+                h, [&] { return PlaceAndSize(&teams->mainGuy->gameObject()); }, 90);
+            EXPECT_NE(teams->oldChild, was) << "the strip stepped to the next card";
+            StoreItemControl& item = *StoreItemControl::instance;
+            item.SetState(1);
+            moving["store item grows in"] = MovingFrames(
+                h, [&] { return PlaceAndSize(item.Item); }, 90);
+        }
+        ExpectMovesOnlyWithMotion(moving, reduced);
     }
 }
 

@@ -6,7 +6,9 @@
 #include <iterator>
 
 #include <chrono>
+#include <cstdlib>
 #include <functional>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -18,19 +20,25 @@
 #include "app/ChildClipService.h"
 #include "core/GST.h"
 #include "field/Bowl.h"
+#include "platform/art/ArtLibrary.h"
 #include "platform/art/LivePictures.h"
 #include "platform/art/Picture.h"
+#include "platform/render/TextureCache.h"
 #include "platform/render/WebpAnimation.h"
+#include "platform/render/Window.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/services/ClipService.h"
 #include "platform/services/SettableClock.h"
 #include "platform/ui/UIButton.h"
+#include "platform/ui/UICanvas.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIRect.h"
+#include "platform/ui/UIRenderer.h"
 #include "platform/ui/UIText.h"
 #include "services/ClipControl.h"
 #include "services/ShareControl.h"
 #include "ui/PausePanel.h"
+#include "ui/art/RegisterGameArt.h"
 
 namespace {
 
@@ -231,7 +239,11 @@ struct RealClips : ::testing::Test {
 
     struct Launch {
         SceneHarness h;
-        LivePictures live{nullptr};
+        // The game's art, drawn only for a screenshot; the clip's frames are found in front of it.
+        ArtLibrary art;
+        LivePictures live{&art};
+        Window window;
+        std::unique_ptr<UIRenderer> ui;
         SettableClock clock;
         ChildClipService clips;
         ClipControl* control = nullptr;
@@ -264,6 +276,23 @@ struct RealClips : ::testing::Test {
                 std::this_thread::sleep_for(std::chrono::milliseconds(3));
             }
             return true;
+        }
+        // The screen as the player sees it, clip and all, kept when ZINTARA_SCREENS_SHOT names a folder.
+        void Shot(const std::string& name) {
+            const char* folder = std::getenv("ZINTARA_SCREENS_SHOT");
+            if (folder == nullptr || *folder == '\0') return;
+            if (ui == nullptr) {
+                RegisterGameArt(art);
+                if (!window.OpenOffscreen(540, 960, &live)) return;
+                h.scene.services().pictures = window.textures();
+                ui = std::make_unique<UIRenderer>(window.sdl(), window.textures());
+                UICanvas* canvas = h.scene.FindComponent<UICanvas>();
+                window.SetOverlay([this, canvas](ScreenPainter&) {
+                    if (canvas != nullptr) ui->Draw(*canvas);
+                });
+            }
+            window.Render(h.scene);
+            window.SavePng(std::string(folder) + "/" + name + ".png");
         }
         bool PreviewReady() {
             return FramesUntil([&] { return control->previewing() && !control->making(); });
@@ -308,6 +337,13 @@ TEST_F(RealClips, TheSmallChoiceIsMadeShownSavedAndKeptAcrossALaunch) {
         const Picture& shown = first.live.Slot(ClipControl::PICTURE);
         ASSERT_TRUE(first.FramesUntil([&] { return shown.width > 0; }));
         EXPECT_EQ(shown.width, 540);
+        const UIRect& picture = *first.control->previewImage->gameObject().GetComponent<UIRect>();
+        const Vector2 fullSize = picture.size;
+        const Vector2 middle = picture.ScreenBounds().center();
+        const UIRect& topBar = *first.control->preview->FindDescendant("Frame")->GetComponent<UIRect>();
+        const float frameMargin = topBar.size.x - fullSize.x;
+        EXPECT_GT(frameMargin, 0);
+        first.Shot("clip-preview-full");
 
         first.Touch("SmallButton");
         EXPECT_TRUE(first.control->making()) << "the small clip is made from the same run";
@@ -320,6 +356,13 @@ TEST_F(RealClips, TheSmallChoiceIsMadeShownSavedAndKeptAcrossALaunch) {
         ASSERT_TRUE(first.FramesUntil([&] { return shown.width == 270; }))
             << "the preview plays the small clip";
         EXPECT_EQ(shown.height, 480);
+        // Shown at its own size, half the full one's each way, in the middle of the same place.
+        EXPECT_NEAR(picture.size.x, fullSize.x / 2, 0.5f);
+        EXPECT_NEAR(picture.size.y, fullSize.y / 2, 0.5f);
+        EXPECT_NEAR(picture.ScreenBounds().center().x, middle.x, 0.5f);
+        EXPECT_NEAR(picture.ScreenBounds().center().y, middle.y, 0.5f);
+        EXPECT_NEAR(topBar.size.x - picture.size.x, frameMargin, 0.5f) << "its frame round it";
+        first.Shot("clip-preview-small");
         EXPECT_TRUE(Kept(pictures).empty()) << "nothing is saved before SAVE";
 
         first.Touch("SaveButton");
@@ -345,11 +388,14 @@ TEST_F(RealClips, TheSmallChoiceIsMadeShownSavedAndKeptAcrossALaunch) {
         ASSERT_TRUE(second.PreviewReady());
         EXPECT_TRUE(second.control->shownSmall()) << "made small from the start";
         EXPECT_TRUE(second.Chosen("SmallButton"));
+        const float smallWidth = second.control->previewImage->gameObject().GetComponent<UIRect>()->size.x;
         // By keys: Right rings FULL SIZE first, Enter picks it; then down to SAVE.
         second.Keys({Key::Right, Key::Enter});
         EXPECT_TRUE(second.control->making());
         ASSERT_TRUE(second.PreviewReady());
         EXPECT_FALSE(second.control->shownSmall());
+        const UIRect& picture = *second.control->previewImage->gameObject().GetComponent<UIRect>();
+        EXPECT_NEAR(picture.size.x, 2 * smallWidth, 0.5f) << "the full clip fills the place again";
         second.Keys({Key::Down, Key::Enter});
         EXPECT_FALSE(second.control->previewing());
         const std::filesystem::path full = pictures / "zintara-clip-20261222-191100-0.webp";

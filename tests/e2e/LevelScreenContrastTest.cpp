@@ -19,12 +19,13 @@
 #include "platform/ui/UIRect.h"
 #include "platform/ui/UIRenderer.h"
 #include "platform/ui/UIText.h"
+#include "ui/GameOverGUIControl.h"
 #include "ui/LevelGUIControl.h"
 #include "ui/art/RegisterGameArt.h"
 
-// Every word of the level screen reads against what is behind it at 4.5 : 1 or more: the screen is
-// drawn as a player sees it, stands and all, with its words left out, and every pixel behind each
-// word's block is measured against the word's colour. Over the crowd that is the scrim's work.
+// Every word of the level screen and of the game-over screen reads against what is behind it at 4.5 : 1 or
+// more: the screen is drawn as a player sees it, stands and all, with its words left out, and every pixel
+// behind each word's block is measured against the word's colour. Over the crowd that is the scrim's work.
 namespace {
 
 constexpr double LEAST_CONTRAST = 4.5;
@@ -83,8 +84,8 @@ std::vector<UIText*> ShownTexts(GameObject& screen) {
 }
 
 // The worst contrast of each shown word against the pixels behind its block, drawn without the words.
-std::vector<Reading> Measure(Scene& scene, Drawn& drawn, const std::string& shot) {
-    GameObject* screen = LevelGUIControl::instance->screen;
+std::vector<Reading> Measure(Scene& scene, Drawn& drawn, const std::string& shot,
+                             GameObject* screen = LevelGUIControl::instance->screen) {
     const std::vector<UIText*> texts = ShownTexts(*screen);
     drawn.Frame(scene, shot);
     for (UIText* t : texts) t->SetEnabled(false);
@@ -127,16 +128,35 @@ void ExpectReadable(const std::vector<Reading>& readings, size_t atLeast) {
     }
 }
 
+// The real scene drawn in a window of its own, brought to the level screen with its menu in.
+struct OnLevelScreen {
+    RecordedScreensHarness h;
+    Drawn drawn;
+    LevelGUIControl& level;
+    // A top score to start from, if any.
+    explicit OnLevelScreen(uint64_t seed, int topScore = 0)
+        : h(seed, false, nullptr, 0,
+            [topScore](RecordedScreensHarness& g) {
+                if (topScore > 0) g.prefs.SetInt("highscore", topScore);
+            }),
+          drawn(h.scene),
+          level(*LevelGUIControl::instance) {}
+    bool Ready() {
+        return drawn.open() &&
+               h.RunUntil([&] { return ScreenParts::Shown(level.TapButton) && level.menuIn(); }, 30);
+    }
+};
+
 // Before the first over (the caption, the level line, NEXT MATCH, the menu and the ticker), the win
 // celebration (YOU WON! and the streak) and the next over's level line with the streak bonus flying off.
 TEST(LevelScreenContrast, EveryWordReadsAgainstWhatIsBehindIt) {
     for (const uint64_t seed : {21u, 22u, 23u}) {
         SCOPED_TRACE(seed);
-        RecordedScreensHarness h(seed, false);
-        Drawn drawn(h.scene);
-        ASSERT_TRUE(drawn.open());
-        LevelGUIControl& level = *LevelGUIControl::instance;
-        ASSERT_TRUE(h.RunUntil([&] { return ScreenParts::Shown(level.TapButton) && level.menuIn(); }, 30));
+        OnLevelScreen on(seed);
+        ASSERT_TRUE(on.Ready());
+        RecordedScreensHarness& h = on.h;
+        Drawn& drawn = on.drawn;
+        LevelGUIControl& level = on.level;
         h.Run(1);
         const std::string name = "level-contrast-" + std::to_string(seed);
         std::printf("before the first over, seed %d:\n", static_cast<int>(seed));
@@ -156,6 +176,71 @@ TEST(LevelScreenContrast, EveryWordReadsAgainstWhatIsBehindIt) {
         std::printf("the next over:\n");
         ExpectReadable(Measure(h.scene, drawn, name + "-next"), 3);
     }
+}
+
+// The game-over screen's words once its result is all in (the match line, the score, the top score,
+// the streak), over the crowd the over was lost in.
+TEST(GameOverScreenContrast, EveryWordReadsAgainstWhatIsBehindIt) {
+    for (const uint64_t seed : {31u, 32u, 33u}) {
+        SCOPED_TRACE(seed);
+        OnLevelScreen on(seed, 1234);
+        ASSERT_TRUE(on.Ready());
+        RecordedScreensHarness& h = on.h;
+        Drawn& drawn = on.drawn;
+        LevelGUIControl& level = on.level;
+        h.Press(level.TapButton);
+        const GameOverGUIControl& over = *GameOverGUIControl::instance;
+        ASSERT_TRUE(h.RunUntil([&] { return ScreenParts::Shown(over.Streak); }, 240)) << "the over was lost";
+        h.Run(0.5);
+        ASSERT_TRUE(ScreenParts::Shown(&over.TopScore->gameObject()));
+        EXPECT_EQ(over.TopScore->text, "TOP 1234");
+        std::printf("the game-over screen, seed %d:\n", static_cast<int>(seed));
+        ExpectReadable(Measure(h.scene, drawn, "game-over-contrast-" + std::to_string(seed), over.screen), 4);
+    }
+}
+
+// The top score's band comes and goes with the line (the screen shows and hides the line's own
+// object) and keeps to its words as they change, shown or not.
+TEST(GameOverScreenContrast, TheTopScoresBandShowsHidesAndFitsWithIt) {
+    OnLevelScreen on(34, 7);
+    ASSERT_TRUE(on.Ready());
+    on.h.Press(on.level.TapButton);
+    GameOverGUIControl& over = *GameOverGUIControl::instance;
+    ASSERT_TRUE(on.h.RunUntil([&] { return ScreenParts::Shown(over.Streak); }, 240)) << "the over was lost";
+    GameObject& line = over.TopScore->gameObject();
+    const Transform* parent = line.transform.parent();
+    GameObject* band = nullptr;
+    for (const Transform* t : parent->children()) {
+        if (&t->gameObject() == &line) break;
+        band = &t->gameObject();
+    }
+    ASSERT_NE(band, nullptr);
+    ASSERT_EQ(band->name, "Scrim") << "the band lies just under the line";
+    const auto width = [&] { return band->GetComponent<UIRect>()->size.x; };
+    const auto words = [&] { return over.TopScore->MeasuredWidth(); };
+    EXPECT_TRUE(ScreenParts::Shown(band));
+    EXPECT_EQ(over.TopScore->text, "TOP 7");
+    const float shortLine = width();
+    EXPECT_GT(shortLine, words());
+
+    // A new game over hides the line until its turn comes, and its band with it.
+    over.SetState(1);
+    on.h.Frame();
+    EXPECT_FALSE(ScreenParts::Shown(&line));
+    EXPECT_FALSE(ScreenParts::Shown(band));
+    // Longer words, shown: the band widens to them; changed while shown, it follows.
+    over.TopScore->SetText("TOP 123456");
+    line.SetActive(true);
+    on.h.Frame();
+    EXPECT_TRUE(ScreenParts::Shown(band));
+    EXPECT_GT(width(), shortLine);
+    EXPECT_GT(width(), words());
+    over.TopScore->SetText("TOP 9");
+    on.h.Frame();
+    EXPECT_LT(width(), shortLine + 1);
+    EXPECT_GT(width(), words());
+    line.SetActive(false);
+    EXPECT_FALSE(ScreenParts::Shown(band));
 }
 
 }  // namespace
