@@ -123,6 +123,7 @@ SceneOptions SceneOptionsFrom(const Options& o, bool headless) {
     scene.clockStart = o.clock;
     scene.tutorial = o.tutorial;
     scene.noAdverts = o.noAdverts;
+    scene.introSeen = o.introSeen;
     return scene;
 }
 
@@ -307,7 +308,7 @@ int RunReplayScreenshot(const Options& o) {
 
 // A kept run played back in the game's window, from its file alone (the player's save is neither
 // read nor written), until back is asked. False when the window was closed instead.
-bool RunPlayback(const std::string& file, Window& window) {
+bool RunPlayback(const std::string& file, Window& window, const AppWatch& watch) {
     // Drawn into memory (a screenshot's run) nobody could press back: it is not played.
     if (window.offscreen()) {
         std::fprintf(stderr, "zintara: cannot play %s: the game has no window on the screen\n", file.c_str());
@@ -323,7 +324,10 @@ bool RunPlayback(const std::string& file, Window& window) {
     SDL_Window* sdlWindow = window.sdlWindow();
     if (sdlWindow != nullptr) SDL_SetWindowTitle(sdlWindow, "Zintara: replay");
     bool open = true;
-    while (open && !playback.back()) open = playback.Frame();
+    while (open && !playback.back()) {
+        open = playback.Frame();
+        if (watch.playbackFrame) watch.playbackFrame(playback);
+    }
     if (sdlWindow != nullptr) SDL_SetWindowTitle(sdlWindow, Window::Options{}.title.c_str());
     if (const std::string report = playback.FrameReport(); !report.empty())
         std::fprintf(stderr, "%s", report.c_str());
@@ -360,8 +364,10 @@ private:
 // playRun gets the kept run the player asked to watch (the game is left for it, its save committed
 // when this returns); openBoard starts on the leaderboard, as after watching one.
 int RunWindowed(const Options& given, FrameStats::Clock::time_point launch, std::string& playRun,
-                bool openBoard, Window& window) {
+                bool openBoard, Window& window, const AppWatch& watch) {
     Options o = given;
+    // Back from a kept run: this launch's intro and title card were seen (its runs keep that too).
+    o.introSeen = openBoard;
     const bool shooting = !o.screenshot.empty();
     HeapKeeper::Limit();
     HeapKeeper heap;
@@ -587,6 +593,7 @@ int RunWindowed(const Options& given, FrameStats::Clock::time_point launch, std:
         }
         window.textures()->PaintWanted(PAINT_AHEAD_SECONDS);
         heap.AfterFrame();
+        if (watch.gameFrame) watch.gameFrame(scene);
         // The frame's work ends with its present: the pacing sleep after it is not counted.
         if (stats) {
             stats->EndFrame(draw);
@@ -613,7 +620,7 @@ int RunWindowed(const Options& given, FrameStats::Clock::time_point launch, std:
 
 }  // namespace
 
-int RunApp(int argc, char** argv) {
+int RunApp(int argc, char** argv, const AppWatch& watch) {
     const FrameStats::Clock::time_point launch = FrameStats::Clock::now();
     const std::vector<std::string> args(argv + 1, argv + argc);
     const ParsedCommandLine parsed = ParseCommandLine(args);
@@ -674,9 +681,9 @@ int RunApp(int argc, char** argv) {
     bool openBoard = false;
     while (true) {
         std::string playRun;
-        const int code = RunWindowed(o, launch, playRun, openBoard, window);
+        const int code = RunWindowed(o, launch, playRun, openBoard, window, watch);
         if (playRun.empty()) return code;
-        if (!RunPlayback(playRun, window)) return 0;
+        if (!RunPlayback(playRun, window, watch)) return 0;
         openBoard = true;
     }
 }

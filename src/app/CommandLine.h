@@ -48,6 +48,9 @@ struct Options {
     std::optional<int> windowHeight;
     std::optional<LocalTime> clock;  // the local clock starts here and runs with game time
     bool tutorial = false;           // the guided tutorial starts at once
+    // Not a flag: the game built again in the same launch, back from a kept run (and that game's
+    // record files), skips the intro and title card seen already.
+    bool introSeen = false;
 };
 
 // The outcome of parsing: options, or a one-line reason they could not be read.

@@ -12,6 +12,7 @@
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIRenderer.h"
 #include "platform/ui/UIText.h"
+#include "ui/KeyChoice.h"
 
 namespace {
 
@@ -67,6 +68,18 @@ std::string PlaybackScreen::Open(const std::string& file) {
 bool PlaybackScreen::Filter(const SDL_Event& e) {
     const Vector2 screen = barScene_.screenSize();
     const auto overButton = [this](Vector2 p) { return bar_.events->IsOverInteractable(p); };
+    // A speed chosen by a key of its own: the arrows' ring, if up, goes to the speed it now plays at.
+    const auto speed = [this](Ask ask) {
+        controls_.Apply(ask);
+        if (bar_.keys != nullptr)
+            bar_.keys->MoveRingTo(
+                &bar_.speeds[static_cast<size_t>(SpeedIndex(controls_.speed()))]->gameObject());
+        return true;
+    };
+    // A pointer needs no ring.
+    const auto pointer = [this] {
+        if (bar_.keys != nullptr) bar_.keys->HideRing();
+    };
     switch (e.type) {
         case SDL_KEYDOWN:
             if (e.key.repeat != 0) return false;
@@ -76,17 +89,13 @@ bool PlaybackScreen::Filter(const SDL_Event& e) {
                     controls_.Apply(Ask::TogglePause);
                     return true;
                 case SDLK_1:
-                    controls_.Apply(Ask::Speed1);
-                    return true;
+                    return speed(Ask::Speed1);
                 case SDLK_2:
-                    controls_.Apply(Ask::Speed2);
-                    return true;
+                    return speed(Ask::Speed2);
                 case SDLK_4:
-                    controls_.Apply(Ask::Speed4);
-                    return true;
+                    return speed(Ask::Speed4);
                 case SDLK_s:
-                    controls_.Apply(Ask::CycleSpeed);
-                    return true;
+                    return speed(Ask::CycleSpeed);
                 case SDLK_ESCAPE:
                 case SDLK_BACKSPACE:
                 case SDLK_AC_BACK:
@@ -99,6 +108,7 @@ bool PlaybackScreen::Filter(const SDL_Event& e) {
         case SDL_MOUSEBUTTONUP: {
             // A touch screen's mouse events repeat its finger events.
             if (e.button.which == SDL_TOUCH_MOUSEID) return false;
+            pointer();
             if (e.button.button == SDL_BUTTON_RIGHT) {
                 controls_.Apply(Ask::CycleSpeed);
                 return true;
@@ -108,6 +118,7 @@ bool PlaybackScreen::Filter(const SDL_Event& e) {
             return false;
         }
         case SDL_FINGERUP: {
+            pointer();
             // A tap on the run itself pauses it or lets it go on, as on a video.
             const Vector2 at{e.tfinger.x * screen.x, (1.0f - e.tfinger.y) * screen.y};
             if (!overButton(at)) controls_.Apply(Ask::TogglePause);
@@ -119,8 +130,7 @@ bool PlaybackScreen::Filter(const SDL_Event& e) {
                     controls_.Apply(Ask::TogglePause);
                     return true;
                 case SDL_CONTROLLER_BUTTON_X:
-                    controls_.Apply(Ask::CycleSpeed);
-                    return true;
+                    return speed(Ask::CycleSpeed);
                 case SDL_CONTROLLER_BUTTON_B:
                 case SDL_CONTROLLER_BUTTON_BACK:
                     controls_.Apply(Ask::Back);

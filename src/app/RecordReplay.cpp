@@ -115,6 +115,7 @@ std::string RecordReplay::Prepare(Options& options) {
     options.clock.reset();
     options.tutorial = false;
     options.noAdverts = false;
+    options.introSeen = false;
     replayPrefs_ = std::make_unique<MemoryKeyValueStore>();
     replayEconomy_ = std::make_unique<EconomyStore>();
     Store::InitialiseEconomy(replayEconomy_.get());
@@ -189,6 +190,11 @@ std::string RecordReplay::TakeStartLine(const std::string& text, Options& option
         options.tutorial = line["tutorial"].get<bool>();
         return once("tutorial");
     }
+    if (keys({"introSeen"})) {
+        if (!line["introSeen"].is_boolean()) return "\"introSeen\" must be true or false";
+        options.introSeen = line["introSeen"].get<bool>();
+        return once("introSeen");
+    }
     if (keys({"noAdverts"})) {
         if (!line["noAdverts"].is_boolean()) return "\"noAdverts\" must be true or false";
         options.noAdverts = line["noAdverts"].get<bool>();
@@ -205,7 +211,7 @@ std::string RecordReplay::TakeStartLine(const std::string& text, Options& option
         return "";
     }
     return "expected {\"key\",\"int\"}, {\"key\",\"text\"}, {\"balance\",\"n\"}, {\"clock\"}, "
-           "{\"tutorial\"}, {\"noAdverts\"} or {\"board\",\"value\",\"played\"}";
+           "{\"tutorial\"}, {\"introSeen\"}, {\"noAdverts\"} or {\"board\",\"value\",\"played\"}";
 }
 
 void RecordReplay::UseServices(Services& services, LocalGamesService& games, const Options& options) {
@@ -221,6 +227,7 @@ void RecordReplay::UseServices(Services& services, LocalGamesService& games, con
                 recording_.startState.push_back(json{{"clock", options.clock->ToText()}}.dump());
             if (options.tutorial) recording_.startState.push_back(json{{"tutorial", true}}.dump());
             if (options.noAdverts) recording_.startState.push_back(json{{"noAdverts", true}}.dump());
+            if (options.introSeen) recording_.startState.push_back(json{{"introSeen", true}}.dump());
         }
         return;
     }

@@ -55,6 +55,7 @@ std::string ReplayPlayer::Open(const std::string& file) {
     sceneOptions.clockStart = options_.clock;
     sceneOptions.tutorial = options_.tutorial;
     sceneOptions.noAdverts = options_.noAdverts;
+    sceneOptions.introSeen = options_.introSeen;
     AssembleScene(*scene_, sceneOptions);
     if (!DataFile::Faults().empty()) return DataFile::Faults().front();
     overLog_ = scene_->FindComponent<OverLog>();

@@ -156,7 +156,9 @@ void GST::GameStart() {
     if (overLog_ != nullptr) overLog_->GameStarted(gamesSinceLaunch_);
 
     float t = START_ANIMATION;
-    if (!gameLost) {
+    if (introSeen) {
+        t = 0;
+    } else if (!gameLost) {
         if (cam != nullptr) cam->StartZoomingToScore([this] { VolumeDown(); });
         t = FIRST_START_ANIMATION;
     }
@@ -175,7 +177,14 @@ void GST::GameStart() {
 
 Routine GST::StartAnim(float t, float wt) {
     co_await WaitForSeconds{wt};
-    if (gui != nullptr) gui->ShowStartAnimation(t);
+    if (gui != nullptr) {
+        if (introSeen) {
+            gui->SkipStartAnimation();
+        } else {
+            gui->ShowStartAnimation(t);
+        }
+    }
+    introSeen = false;
     co_await WaitForSeconds{t};
     StartGameLevel();
     TutorialHooks(scene()).ShowingLevelScreen();

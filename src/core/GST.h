@@ -71,6 +71,9 @@ public:
     bool showSixButton = false;
     int totalScore = 0;
     bool gameLost = false;
+    // The game built again in the same launch (after a kept run was watched): its intro and title
+    // card were seen, so its first game opens on the level screen at once.
+    bool introSeen = false;
     bool checkForDive = true;
     bool showPanel = true;
 

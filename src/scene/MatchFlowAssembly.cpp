@@ -13,7 +13,7 @@
 #include "store/STI.h"
 #include "tutorial/TutorialControl.h"
 
-void AssembleMatchFlow(Scene& scene, const SceneOptions&) {
+void AssembleMatchFlow(Scene& scene, const SceneOptions& options) {
     // The senders and the tutorial first: the controllers below look them up when they awake.
     scene.CreateObject("Analytics").AddComponent<Analytics>();
     scene.CreateObject("Tutorial").AddComponent<TutorialControl>();
@@ -21,6 +21,7 @@ void AssembleMatchFlow(Scene& scene, const SceneOptions&) {
     GameObject& flow = scene.CreateObject("GameState", nullptr, "GameController");
     GST* gst = flow.AddComponent<GST>();
     gst->stressTable = StressData::LoadTable();
+    gst->introSeen = options.introSeen;
     LevelAdaptation::LoadInto(*gst);
     flow.AddComponent<OverLog>();
 

@@ -76,5 +76,6 @@ PlaybackBar AssemblePlaybackBar(Scene& scene) {
                      &bar.speeds[2]->gameObject(), &bar.back->gameObject()};
     keys->mainButton = 0;
     keys->onTop = [] { return true; };
+    bar.keys = keys;
     return bar;
 }

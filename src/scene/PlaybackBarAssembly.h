@@ -6,6 +6,7 @@
 #include "platform/runtime/Color.h"
 
 class GameObject;
+class KeyChoice;
 class Scene;
 class UIButton;
 class UIEventSystem;
@@ -25,6 +26,8 @@ struct PlaybackBar {
     std::array<UIImage*, 3> speedFaces{};
     UIButton* back = nullptr;
     UIText* state = nullptr;
+    // The arrows' ring over the buttons.
+    KeyChoice* keys = nullptr;
 
     std::string pauseText, playText, playingText, pausedText, endedText;
     Color button, chosen;

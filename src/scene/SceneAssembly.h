@@ -16,6 +16,9 @@ struct SceneOptions {
     bool noAdverts = false;
     // The guided tutorial starts at once, as after the settings' reset (--tutorial).
     bool tutorial = false;
+    // Built again in the same launch after a kept run was watched: the intro and the title card were
+    // seen, and the game opens on its level screen.
+    bool introSeen = false;
     // When set, the scene's local clock starts at this moment and runs with the scene's real time
     // (stepped frames headless) instead of the services' clock.
     std::optional<LocalTime> clockStart;

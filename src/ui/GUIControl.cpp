@@ -167,6 +167,19 @@ void GUIControl::ShowStartAnimation(float t) {
     });
 }
 
+void GUIControl::SkipStartAnimation() {
+    FindScreens();
+    if (ballControl_ != nullptr) ballControl_->ShowBall(false);
+    Show(SplashScreen, false);
+    Show(IntroQuad, false);
+    HideIntroScreens();
+    if (SecCamera != nullptr) {
+        scene().Destroy(*SecCamera);
+        SecCamera = nullptr;
+    }
+    if (cd_ != nullptr) cd_->SetState(1);
+}
+
 void GUIControl::ToggleLevel(bool em, int st, int sc, const std::string& tm, int waittime) {
     FindScreens();
     const float wait = static_cast<float>(waittime);

@@ -81,6 +81,7 @@ public:
 
     // Screen changes.
     void ShowStartAnimation(float t) override;
+    void SkipStartAnimation() override;
     void ToggleLevel(bool em, int st, int sc, const std::string& tm, int waittime) override;
     void ToggleLevel(bool em) { ToggleLevel(em, 1, -1, "IND VS AUS", 0); }
     void ToggleHUD(bool em) override;

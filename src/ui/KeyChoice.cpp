@@ -141,6 +141,17 @@ void KeyChoice::Press(int i) {
     if (button->onClick) button->onClick();
 }
 
+void KeyChoice::MoveRingTo(const GameObject* button) {
+    if (!Up(index_)) return;
+    const auto at = std::find(buttons.begin(), buttons.end(), button);
+    if (at != buttons.end() && Up(static_cast<int>(at - buttons.begin())))
+        Mark(static_cast<int>(at - buttons.begin()));
+}
+
+void KeyChoice::HideRing() {
+    if (index_ >= 0) Mark(-1);
+}
+
 void KeyChoice::OnDestroy() {
     // A scene made later at the same address must not find this one's last key press.
     if (actedScene_ == &scene()) actedScene_ = nullptr;

@@ -29,6 +29,11 @@ public:
 
     // The highlighted button, if any.
     GameObject* chosen() const;
+    // What the ring stood for was chosen another way (a key of its own): a ring that is up moves to
+    // the button now chosen; no ring comes up.
+    void MoveRingTo(const GameObject* button);
+    // A touch or a click: the pointer needs no ring.
+    void HideRing();
 
 private:
     bool OnTheTopScreen() const;

@@ -136,6 +136,7 @@ TEST_F(BadInputTest, EveryLineOfARecordFileIsCheckedAndItsSizeBoundedWhileReadin
         {replaceLine(keyAt, "{\"balance\":\"no_such_item\",\"n\":3}"), "\"balance\""},
         {replaceLine(keyAt, "{\"balance\":\"team_default\",\"n\":-3}"), "\"n\""},
         {replaceLine(keyAt, "{\"tutorial\":\"yes\"}"), "\"tutorial\""},
+        {replaceLine(keyAt, "{\"introSeen\":1}"), "\"introSeen\""},
         {replaceLine(keyAt, lineAt(clockAt)), "twice"},
         {replaceLine(0, "zintara-input 2 junk"), "after its header"},
         {text + "junk\n", "after its end line"},

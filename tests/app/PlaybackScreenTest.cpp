@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <filesystem>
+#include <functional>
+#include <iterator>
 #include <string>
 
 #include "ShellRun.h"
@@ -11,10 +13,12 @@
 #include "core/GST.h"
 #include "platform/art/Picture.h"
 #include "platform/render/Window.h"
+#include "platform/runtime/GameObject.h"
 #include "platform/ui/UIButton.h"
 #include "platform/ui/UIImage.h"
 #include "platform/ui/UIRect.h"
 #include "platform/ui/UIText.h"
+#include "ui/KeyChoice.h"
 
 namespace {
 
@@ -67,7 +71,10 @@ struct Player {
     }
 };
 
+// A run of three overs recorded into a new folder dir.
 std::string RecordedRun(const std::filesystem::path& dir) {
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
     const std::string run = (dir / "run.rec").string();
     const ShellRun made = RunGameBinary(
         "--headless --autoplay --overs 3 --seed 7 --clock 2026-12-22T15:00:00 "
@@ -75,6 +82,13 @@ std::string RecordedRun(const std::filesystem::path& dir) {
         (dir / "save").string() + " --record " + run + " 2>&1");
     EXPECT_EQ(made.exitCode, 0) << made.out;
     return run;
+}
+
+// The game's window, not paced by the display (the tests step it as fast as it draws).
+bool OpenWindow(Window& window) {
+    Window::Options shape;
+    shape.vsync = false;
+    return window.Open(shape, nullptr);
 }
 
 }  // namespace
@@ -86,13 +100,9 @@ TEST(PlaybackScreen, TheBarAnswersTouchMouseKeysAndPadInTheGamesOwnWindow) {
     if (SDL_getenv("DISPLAY") == nullptr && SDL_getenv("WAYLAND_DISPLAY") == nullptr)
         GTEST_SKIP() << "no display (run under Xvfb to include this test)";
     const std::filesystem::path dir = TestTempPath("zintara-playbackscreen");
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
     const std::string run = RecordedRun(dir);
     Window window;
-    Window::Options shape;
-    shape.vsync = false;
-    if (!window.Open(shape, nullptr)) GTEST_SKIP() << "no window can be opened here";
+    if (!OpenWindow(window)) GTEST_SKIP() << "no window can be opened here";
     SDL_Window* const sdlWindow = window.sdlWindow();
     SDL_Renderer* const renderer = window.sdl();
     const Uint32 id = SDL_GetWindowID(sdlWindow);
@@ -150,11 +160,12 @@ TEST(PlaybackScreen, TheBarAnswersTouchMouseKeysAndPadInTheGamesOwnWindow) {
         player.Key(SDLK_s);
         EXPECT_EQ(played(1), 2) << "S cycles";
 
-        // A pad: X cycles, A presses the ringed button (still 2x), Start pauses, B is back.
+        // A pad: X cycles (the ring goes with it to 4x), A presses the ringed button, Start pauses, B
+        // is back.
         player.Pad(SDL_CONTROLLER_BUTTON_X);
         EXPECT_EQ(played(1), 4);
         player.Pad(SDL_CONTROLLER_BUTTON_A);
-        EXPECT_EQ(played(1), 2);
+        EXPECT_EQ(played(1), 4);
         player.Pad(SDL_CONTROLLER_BUTTON_START);
         EXPECT_EQ(played(1), 0);
         EXPECT_FALSE(screen.back());
@@ -198,5 +209,80 @@ TEST(PlaybackScreen, TheBarAnswersTouchMouseKeysAndPadInTheGamesOwnWindow) {
     Picture frame;
     EXPECT_TRUE(window.Capture(frame));
     window.Present();
+    std::filesystem::remove_all(dir);
+}
+
+// The arrows' ring over the bar stands for the button Enter would press: a speed chosen by its own key
+// (1 2 4, S, a pad's X) takes the ring to that speed's button, and a touch or a click takes it away, as
+// a pointer needs none (the next arrow brings it back).
+TEST(PlaybackScreen, TheRingFollowsASpeedChosenByItsKeyAndGoesOnAPointer) {
+    if (SDL_getenv("DISPLAY") == nullptr && SDL_getenv("WAYLAND_DISPLAY") == nullptr)
+        GTEST_SKIP() << "no display (run under Xvfb to include this test)";
+    const std::filesystem::path dir = TestTempPath("zintara-playbackring");
+    const std::string run = RecordedRun(dir);
+    Window window;
+    if (!OpenWindow(window)) GTEST_SKIP() << "no window can be opened here";
+    PlaybackScreen screen(window);
+    ASSERT_EQ(screen.Open(run), "");
+    const PlaybackBar& bar = screen.bar();
+    ASSERT_NE(bar.keys, nullptr);
+    const Player player{window, screen.barScene().screenSize()};
+    const auto ringed = [&] {
+        EXPECT_TRUE(screen.Frame());
+        return bar.keys->chosen();
+    };
+    const GameObject* const pause = &bar.pause->gameObject();
+    const GameObject* const x1 = &bar.speeds[0]->gameObject();
+    const GameObject* const x2 = &bar.speeds[1]->gameObject();
+    const GameObject* const x4 = &bar.speeds[2]->gameObject();
+
+    player.Key(SDLK_RIGHT);
+    ASSERT_EQ(ringed(), pause);
+    player.Key(SDLK_RIGHT);
+    ASSERT_EQ(ringed(), x1);
+    const struct {
+        std::function<void()> press;
+        int speed;
+        const GameObject* ring;
+    } byKeys[] = {
+        {[&] { player.Key(SDLK_4); }, 4, x4},
+        {[&] { player.Key(SDLK_s); }, 1, x1},
+        {[&] { player.Pad(SDL_CONTROLLER_BUTTON_X); }, 2, x2},
+        {[&] { player.Key(SDLK_2); }, 2, x2},
+        {[&] { player.Key(SDLK_1); }, 1, x1},
+        {[&] { player.Key(SDLK_RETURN); }, 1, x1},
+    };
+    for (size_t i = 0; i < std::size(byKeys); ++i) {
+        SCOPED_TRACE("press " + std::to_string(i));
+        byKeys[i].press();
+        EXPECT_EQ(ringed(), byKeys[i].ring);
+        EXPECT_EQ(screen.controls().speed(), byKeys[i].speed);
+    }
+    // Pointers: a click on 4x, a touch on the run, a right click; each after the arrows rang PAUSE.
+    const struct {
+        std::function<void()> press;
+        int speed;
+    } byPointer[] = {
+        {[&] { player.Click(Player::At(bar.speeds[2])); }, 4},
+        {[&] {
+             player.Touch({player.screen.x / 2, player.screen.y / 2});
+         },
+         1},
+        {[&] { player.Click(Player::At(bar.speeds[0]), SDL_BUTTON_RIGHT); }, 2},
+        {[&] { player.Touch(Player::At(bar.speeds[1])); }, 2},
+    };
+    for (size_t i = 0; i < std::size(byPointer); ++i) {
+        SCOPED_TRACE("pointer " + std::to_string(i));
+        player.Key(SDLK_LEFT);
+        ASSERT_NE(ringed(), nullptr);
+        byPointer[i].press();
+        EXPECT_EQ(ringed(), nullptr);
+        EXPECT_EQ(screen.controls().speed(), byPointer[i].speed);
+        // With no ring up, a speed's key brings none.
+        player.Key(SDLK_4);
+        EXPECT_EQ(ringed(), nullptr);
+        player.Key(SDLK_1);
+        EXPECT_EQ(ringed(), nullptr);
+    }
     std::filesystem::remove_all(dir);
 }
