@@ -33,7 +33,7 @@ void Gui::EndPass() {
 
 const TextTexture* Gui::TextureFor(std::string_view text, const TextStyle& style) {
     for (Cached& c : cache_) {
-        if (c.text == text && SameLook(c.style, style)) {
+        if (c.text == text && SameLook(c.style, style) && c.texture.ink == UIPainter::InkOf(style)) {
             c.lastUsed = frame_;
             return &c.texture;
         }

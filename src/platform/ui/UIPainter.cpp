@@ -362,6 +362,9 @@ SDL_Texture* UIPainter::MakeTinted(SDL_Texture* source, Color tint) {
 
 SDL_Texture* UIPainter::PreTinted(const TextTexture& text, Color tint) {
     if (!copy_.software() || text.texture == nullptr) return nullptr;
+    // A text this large (the ticker's strip, drawn large) shows only a part at a time: a copy of it
+    // all would cost more memory than tinting that part costs time.
+    if (static_cast<long>(text.width) * text.height > MAX_TINTED_TEXT_PIXELS) return nullptr;
     const uint32_t key = TintKey(tint);
     TextTexture::Tinted* free = nullptr;
     for (TextTexture::Tinted& t : text.tinted) {
@@ -392,8 +395,23 @@ SDL_Texture* UIPainter::TintedBox(const BoxTexture& box, Color tint) {
     return nullptr;
 }
 
+uint32_t UIPainter::InkOf(const TextStyle& style) {
+    // The outline tints the glyphs in its own colour: it needs them white.
+    if (style.outline.a > 0) return 0xFFFFFFu;
+    return (uint32_t{ToByte(style.color.r)} << 16) | (uint32_t{ToByte(style.color.g)} << 8) |
+           ToByte(style.color.b);
+}
+
 void UIPainter::Glyphs(const TextTexture& text, ScreenRect block, const Placement& at, Color tint,
                        bool steady) {
+    // Glyphs already in the tint's colour take only its opacity; black (a shadow) is black whatever
+    // the ink.
+    const uint32_t rgb = TintKey(tint) >> 8;
+    if (rgb == text.ink) tint = {1, 1, 1, tint.a};
+    if (ToByte(tint.a) == 255 && (TintKey(tint) >> 8) == 0xFFFFFFu) {
+        Quad(text.texture, nullptr, block, at, tint);
+        return;
+    }
     // A fading text changes its tint every frame: that is left to SDL's tinted copy.
     if (SDL_Texture* tinted = steady ? PreTinted(text, tint) : nullptr) {
         Quad(tinted, nullptr, block, at, Color{1, 1, 1, 1});
@@ -405,6 +423,7 @@ void UIPainter::Glyphs(const TextTexture& text, ScreenRect block, const Placemen
 void UIPainter::MakeText(TextTexture& into, TextLayout& layout, std::string_view text,
                          const TextStyle& style) {
     Free(into);
+    into.ink = InkOf(style);
     if (renderer_ == nullptr || text.empty()) return;
     int px = static_cast<int>(std::lround(style.fontSize * outputScale_.y));
     const int maxWidth = static_cast<int>(std::lround(style.maxWidth * outputScale_.x));
@@ -420,16 +439,19 @@ void UIPainter::MakeText(TextTexture& into, TextLayout& layout, std::string_view
     const int w = layout.width();
     const int h = layout.Height(style.lineSpacing);
     if (w <= 0 || h <= 0) return;
+    const uint32_t ink = into.ink;
+    const SDL_Color inkColour{static_cast<Uint8>(ink >> 16), static_cast<Uint8>(ink >> 8),
+                              static_cast<Uint8>(ink), 255};
     SDL_Surface* block = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (block == nullptr) return;
-    SDL_FillRect(block, nullptr, 0x00FFFFFFu);
+    // Clear in the ink, so that a text drawn smoothed larger or smaller keeps its colour at its edges.
+    SDL_FillRect(block, nullptr, ink);
     const int skip = layout.LineSkip(style.lineSpacing);
     int y = 0;
     for (const TextLine& line : layout.lines()) {
         if (line.length > 0) {
             lineScratch_.assign(text.substr(line.start, line.length));
-            SDL_Surface* glyphs =
-                TTF_RenderUTF8_Blended(font, lineScratch_.c_str(), SDL_Color{255, 255, 255, 255});
+            SDL_Surface* glyphs = TTF_RenderUTF8_Blended(font, lineScratch_.c_str(), inkColour);
             if (glyphs != nullptr) {
                 int x = 0;
                 if (style.align == TextAlign::Center) x = (w - line.width) / 2;

@@ -37,13 +37,16 @@ struct TextDress {
     bool operator==(const TextDress&) const = default;
 };
 
-// A rendered text: white glyphs, tinted when drawn, in output pixels. On the software renderer the
-// tints it is drawn in at full opacity (its colour, its shadow's) are kept as copies already tinted:
-// a tinted copy costs SDL five times a plain one, by the pixel.
+// A rendered text in output pixels: glyphs in its ink (its colour, or white for a text drawn in
+// several colours, as an outlined one is), faded or tinted when drawn. Drawn in its ink at full
+// opacity it is a plain copy. On the software renderer the other tints it is drawn in at full
+// opacity (its shadow's) are kept as copies already tinted: a tinted copy costs SDL five times a
+// plain one, by the pixel.
 struct TextTexture {
     SDL_Texture* texture = nullptr;
     int width = 0;
     int height = 0;
+    uint32_t ink = 0xFFFFFFu;  // 0xRRGGBB
     struct Tinted {
         SDL_Texture* texture = nullptr;
         uint32_t tint = 0;  // 0xRRGGBBAA
@@ -102,6 +105,8 @@ public:
     void Shadow(ScreenRect local, const Placement& at, float cornerRadius, const SoftShadow& shadow,
                 float alpha, bool underOpaqueBox = false);
 
+    // The ink a text of this style is rendered in (0xRRGGBB): a text whose ink differs is made again.
+    static uint32_t InkOf(const TextStyle& style);
     // Renders a text at the current output scale; the old texture (if any) is freed.
     void MakeText(TextTexture& into, TextLayout& layout, std::string_view text, const TextStyle& style);
     // Draws a rendered text aligned inside a local rectangle.
@@ -159,6 +164,9 @@ private:
     // Draws a text's glyphs in a tint, by its kept copy where there is one; steady: at full opacity,
     // a tint the text keeps from frame to frame.
     void Glyphs(const TextTexture& text, ScreenRect block, const Placement& at, Color tint, bool steady);
+
+    // The largest text kept in a tint of its own: 2 MB.
+    static constexpr long MAX_TINTED_TEXT_PIXELS = 512L * 1024;
 
     SDL_Renderer* renderer_;
     BoxTextures boxes_;

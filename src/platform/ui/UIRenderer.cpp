@@ -349,7 +349,8 @@ void UIRenderer::DrawText(const UIText& text, const UIRect& rect, float opacity)
     CachedText& cached = texts_[text.gameObject().id()];
     cached.lastUsed = frame_;
     const float scale = painter_.outputScale().y;
-    if (cached.outputScale != scale || cached.text != text.text || !SameGlyphs(cached.style, text.style)) {
+    if (cached.outputScale != scale || cached.text != text.text || !SameGlyphs(cached.style, text.style) ||
+        cached.texture.ink != UIPainter::InkOf(text.style)) {
         cached.text = text.text;
         cached.style = text.style;
         cached.outputScale = scale;

@@ -228,17 +228,23 @@ TEST(UIPainter, ASteadyShadowedTextIsComposedOnceAndDrawsAsItsTintedCopiesDo) {
     tintedPainter.MakeText(tintedText, layout, "SIX! 24 OFF 7", style);
     ASSERT_NE(keptText.texture, nullptr);
 
-    // First drawn under a clip, into a canvas texture as a window draws: the copies are made then,
-    // and making them (by drawing into them) must not lose the canvas's clip.
+    // Drawn under a clip, into a canvas texture as a window draws, two frames running: the copy is
+    // made in the second, and making it (by drawing into it) must not lose the canvas's clip.
     SDL_Texture* canvas =
         SDL_CreateTexture(kept.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, 540, 960);
     ASSERT_NE(canvas, nullptr);
     SDL_SetRenderTarget(kept.renderer, canvas);
     SDL_SetRenderDrawColor(kept.renderer, 0, 0, 0, 255);
     SDL_RenderClear(kept.renderer);
-    const UIPainter::Clip none = keptPainter.PushClip({0, 440, 540, 40});
-    keptPainter.Text(keptText, local, style, at, 1);
-    keptPainter.PopClip(none);
+    for (int frame = 0; frame < 2; ++frame) {
+        if (frame > 0) keptPainter.BeginFrame({540, 960});
+        const UIPainter::Clip none = keptPainter.PushClip({0, 440, 540, 40});
+        keptPainter.Text(keptText, local, style, at, 1);
+        keptPainter.PopClip(none);
+        if (frame == 0) {
+            EXPECT_EQ(keptText.tinted[0].texture, nullptr) << "a text drawn once keeps no copy";
+        }
+    }
     std::vector<uint32_t> drawn(540 * 960);
     ASSERT_EQ(SDL_RenderReadPixels(kept.renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, drawn.data(), 540 * 4),
               0);
@@ -256,6 +262,7 @@ TEST(UIPainter, ASteadyShadowedTextIsComposedOnceAndDrawsAsItsTintedCopiesDo) {
     EXPECT_EQ(outside, 0) << "drawn outside the clip";
     EXPECT_GT(inside, 200) << "drawn inside it";
     EXPECT_NE(keptText.dressed.texture, nullptr) << "the shadow and the letters were composed once";
+    EXPECT_EQ(keptText.ink, 0xF2BF33u) << "its colour's bytes";
 
     // Then whole: the composed copy against SDL's tinted copies one over the other (a hair under full
     // opacity takes that way, with the very same tint bytes).

@@ -127,6 +127,7 @@ TEST(UIRenderer, TextsAreRenderedOnceWhileTheyStayTheSame) {
     UIRenderer renderer(out.renderer, nullptr);
     UIText& score = s.ui.Title(s.root(), "Score", "0", {200, 60});
     Part<UIRect>(score)->SetLocalPosition({270, 480});
+    score.style.color = Color{0, 1, 0, 1};
     s.scene.Begin();
     renderer.Draw(s.canvas);
     const int litZero = out.LitPixels();
@@ -134,8 +135,27 @@ TEST(UIRenderer, TextsAreRenderedOnceWhileTheyStayTheSame) {
     score.style.color = Color{1, 0, 0, 1};
     out.Clear();
     renderer.Draw(s.canvas);
-    EXPECT_EQ(out.LitPixels(), litZero) << "a new colour tints the same glyphs";
+    EXPECT_EQ(out.LitPixels(), litZero) << "a new colour gives the same glyphs";
     EXPECT_EQ(renderer.cachedTextCount(), 1);
+    // Drawn in the new colour, not the old one's glyphs tinted again: red, then green, then red.
+    for (const Color colour : {Color{0, 1, 0, 1}, Color{1, 0, 0, 1}}) {
+        score.style.color = colour;
+        out.Clear();
+        renderer.Draw(s.canvas);
+        int wrong = 0;
+        int right = 0;
+        for (float y = 0; y < 960; ++y) {
+            for (float x = 0; x < 540; ++x) {
+                const int r = out.Red({x, y});
+                const int g = out.Green({x, y});
+                wrong += (colour.r > 0 ? g : r) > 0 ? 1 : 0;
+                right += (colour.r > 0 ? r : g) > 128 ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(wrong, 0);
+        EXPECT_GT(right, 20);
+    }
+    EXPECT_EQ(out.LitPixels(), litZero);
     score.SetText("100");
     out.Clear();
     renderer.Draw(s.canvas);
