@@ -465,7 +465,7 @@ void UIPainter::MakeText(TextTexture& into, TextLayout& layout, std::string_view
         y += skip;
     }
     // The coverage is kept only for a text that can be composed with its dress (see Dressed).
-    if (static_cast<long>(w) * h <= MAX_TINTED_TEXT_PIXELS) {
+    if (static_cast<long>(w) * h <= MAX_DRESSED_TEXT_PIXELS) {
         into.coverage.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
         for (int row = 0; row < h; ++row) {
             const auto* texels = reinterpret_cast<const uint32_t*>(
@@ -564,9 +564,9 @@ const TextTexture::Dressed* UIPainter::Dressed(const TextTexture& text, const Te
     const int w = text.width;
     const int h = text.height;
     if (text.coverage.size() != static_cast<size_t>(w) * static_cast<size_t>(h)) return nullptr;
-    // A text this large shows a part at a time (the ticker's strip drawn large): composing it whole
-    // would take a frame's time and megabytes each time it lands on other whole pixels.
-    if (static_cast<long>(w) * h > MAX_TINTED_TEXT_PIXELS) return nullptr;
+    // A text this large shows a part at a time (the ticker's strip): composing it whole takes a
+    // frame's time each time it lands on other whole pixels, and it scrolls.
+    if (static_cast<long>(w) * h > MAX_DRESSED_TEXT_PIXELS) return nullptr;
     const bool rim = style.outline.a > 0;
     const uint32_t inkTint = TintKey(style.color);
     const uint32_t rimTint = TintKey(style.outline);

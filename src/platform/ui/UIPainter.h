@@ -167,6 +167,8 @@ private:
 
     // The largest text kept in a tint of its own: 2 MB.
     static constexpr long MAX_TINTED_TEXT_PIXELS = 512L * 1024;
+    // Larger than the largest title at 1080x1920, smaller than the ticker's strip at 540x960.
+    static constexpr long MAX_DRESSED_TEXT_PIXELS = 256L * 1024;
 
     SDL_Renderer* renderer_;
     BoxTextures boxes_;
