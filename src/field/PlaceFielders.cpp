@@ -85,7 +85,7 @@ Routine PlaceFielders::MakeStarsAfterStep() {
 }
 
 void PlaceFielders::MakeStars() {
-    const std::vector<IFielder*> all = AllFielders();
+    const std::vector<IFielder*> all = AllFielders();  // a copy: starring may change the field
     // The last placed fielder is never a star, so at most all but one can be; asking for more would
     // never end the draw.
     const int possible = std::max(0, static_cast<int>(all.size()) - 1);
@@ -99,11 +99,11 @@ void PlaceFielders::MakeStars() {
     for (int index : stars) all[index]->MakeStar();
 }
 
-std::vector<IFielder*> PlaceFielders::AllFielders() const {
-    std::vector<IFielder*> all;
+const std::vector<IFielder*>& PlaceFielders::AllFielders() const {
+    allFielders_.clear();
     for (const auto* list : {&upperLeftFielderList, &upperRightFielderList, &bottomRightFielderList,
                              &bottomLeftFielderList, &centerFielderList}) {
-        all.insert(all.end(), list->begin(), list->end());
+        allFielders_.insert(allFielders_.end(), list->begin(), list->end());
     }
-    return all;
+    return allFielders_;
 }

@@ -34,8 +34,9 @@ public:
 
     // k of the allowed indices of n positions, uniformly, in list order.
     static std::vector<int> Choose(int k, int n, const std::vector<int>& excluded, Random& random);
-    // Every placed fielder, in placing order.
-    std::vector<IFielder*> AllFielders() const;
+    // Every placed fielder, in placing order. Kept between calls (asked for on every ball), valid
+    // until the next call.
+    const std::vector<IFielder*>& AllFielders() const;
 
 private:
     std::vector<int> PlaceArea(const std::vector<Vector3>& positions, int wanted,
@@ -45,4 +46,5 @@ private:
     void MakeStars();
 
     RoutineId starRoutine_;
+    mutable std::vector<IFielder*> allFielders_;
 };
