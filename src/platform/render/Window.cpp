@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string_view>
+#include <utility>
 
 #include <SDL.h>
 
@@ -437,7 +438,7 @@ void Window::Compose() {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
-SDL_Rect Window::OutputArea(const SDL_Rect& area) const {
+std::pair<int, int> Window::DrawnSize() const {
     int w = 0;
     int h = 0;
     if (frame_ != nullptr) {
@@ -445,6 +446,11 @@ SDL_Rect Window::OutputArea(const SDL_Rect& area) const {
     } else {
         SDL_GetRendererOutputSize(renderer_, &w, &h);
     }
+    return {w, h};
+}
+
+SDL_Rect Window::OutputArea(const SDL_Rect& area) const {
+    const auto [w, h] = DrawnSize();
     const Vector2 canvas = canvasSize();
     if (canvas.x <= 0 || canvas.y <= 0) return area;
     const double sx = w / static_cast<double>(canvas.x);
@@ -458,13 +464,7 @@ SDL_Rect Window::OutputArea(const SDL_Rect& area) const {
 
 bool Window::PrepareWorldLayer(const Scene& scene) {
     if (worldLayerValid_) return true;
-    int w = 0;
-    int h = 0;
-    if (frame_ != nullptr) {
-        SDL_QueryTexture(frame_, nullptr, nullptr, &w, &h);
-    } else {
-        SDL_GetRendererOutputSize(renderer_, &w, &h);
-    }
+    const auto [w, h] = DrawnSize();
     int lw = 0;
     int lh = 0;
     if (worldLayer_ != nullptr) SDL_QueryTexture(worldLayer_, nullptr, nullptr, &lw, &lh);

@@ -161,6 +161,8 @@ private:
     // Draws the world into its layer unless it holds it already; false when there is no layer.
     bool PrepareWorldLayer(const Scene& scene);
     // An area of the canvas in the pixels drawn into (rounded outwards).
+    // The pixels the canvas is drawn in: its frame texture's, else the window's output.
+    std::pair<int, int> DrawnSize() const;
     SDL_Rect OutputArea(const SDL_Rect& area) const;
     // Fullscreen where no window manager runs: the window made the screen's size and back.
     void ToggleScreenSized();
