@@ -109,7 +109,8 @@ const std::vector<Flag>& Flags() {
          [](Options& o, const std::string&) { return Set(o.fullscreen); }},
         {"--window", "WxH", Group::Window, "open a window of W by H pixels (default 540x960)", WindowSize},
         {"--screenshot", "FILE", Group::Window,
-         "save a PNG of the frame shown at the time given by --at, then exit (offscreen without a display)",
+         "save a PNG of the frame shown at the time given by --at, then exit: what a window of --window's "
+         "size shows (drawn offscreen without a display)",
          [](Options& o, const std::string& v) {
              if (v.empty()) return std::string("--screenshot needs a file name");
              o.screenshot = v;
